@@ -1,0 +1,55 @@
+// Frame cost with many walking zombies, and the point query among many bodies. The goal is a
+// cost linear in the number of objects.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/scene_names.h"
+#include "core/shared_values.h"
+#include "platform/engine.h"
+#include "scenes/game_scenes.h"
+#include "scenes/monster_templates.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// A level field with `count` zombies on a grid one unit apart, beside the field so that they
+// walk in step and never touch each other or the walls.
+struct Crowd {
+  explicit Crowd(int count) {
+    ResetSharedValues();
+    RegisterGameScenes(engine);
+    engine.LoadScene(std::string(scenes::kLevel));
+    templates::ZombieLook look{.name = "Zombie1", .art = "zombie1", .speed = 1,
+                               .pos = -1e6f, .posX = 1e6f, .posY = 1e6f};
+    eng::Template zombie = templates::Zombie(look);
+    for (int i = 0; i < count; ++i)
+      engine.Instantiate(zombie, {4.0f + static_cast<float>(i % 100), 14.5f - static_cast<float>(i / 100), 0}, 0);
+    engine.RunFrame(kFrame);
+  }
+  eng::Engine engine;
+};
+
+void BM_Frame(benchmark::State& state) {
+  Crowd crowd(static_cast<int>(state.range(0)));
+  for (auto _ : state) crowd.engine.RunFrame(kFrame);
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Frame)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
+
+void BM_PointQuery(benchmark::State& state) {
+  Crowd crowd(static_cast<int>(state.range(0)));
+  float x = 4;
+  float y = 14.5f;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(crowd.engine.OverlapPoint({x, y}));
+    x = x > 100 ? 4 : x + 1.37f;
+    y = y < -80 ? 14.5f : y - 0.71f;
+  }
+}
+BENCHMARK(BM_PointQuery)->Arg(10000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

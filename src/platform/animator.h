@@ -1,0 +1,49 @@
+// Plays an animation controller on its object: parameters, states, looks and named events.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "platform/animation_controller.h"
+#include "platform/component.h"
+
+namespace eng {
+
+class Animator final : public Component {
+ public:
+  std::shared_ptr<const AnimationController> controller;
+
+  void SetBool(const std::string& name, bool value);
+  bool GetBool(const std::string& name) const;
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+
+  const std::string& stateName() const { return state_ ? state_->name : kNone; }
+  float stateTime() const { return time_; }
+  // Looks of the current moment, for drawing.
+  float scale() const;
+  float alpha() const;
+  const std::string& sprite() const { return state_ ? state_->sprite : kNone; }
+
+  // A new start (also each time it is switched on): the first state, parameters cleared.
+  void OnEnabled() override;
+  void OnFrame() override;
+
+ private:
+  static const std::string kNone;
+  bool Known(const std::vector<std::string>& names, const std::string& name) const;
+  void Enter(const AnimationState* state);
+  bool TakeTransition();
+  void FireEvents(float from, float to);
+  template <class F>
+  float Sample(F field) const;
+
+  const AnimationState* state_ = nullptr;
+  float time_ = 0;
+  std::map<std::string, bool, std::less<>> bools_;
+  std::set<std::string, std::less<>> triggers_;
+};
+
+}  // namespace eng

@@ -1,0 +1,43 @@
+// Device services: vibration, the screen size in pixels, the sleep time-out, the date and time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace eng {
+
+// Milliseconds since 1970-01-01 UTC.
+struct DateTime {
+  std::int64_t unixMillis = 0;
+  friend auto operator<=>(DateTime, DateTime) = default;
+};
+
+class Device {
+ public:
+  static constexpr int kNeverSleep = -1;
+
+  virtual ~Device() = default;
+  virtual void Vibrate() = 0;
+  virtual Vec2 ScreenSize() const = 0;
+  virtual void SetSleepTimeout(int timeout) = 0;
+  virtual DateTime Now() const = 0;
+};
+
+// A device with no hardware: counts vibrations, and its clock moves only when told.
+class HeadlessDevice final : public Device {
+ public:
+  void Vibrate() override { ++vibrations; }
+  Vec2 ScreenSize() const override { return screen; }
+  void SetSleepTimeout(int timeout) override { sleepTimeout = timeout; }
+  DateTime Now() const override { return now; }
+
+  int vibrations = 0;
+  Vec2 screen{720, 1280};
+  int sleepTimeout = 0;
+  DateTime now;
+};
+
+}  // namespace eng

@@ -1,0 +1,330 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+
+#include "platform/camera.h"
+#include "platform/log.h"
+
+namespace eng {
+namespace {
+
+Engine* current_engine = nullptr;
+std::uint64_t next_object_serial = 1;  // unique for the whole run, across engines
+
+}  // namespace
+
+GameObject* ResolveObject(ObjectId id) {
+  return current_engine ? current_engine->Resolve(id) : nullptr;
+}
+
+ObjectId IdOf(const GameObject* object) { return object->id(); }
+ObjectId IdOf(const Component* component) { return component->gameObject().id(); }
+
+Engine::Engine(EngineServices services)
+    : services_(services),
+      own_prefs_(services.prefs ? nullptr : std::make_unique<MemoryPrefs>()),
+      own_audio_(services.audio ? nullptr : std::make_unique<RecordingAudio>()),
+      own_device_(services.device ? nullptr : std::make_unique<HeadlessDevice>()),
+      prefs_(services.prefs ? services.prefs : own_prefs_.get()),
+      device_(services.device ? services.device : own_device_.get()),
+      resources_(services.resources),
+      random_(services.seed),
+      audio_(services.audio ? *services.audio : *own_audio_) {
+  if (current_engine) Log::Error("a second engine was started while one is running");
+  current_engine = this;
+}
+
+Engine::~Engine() {
+  in_frame_ = false;
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].object && !slots_[i].object->parent()) RemoveNow(*slots_[i].object);
+  scheduler_.Sweep();
+  graveyard_.clear();
+  if (current_engine == this) current_engine = nullptr;
+}
+
+Engine* Engine::Current() { return current_engine; }
+
+GameObject* Engine::Resolve(ObjectId id) const {
+  if (id.serial == 0 || id.index >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[id.index];
+  return slot.serial == id.serial ? slot.object.get() : nullptr;
+}
+
+// ---- the frame ----
+
+void Engine::RunFrame(float real_delta) {
+  in_frame_ = true;
+  time_.BeginFrame(real_delta);
+  input_.BeginFrame();
+  RunStarts();
+  RunUpdates();
+  scheduler_.RunTimed(time_);
+  physics_.Step(time_.deltaTime(), transform_version_);
+  render_list_.Build(*this);
+  scheduler_.RunEndOfFrame(time_);
+  EndFrame();
+  in_frame_ = false;
+}
+
+void Engine::RunStarts() {
+  auto pending = std::move(pending_start_);
+  pending_start_.clear();
+  for (auto& [id, c] : pending) {
+    if (!Resolve(id) || c->started_) continue;
+    if (!c->live_) {
+      pending_start_.emplace_back(id, c);  // waits until it is switched on
+      continue;
+    }
+    c->started_ = true;
+    c->start_queued_ = false;
+    c->OnFirstFrame();
+  }
+}
+
+void Engine::RunUpdates() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->live_) c->OnFrame();
+  }
+}
+
+void Engine::EndFrame() {
+  for (auto& d : delayed_)
+    if (time_.time() + 1e-6 >= d.due) removals_.push_back(d.object);
+  std::erase_if(delayed_, [this](const Delayed& d) { return time_.time() + 1e-6 >= d.due; });
+  auto removals = std::move(removals_);
+  removals_.clear();
+  for (ObjectId id : removals)
+    if (GameObject* o = Resolve(id)) RemoveNow(*o);
+  if (!pending_scene_.empty()) {
+    std::string name = std::move(pending_scene_);
+    pending_scene_.clear();
+    LoadNow(name);
+  }
+  audio_.Advance(time_.unscaledDeltaTime());
+  prefs_->EndFrame();
+  scheduler_.Sweep();
+  CompactComponents();
+  graveyard_.clear();
+}
+
+void Engine::CompactComponents() {
+  if (removed_components_ == 0) return;
+  std::erase(components_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->update_slot_ = i;
+  removed_components_ = 0;
+}
+
+// ---- objects ----
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+  std::uint32_t index;
+  if (!free_slots_.empty()) {
+    index = free_slots_.back();
+    free_slots_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  slot.serial = next_object_serial++;
+  slot.object.reset(new GameObject(*this, {index, slot.serial}, std::move(name)));
+  GameObject& object = *slot.object;
+  ++live_objects_;
+  tags_.Add(&object);
+  if (parent) object.SetParent(parent, false);
+  ++transform_version_;
+  return object;
+}
+
+GameObject* Engine::Instantiate(const Template& source, Vec3 position, float rotation,
+                                GameObject* parent) {
+  if (!source) {
+    Log::Error("asked to create a copy of an empty template");
+    return nullptr;
+  }
+  BuildScope scope(*this);
+  GameObject& root = source.Build(*this);
+  if (parent) root.SetParent(parent, false);
+  root.SetPosition(position);
+  root.SetRotation(rotation);
+  return &root;
+}
+
+Engine::BuildScope::~BuildScope() {
+  if (--engine_.build_depth_ > 0) return;
+  // Creation calls may create further objects; those run at once, outside any scope.
+  auto pending = std::move(engine_.pending_create_);
+  engine_.pending_create_.clear();
+  for (auto& [id, c] : pending) {
+    GameObject* o = engine_.Resolve(id);
+    if (o && o->ActiveInHierarchy()) engine_.Wake(*c);
+  }
+}
+
+void Engine::Attach(GameObject& object, std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c.owner_ = &object;
+  c.serial_ = next_component_serial_++;
+  c.update_slot_ = components_.size();
+  components_.push_back(&c);
+  object.components_.push_back(std::move(component));
+  if (build_depth_ > 0) {
+    pending_create_.emplace_back(object.id(), &c);
+  } else if (object.ActiveInHierarchy()) {
+    Wake(c);
+  }
+}
+
+// The component's object is active: creation call once, then switch it on if enabled.
+void Engine::Wake(Component& c) {
+  ObjectId id = c.gameObject().id();
+  if (!c.created_) {
+    c.created_ = true;
+    c.OnCreate();
+    if (!Resolve(id)) return;
+  }
+  if (c.enabled_ && !c.live_ && c.gameObject().ActiveInHierarchy()) {
+    c.live_ = true;
+    c.OnEnabled();
+  }
+  if (!c.started_ && !c.start_queued_ && Resolve(id)) {
+    c.start_queued_ = true;
+    pending_start_.emplace_back(id, &c);
+  }
+}
+
+void Engine::Activate(GameObject& object) {
+  ObjectId id = object.id();
+  for (std::size_t i = 0; i < object.components_.size() && Resolve(id); ++i)
+    if (build_depth_ == 0 || object.components_[i]->created_) Wake(*object.components_[i]);
+  for (std::size_t i = 0; i < object.children_.size() && Resolve(id); ++i)
+    if (object.children_[i]->active_self_) Activate(*object.children_[i]);
+}
+
+void Engine::Deactivate(GameObject& object) {
+  for (auto& c : object.components_) {
+    if (!c->live_) continue;
+    c->live_ = false;
+    c->OnDisabled();
+  }
+  for (GameObject* child : object.children_)
+    if (child->active_self_) Deactivate(*child);
+}
+
+void Engine::ComponentEnabledChanged(Component& c) {
+  if (!c.gameObject().ActiveInHierarchy() || (build_depth_ > 0 && !c.created_)) return;
+  if (c.enabled_) {
+    Wake(c);
+  } else if (c.live_) {
+    c.live_ = false;
+    c.OnDisabled();
+  }
+}
+
+void Engine::RetagObject(GameObject& object, std::string_view tag) {
+  tags_.Remove(&object);
+  object.tag_ = std::string(tag);
+  tags_.Add(&object);
+}
+
+void Engine::Reparent(GameObject& object, GameObject* parent) {
+  if (object.parent_) std::erase(object.parent_->children_, &object);
+  object.parent_ = parent;
+  if (parent) parent->children_.push_back(&object);
+  ++transform_version_;
+}
+
+void Engine::Remove(GameObject& object) {
+  if (object.removing_) return;
+  object.removing_ = true;
+  removals_.push_back(object.id());
+}
+
+void Engine::RemoveAfter(GameObject& object, float seconds) {
+  delayed_.push_back({object.id(), time_.time() + seconds});
+}
+
+void Engine::RemoveNow(GameObject& object) {
+  ObjectId id = object.id();
+  if (!Resolve(id)) return;
+  object.removing_ = true;
+  while (!object.children_.empty()) RemoveNow(*object.children_.back());
+  if (object.ActiveInHierarchy()) Deactivate(object);
+  if (!Resolve(id)) return;
+  for (auto& c : object.components_)
+    if (c->created_) c->OnRemoved();
+  if (!Resolve(id)) return;
+  Reparent(object, nullptr);
+  tags_.Remove(&object);
+  for (auto& c : object.components_) {
+    components_[c->update_slot_] = nullptr;
+    ++removed_components_;
+  }
+  Slot& slot = slots_[id.index];
+  slot.serial = 0;
+  graveyard_.push_back(std::move(slot.object));
+  free_slots_.push_back(id.index);
+  --live_objects_;
+}
+
+void Engine::KeepAcrossLoads(GameObject& object) {
+  GameObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  root->keep_across_loads_ = true;
+}
+
+Camera* Engine::MainCamera() const {
+  for (GameObject* o : tags_.AllActive("MainCamera"))
+    if (auto* camera = o->GetComponent<Camera>(); camera && camera->IsActiveAndEnabled())
+      return camera;
+  return nullptr;
+}
+
+// ---- scenes ----
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+  scenes_[std::move(name)] = std::move(builder);
+}
+
+void Engine::LoadScene(std::string name) {
+  if (in_frame_) {
+    pending_scene_ = std::move(name);
+  } else {
+    LoadNow(name);
+  }
+}
+
+void Engine::LoadNow(const std::string& name) {
+  auto it = scenes_.find(name);
+  if (it == scenes_.end()) {
+    Log::Error("no scene named \"" + name + "\"");
+    return;
+  }
+  std::vector<ObjectId> going;
+  for (auto& slot : slots_)
+    if (slot.object && !slot.object->parent() && !slot.object->keep_across_loads_)
+      going.push_back(slot.object->id());
+  for (ObjectId id : going)
+    if (GameObject* o = Resolve(id)) RemoveNow(*o);
+  active_scene_ = name;
+  BuildScope scope(*this);
+  it->second(*this);
+}
+
+// ---- resources ----
+
+void Engine::RegisterController(std::string path, std::shared_ptr<const AnimationController> c) {
+  controllers_[std::move(path)] = std::move(c);
+}
+
+std::shared_ptr<const AnimationController> Engine::LoadController(std::string_view path) const {
+  auto it = controllers_.find(path);
+  if (it != controllers_.end()) return it->second;
+  Log::Warning("no animation controller at \"" + std::string(path) + "\"");
+  return nullptr;
+}
+
+}  // namespace eng

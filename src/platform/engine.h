@@ -1,0 +1,189 @@
+// The engine: owns the scene objects and the systems, and runs one frame in a fixed order:
+//  1 input, 2 before-the-first-frame calls, 3 per-frame handlers (creation order),
+//  4 timed routines and delayed actions, 5 physics events, 6 render list,
+//  7 end-of-frame routines, 8 removals, then a scene load asked for during the frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation_controller.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/render_list.h"
+#include "platform/resources.h"
+#include "platform/scheduler.h"
+#include "platform/tag_index.h"
+#include "platform/template.h"
+#include "platform/time.h"
+
+namespace eng {
+
+class Camera;
+
+// What a front end lends the engine. Missing ones get quiet stand-ins.
+struct EngineServices {
+  Prefs* prefs = nullptr;
+  AudioBackend* audio = nullptr;
+  Device* device = nullptr;
+  Resources* resources = nullptr;
+  std::uint64_t seed = 1;
+};
+
+class Engine {
+ public:
+  using SceneBuilder = std::function<void(Engine&)>;
+
+  explicit Engine(EngineServices services = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The running engine; handles resolve through it. One engine runs at a time.
+  static Engine* Current();
+
+  // ---- the frame ----
+  void RunFrame(float real_delta);
+  bool inFrame() const { return in_frame_; }
+
+  // ---- objects ----
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Builds the template and places it (world position and rotation); nullptr for an empty one.
+  GameObject* Instantiate(const Template& source, Vec3 position, float rotation,
+                          GameObject* parent = nullptr);
+  void Remove(GameObject& object);                 // at the end of this frame
+  void RemoveNow(GameObject& object);              // at once
+  void RemoveAfter(GameObject& object, float seconds);  // after scaled seconds
+  void KeepAcrossLoads(GameObject& object);
+  GameObject* FindWithTag(std::string_view tag) const { return tags_.FirstActive(tag); }
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const {
+    return tags_.AllActive(tag);
+  }
+  template <class T>
+  T* FindComponent() const {
+    for (Component* c : components_)
+      if (auto* found = dynamic_cast<T*>(c); found && found->gameObject().ActiveInHierarchy())
+        return found;
+    return nullptr;
+  }
+  // The active camera on the object tagged "MainCamera".
+  Camera* MainCamera() const;
+  std::size_t objectCount() const { return live_objects_; }
+
+  // While a scope lives, creation calls wait; they run, in order, when the outermost ends.
+  class BuildScope {
+   public:
+    explicit BuildScope(Engine& engine) : engine_(engine) { ++engine_.build_depth_; }
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Engine& engine_;
+  };
+
+  // ---- scenes ----
+  void RegisterScene(std::string name, SceneBuilder builder);
+  // During a frame the load happens after it; between frames at once.
+  void LoadScene(std::string name);
+  const std::string& activeSceneName() const { return active_scene_; }
+
+  // ---- animation controllers by resource path ----
+  void RegisterController(std::string path, std::shared_ptr<const AnimationController> c);
+  std::shared_ptr<const AnimationController> LoadController(std::string_view path) const;
+
+  // ---- systems ----
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  Input& input() { return input_; }
+  Physics& physics() { return physics_; }
+  Audio& audio() { return audio_; }
+  Prefs& prefs() { return *prefs_; }
+  Device& device() const { return *device_; }
+  Resources* resources() { return resources_; }
+  Scheduler& scheduler() { return scheduler_; }
+  const RenderList& renderList() const { return render_list_; }
+  std::uint64_t transformVersion() const { return transform_version_; }
+  const std::vector<Component*>& componentsInOrder() const { return components_; }
+
+  // Point query of the physics layer against the current transforms.
+  Collider* OverlapPoint(Vec2 point) { return physics_.OverlapPoint(point, transform_version_); }
+
+  GameObject* Resolve(ObjectId id) const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  struct Slot {
+    std::unique_ptr<GameObject> object;
+    std::uint64_t serial = 0;
+  };
+  struct Delayed {
+    ObjectId object;
+    double due;
+  };
+
+  void Attach(GameObject& object, std::unique_ptr<Component> component);
+  void Wake(Component& component);
+  void Activate(GameObject& object);
+  void Deactivate(GameObject& object);
+  void ComponentEnabledChanged(Component& component);
+  void RetagObject(GameObject& object, std::string_view tag);
+  void Reparent(GameObject& object, GameObject* parent);
+  void RunStarts();
+  void RunUpdates();
+  void EndFrame();
+  void LoadNow(const std::string& name);
+  void CompactComponents();
+
+  EngineServices services_;
+  std::unique_ptr<Prefs> own_prefs_;
+  std::unique_ptr<AudioBackend> own_audio_;
+  std::unique_ptr<Device> own_device_;
+  Prefs* prefs_;
+  Device* device_;
+  Resources* resources_;
+
+  Time time_;
+  Random random_;
+  Input input_;
+  Physics physics_;
+  Audio audio_;
+  Scheduler scheduler_;
+  RenderList render_list_;
+  TagIndex tags_;
+
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> free_slots_;
+  std::size_t live_objects_ = 0;
+  std::vector<Component*> components_;  // creation order; removed ones are null until compacted
+  std::size_t removed_components_ = 0;
+  std::vector<std::pair<ObjectId, Component*>> pending_start_;
+  std::vector<std::pair<ObjectId, Component*>> pending_create_;
+  int build_depth_ = 0;
+  std::vector<ObjectId> removals_;
+  std::vector<Delayed> delayed_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::uint64_t transform_version_ = 1;
+  std::uint64_t next_component_serial_ = 1;
+  bool in_frame_ = false;
+
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::string active_scene_;
+  std::string pending_scene_;
+  std::map<std::string, std::shared_ptr<const AnimationController>, std::less<>> controllers_;
+};
+
+}  // namespace eng

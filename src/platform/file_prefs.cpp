@@ -1,0 +1,155 @@
+#include "platform/file_prefs.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "platform/log.h"
+
+namespace eng {
+namespace {
+
+constexpr std::string_view kHeader = "tombthumper-prefs 1";
+constexpr std::string_view kDamagedSuffix = ".damaged";
+
+using Values = std::map<std::string, int, std::less<>>;
+
+struct ParsedFile {
+  Values values;
+  int lines = 0;
+  int skipped = 0;
+  bool bad_header = false;
+
+  bool damaged() const { return bad_header || skipped > 0; }
+};
+
+// A key the file can hold: a tab or a line break would split its line.
+bool IsStorableKey(std::string_view key) {
+  return key.find_first_of("\t\n\r") == std::string_view::npos;
+}
+
+// Reads "key<TAB>value" into `values`; false when the line is not such an entry.
+bool ParseEntry(std::string_view line, Values& values) {
+  size_t tab = line.find('\t');
+  if (tab == std::string_view::npos) return false;
+  std::string_view key = line.substr(0, tab);
+  std::string_view digits = line.substr(tab + 1);
+  const char* end = digits.data() + digits.size();
+  int value = 0;
+  auto [ptr, error] = std::from_chars(digits.data(), end, value);
+  if (error != std::errc() || ptr != end || !IsStorableKey(key)) return false;
+  values.insert_or_assign(std::string(key), value);
+  return true;
+}
+
+// Reads the entries and counts the lines it cannot use. A last line without its '\n' was cut
+// off while being written, so its value may be short: it is skipped.
+ParsedFile Parse(std::string_view text) {
+  ParsedFile file;
+  file.bad_header = true;
+  while (!text.empty()) {
+    size_t newline = text.find('\n');
+    bool complete = newline != std::string_view::npos;
+    std::string_view line = text.substr(0, newline);
+    text.remove_prefix(complete ? newline + 1 : text.size());
+    if (++file.lines == 1 && complete && line == kHeader) {
+      file.bad_header = false;
+      continue;
+    }
+    if (!complete || !ParseEntry(line, file.values)) ++file.skipped;
+  }
+  return file;
+}
+
+std::string Serialize(const Values& values) {
+  std::string text(kHeader);
+  text += '\n';
+  for (const auto& [key, value] : values) {
+    if (!IsStorableKey(key)) continue;
+    text += key;
+    text += '\t';
+    text += std::to_string(value);
+    text += '\n';
+  }
+  return text;
+}
+
+// The key with its tabs and line breaks shown as '?', so it fits on one log line.
+std::string Printable(std::string_view key) {
+  std::string out(key);
+  auto breaks_line = [](char c) { return !IsStorableKey({&c, 1}); };
+  std::replace_if(out.begin(), out.end(), breaks_line, '?');
+  return out;
+}
+
+void WarnDamaged(const std::string& path, const ParsedFile& file) {
+  std::string line = "Prefs file '" + path + "' is damaged: skipped " +
+                     std::to_string(file.skipped) + " of " + std::to_string(file.lines) + " lines";
+  if (file.bad_header) line += " (bad or missing header)";
+  line += "; loaded " + std::to_string(file.values.size()) +
+          " entries; the original will be kept as '" + path + std::string(kDamagedSuffix) + "'";
+  Log::Warning(line);
+}
+
+}  // namespace
+
+FilePrefs::FilePrefs(FileAccess& files, std::string path) : files_(files), path_(std::move(path)) {}
+
+void FilePrefs::Load() {
+  values_.clear();
+  dirty_ = false;
+  writable_ = true;
+  damaged_original_.reset();
+  std::optional<std::string> text = files_.Read(path_);
+  if (!text) {
+    if (!files_.Exists(path_)) return;  // a fresh install
+    writable_ = false;
+    Log::Warning("Prefs file '" + path_ +
+                 "' exists but cannot be read; changes are kept in memory only");
+    return;
+  }
+  ParsedFile file = Parse(*text);
+  values_ = std::move(file.values);
+  if (!file.damaged()) return;
+  WarnDamaged(path_, file);
+  damaged_original_ = std::move(text);
+}
+
+void FilePrefs::SetInt(std::string_view key, int value) {
+  bool is_new = !HasKey(key);
+  if (!is_new && GetInt(key, value) == value) return;
+  MemoryPrefs::SetInt(key, value);
+  if (IsStorableKey(key)) {
+    dirty_ = true;
+  } else if (is_new) {
+    Log::Warning("Pref key '" + Printable(key) +
+                 "' holds a tab or line break; it is kept in memory only");
+  }
+}
+
+void FilePrefs::WriteIfDirty() {
+  if (!dirty_ || !writable_) return;
+  if (damaged_original_) {
+    // Never replace a damaged file before its original is safe beside it.
+    if (!Replace(path_ + std::string(kDamagedSuffix), *damaged_original_)) return;
+    damaged_original_.reset();
+  }
+  if (!Replace(path_, Serialize(values_))) return;
+  dirty_ = false;
+}
+
+// Writes one file; warns about the first failure of a run of failures only, since the write is
+// retried every frame.
+bool FilePrefs::Replace(const std::string& target, std::string_view data) {
+  if (files_.ReplaceAtomically(target, data)) {
+    failure_reported_ = false;
+    return true;
+  }
+  if (!failure_reported_) {
+    Log::Warning("Could not write prefs file '" + target + "'; will retry");
+    failure_reported_ = true;
+  }
+  return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,117 @@
+// A scene object: name, tag, active flag, parent and children, transform, components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace eng {
+
+class Engine;
+
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  ObjectId id() const { return id_; }
+  Engine& engine() const { return *engine_; }
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  // Every object has a tag; new ones carry "Untagged".
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string_view tag);
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+  bool activeSelf() const { return active_self_; }
+  // Active itself and every parent active.
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+  // Marked to go at the end of this frame (it still exists until then).
+  bool removing() const { return removing_; }
+
+  // Hierarchy. With keep_world the object stays where it is on screen.
+  GameObject* parent() const { return parent_; }
+  void SetParent(GameObject* parent, bool keep_world = true);
+  std::size_t childCount() const { return children_.size(); }
+  GameObject& Child(std::size_t index) const { return *children_[index]; }
+  void SetAsLastSibling();
+
+  // Transform: local values, and world values derived through the parents.
+  Vec3 localPosition() const { return local_position_; }
+  void SetLocalPosition(Vec3 position);
+  float localRotation() const { return local_rotation_; }  // degrees about z
+  void SetLocalRotation(float degrees);
+  Vec3 localScale() const { return local_scale_; }
+  void SetLocalScale(Vec3 scale);
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  float rotation() const;
+  void SetRotation(float degrees);
+  Vec3 lossyScale() const;
+  void Translate(Vec3 world_delta) { SetPosition(position() + world_delta); }
+  void Rotate(float degrees) { SetLocalRotation(local_rotation_ + degrees); }
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    Attach(std::move(component));
+    return added;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* found = dynamic_cast<T*>(c.get())) return found;
+    return nullptr;
+  }
+  // This object or its nearest ancestor that has one.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (auto* found = o->GetComponent<T>()) return found;
+    return nullptr;
+  }
+  // This object or the first descendant, depth first, that has one.
+  template <class T>
+  T* GetComponentInChildren() const {
+    if (auto* found = GetComponent<T>()) return found;
+    for (auto* child : children_)
+      if (auto* found = child->GetComponentInChildren<T>()) return found;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Runs the named action on the first component that has it.
+  bool SendAction(std::string_view action);
+
+ private:
+  friend class Engine;
+  GameObject(Engine& engine, ObjectId id, std::string name);
+  void Attach(std::unique_ptr<Component> component);
+  void Moved();
+
+  Engine* engine_;
+  ObjectId id_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool active_self_ = true;
+  bool removing_ = false;
+  bool keep_across_loads_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  Vec3 local_position_;
+  float local_rotation_ = 0;
+  Vec3 local_scale_{1, 1, 1};
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace eng

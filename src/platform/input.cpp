@@ -1,0 +1,75 @@
+#include "platform/input.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Input::Finger* Input::Find(int finger) {
+  for (auto& f : fingers_)
+    if (f.id == finger) return &f;
+  return nullptr;
+}
+
+Input::Finger& Input::FindOrAdd(int finger) {
+  if (Finger* f = Find(finger)) return *f;
+  Finger added;
+  added.id = finger;
+  fingers_.push_back(std::move(added));
+  return fingers_.back();
+}
+
+// With multi-touch off, a second finger is ignored while another one is on the screen.
+bool Input::Accepts(int finger) const {
+  if (multi_touch_) return true;
+  return std::none_of(fingers_.begin(), fingers_.end(), [finger](const Finger& f) {
+    return f.id != finger && (f.down || !f.pending.empty());
+  });
+}
+
+void Input::FingerDown(int finger, Vec2 position) {
+  if (!Accepts(finger)) return;
+  FindOrAdd(finger).pending.push_back({EventKind::Down, position});
+}
+
+void Input::FingerMove(int finger, Vec2 position) {
+  if (Finger* f = Find(finger)) f->pending.push_back({EventKind::Move, position});
+}
+
+void Input::FingerUp(int finger, Vec2 position) {
+  if (Finger* f = Find(finger)) f->pending.push_back({EventKind::Up, position});
+}
+
+void Input::BeginFrame() {
+  back_pressed_ = back_queued_;
+  back_queued_ = false;
+  touches_.clear();
+  for (auto& f : fingers_) {
+    Touch touch{f.id, f.position, {}, TouchPhase::Stationary};
+    if (!f.pending.empty() && f.pending.front().kind == EventKind::Down) {
+      touch.phase = TouchPhase::Began;
+      touch.position = f.pending.front().position;
+      f.pending.pop_front();
+      f.down = true;
+    } else if (!f.pending.empty() && f.pending.front().kind == EventKind::Up) {
+      touch.phase = TouchPhase::Ended;
+      touch.position = f.pending.front().position;
+      f.pending.pop_front();
+      f.down = false;
+    } else if (!f.pending.empty()) {
+      // All moves up to the next press or lift are one step of the finger.
+      while (!f.pending.empty() && f.pending.front().kind == EventKind::Move) {
+        touch.position = f.pending.front().position;
+        f.pending.pop_front();
+      }
+      touch.phase = TouchPhase::Moved;
+    } else if (!f.down) {
+      continue;
+    }
+    touch.deltaPosition = touch.position - f.position;
+    f.position = touch.position;
+    touches_.push_back(touch);
+  }
+  std::erase_if(fingers_, [](const Finger& f) { return !f.down && f.pending.empty(); });
+}
+
+}  // namespace eng

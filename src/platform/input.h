@@ -1,0 +1,67 @@
+// Touch input. Front ends and replays feed finger events; each frame turns them into touches
+// with phases. Screen positions are pixels from the bottom-left corner, y up.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vec2 position;
+  Vec2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+ public:
+  // Raw events, in the order they happened.
+  void FingerDown(int finger, Vec2 position);
+  void FingerMove(int finger, Vec2 position);
+  void FingerUp(int finger, Vec2 position);
+  void PressBack() { back_queued_ = true; }
+
+  // The touches of this frame, in the order their fingers went down.
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& GetTouch(int index) const { return touches_[index]; }
+  // The platform back key went down this frame.
+  bool BackPressed() const { return back_pressed_; }
+
+  // While off, only the first finger on the screen is seen.
+  bool multiTouchEnabled() const { return multi_touch_; }
+  void SetMultiTouchEnabled(bool enabled) { multi_touch_ = enabled; }
+
+  // Frame step: each finger takes its next event (a press and a lift in one frame are seen in
+  // two frames, so every touch begins and ends visibly).
+  void BeginFrame();
+
+ private:
+  enum class EventKind { Down, Move, Up };
+  struct Event {
+    EventKind kind;
+    Vec2 position;
+  };
+  struct Finger {
+    int id;
+    bool down = false;
+    Vec2 position;
+    std::deque<Event> pending;
+  };
+
+  Finger* Find(int finger);
+  Finger& FindOrAdd(int finger);
+  bool Accepts(int finger) const;
+
+  std::vector<Finger> fingers_;
+  std::vector<Touch> touches_;
+  bool multi_touch_ = true;
+  bool back_queued_ = false;
+  bool back_pressed_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,128 @@
+// The overlap layer: box and circle shapes in world space, solid or trigger, a body flag,
+// begin/enter/leave events to both sides, and a point query. No dynamics beyond gravity.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace eng {
+
+struct Aabb {
+  Vec2 min, max;
+};
+
+// A shape on its object. Boxes stay axis-aligned in the world (rotation is not applied);
+// sizes take the object's world scale.
+class Collider : public Component {
+ public:
+  bool isTrigger = false;
+  Vec2 offset;
+
+  virtual Aabb WorldBounds() const = 0;
+  virtual bool Contains(Vec2 point) const = 0;
+  bool Overlaps(const Collider& other) const;
+  Vec2 WorldCenter() const;
+  // Whether this shape moves with a body (its own object's or a parent's).
+  bool HasBody() const { return has_body_; }
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ protected:
+  virtual bool IsCircle() const = 0;
+  virtual float WorldRadius() const { return 0; }
+
+ private:
+  friend class Physics;
+  std::uint32_t physics_id_ = 0;
+  bool has_body_ = false;
+};
+
+class BoxCollider final : public Collider {
+ public:
+  Vec2 size{1, 1};
+  Aabb WorldBounds() const override;
+  bool Contains(Vec2 point) const override;
+
+ protected:
+  bool IsCircle() const override { return false; }
+};
+
+class CircleCollider final : public Collider {
+ public:
+  float radius = 0.5f;
+  Aabb WorldBounds() const override;
+  bool Contains(Vec2 point) const override;
+
+ protected:
+  bool IsCircle() const override { return true; }
+  float WorldRadius() const override;
+};
+
+// Marks an object as a moving body. Events need a body on at least one side.
+class Body final : public Component {
+ public:
+  float gravityScale = 1;
+  Vec2 velocity;
+
+  void OnEnabled() override;
+  void OnDisabled() override;
+};
+
+class Physics {
+ public:
+  static constexpr float kGravity = -9.81f;
+  static constexpr float kCellSize = 1.5f;
+
+  // Frame step: gravity moves bodies, then overlaps are brought up to date and their events
+  // delivered, begins first, then enters, then leaves, each in a fixed order.
+  void Step(float dt, std::uint64_t transform_version);
+  // The body at a world point: solid shapes before trigger areas, then the one added last.
+  // Objects that are going at the end of the frame are not found.
+  Collider* OverlapPoint(Vec2 point, std::uint64_t transform_version);
+
+  std::size_t colliderCount() const { return colliders_.size(); }
+
+ private:
+  friend class Collider;
+  friend class Body;
+  struct Entry {
+    Collider* collider;
+    Aabb bounds;
+  };
+  struct Event {
+    std::uint32_t a, b;
+    enum Kind { Begin, Enter, Leave } kind;
+  };
+
+  void Add(Collider* collider);
+  void Remove(Collider* collider);
+  void AddBody(Body* body);
+  void RemoveBody(Body* body);
+  void RefreshBodies(GameObject& root);
+  void Rebuild(std::uint64_t transform_version);
+  void CollectPairs(std::unordered_set<std::uint64_t>& out) const;
+  void ApplyGravity(float dt);
+  void Deliver(const std::vector<Event>& events);
+  static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b);
+  static std::int64_t CellKey(int cx, int cy);
+
+  std::unordered_map<std::uint32_t, Collider*> colliders_;
+  std::uint32_t next_id_ = 1;
+  std::unordered_set<std::uint64_t> pairs_;  // overlapping now, with events possible
+  std::vector<Body*> bodies_;
+
+  // The spatial index, rebuilt when transforms or shapes changed.
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> large_;  // entries too big for the grid, tested against all
+  std::unordered_map<std::int64_t, std::vector<std::uint32_t>> cells_;
+  std::uint64_t built_version_ = ~0ull;
+  bool shapes_changed_ = true;
+};
+
+}  // namespace eng

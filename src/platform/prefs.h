@@ -1,0 +1,39 @@
+// The key-value preference store of integers: the game's only lasting state.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Prefs {
+ public:
+  virtual ~Prefs() = default;
+
+  virtual int GetInt(std::string_view key, int default_value) const = 0;
+  virtual void SetInt(std::string_view key, int value) = 0;
+  virtual bool HasKey(std::string_view key) const = 0;
+
+  // Writes every change to lasting storage now.
+  virtual void Save() = 0;
+  // Called by the engine once at the end of every frame; writes only when something changed.
+  virtual void EndFrame() = 0;
+};
+
+// Keeps the values in memory only; for tests and the headless runner.
+class MemoryPrefs : public Prefs {
+ public:
+  int GetInt(std::string_view key, int default_value) const override;
+  void SetInt(std::string_view key, int value) override;
+  bool HasKey(std::string_view key) const override;
+  void Save() override {}
+  void EndFrame() override {}
+
+  const std::map<std::string, int, std::less<>>& values() const { return values_; }
+
+ protected:
+  std::map<std::string, int, std::less<>> values_;
+};
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+// Resources by path: texts such as level files, provided by each front end.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Resources {
+ public:
+  virtual ~Resources() = default;
+  // The text resource at `path` (e.g. "levels/12"), or nothing when there is none.
+  virtual std::optional<std::string> LoadText(std::string_view path) = 0;
+};
+
+// Text resources found in a folder through the front end's file access.
+class FileAccess;
+class FolderResources final : public Resources {
+ public:
+  FolderResources(FileAccess& files, std::string folder, std::string extension = ".txt")
+      : files_(files), folder_(std::move(folder)), extension_(std::move(extension)) {}
+  std::optional<std::string> LoadText(std::string_view path) override;
+
+ private:
+  FileAccess& files_;
+  std::string folder_;
+  std::string extension_;
+};
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+// User-interface widgets on a canvas: anchored rectangles, text and images. Canvas units are
+// those of the reference screen (720 by 1280), origin at the bottom left, y up.
+#pragma once
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace eng {
+
+struct Rect {
+  Vec2 min, size;
+  Vec2 center() const { return {min.x + size.x * 0.5f, min.y + size.y * 0.5f}; }
+};
+
+// Root of a user interface. Its drawing-layer name is also read by the game as a state.
+class Canvas final : public Component {
+ public:
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;  // below 0 is drawn behind the world, 0 and above in front
+  Vec2 referenceSize{720, 1280};
+};
+
+class RectTransform final : public Component {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchoredPosition;
+  Vec2 sizeDelta{100, 100};
+
+  // The rectangle in canvas units; a canvas root covers the whole reference screen.
+  Rect CanvasRect() const;
+  Vec2 rectSize() const { return CanvasRect().size; }
+};
+
+class Text final : public Component {
+ public:
+  enum class Align { Left, Center, Right };
+  std::string text;
+  float fontSize = 40;
+  Color color;
+  Align align = Align::Center;
+};
+
+class Image final : public Component {
+ public:
+  std::string sprite;
+  Color color;
+};
+
+}  // namespace eng

@@ -1,0 +1,226 @@
+#include "play/check_multi_touch.h"
+
+#include <string>
+
+#include "core/effect_sound.h"
+#include "core/play_state.h"
+#include "core/saved_keys.h"
+#include "core/scene_names.h"
+#include "core/tags.h"
+#include "monsters/cap_yellow_boss.h"
+#include "monsters/child_boss.h"
+#include "monsters/child_zombie_boss.h"
+#include "monsters/dog_boss.h"
+#include "monsters/huge_boss.h"
+#include "monsters/mother_child_boss.h"
+#include "monsters/zombie_movement.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/skeleton.h"
+#include "play/check_heart.h"
+#include "play/score.h"
+#include "services/iap_zombie.h"
+
+namespace {
+
+constexpr float kCheckUpAboveScreen = 20;
+constexpr float kCheckDownBelowScreen = -40;
+
+}  // namespace
+
+void CheckMultiTouch::OnFirstFrame() {
+  hittt.assign(4, nullptr);
+  CheckHeart::comboInt = 0;
+  PlaceEdgeMarkers();
+  eng::Prefs& prefs = engine().prefs();
+  vibrateInt = prefs.GetInt(keys::kVibrateInt, keys::kOn);
+  BGCanvas = engine().FindWithTag(tags::kBGCanvas);
+  btbSoundint = prefs.GetInt(keys::kBtbSoundInt, keys::kOn);
+  audiSour = gameObject().GetComponent<eng::AudioSource>();
+  if (btbSoundint == keys::kOff && audiSour) audiSour->SetEnabled(false);
+  zombieInt = prefs.GetInt(keys::Object(keys::kZombiesKilled), 0);
+  dogInt = prefs.GetInt(keys::Object(keys::kDogsKilled), 0);
+}
+
+// The bomb and the lightning act only between these two markers, just outside the screen.
+void CheckMultiTouch::PlaceEdgeMarkers() {
+  checkDown = engine().FindWithTag(tags::kCheckDown);
+  checkUp = engine().FindWithTag(tags::kCheckUp);
+  const eng::Camera* camera = engine().MainCamera();
+  if (!camera) return;
+  const float height = engine().device().ScreenSize().y;
+  if (eng::GameObject* up = checkUp.get())
+    up->SetLocalPosition(camera->ScreenToWorldPoint({0, height + kCheckUpAboveScreen, 0}));
+  if (eng::GameObject* down = checkDown.get())
+    down->SetLocalPosition(camera->ScreenToWorldPoint({0, kCheckDownBelowScreen, 0}));
+}
+
+void CheckMultiTouch::OnFrame() {
+  if (play_state::Of(BGCanvas.get()) != play_state::kPlaying) return;
+  const eng::Input& input = engine().input();
+  if (input.touchCount() == 0) {
+    isTouch = false;
+    return;
+  }
+  if (isTouch) return;
+  for (int i = 0; i < input.touchCount(); ++i) HandleTouch(input.GetTouch(i));
+}
+
+void CheckMultiTouch::HandleTouch(const eng::Touch& touch) {
+  const eng::Camera* camera = engine().MainCamera();
+  if (!camera) return;
+  const eng::Vec3 world = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
+  const eng::Vec2 point{world.x, world.y};
+  eng::Ref<eng::Collider> centre = engine().OverlapPoint(point);
+  if (touch.phase == eng::TouchPhase::Began) ProbeKills(point);
+
+  eng::GameObject* held = centre ? &centre->gameObject() : nullptr;
+  if (!held || !held->CompareTag(tags::kHuge)) return;
+  if (touch.phase == eng::TouchPhase::Stationary) HoldHuge(*held, true);
+  if (touch.phase == eng::TouchPhase::Ended) HoldHuge(*held, false);
+}
+
+void CheckMultiTouch::ProbeKills(eng::Vec2 point) {
+  AddRayCast({point.x, point.y, 0}, circleRaycastVt, hittt, offset);
+  bool any = false;
+  for (const auto& probe : hittt) any = any || probe;
+  if (!any) CheckHeart::comboInt = 0;
+  for (const auto& probe : hittt) {
+    eng::Collider* body = probe.get();
+    if (body && Smash(body->gameObject())) {
+      engine().Remove(body->gameObject());
+      return;
+    }
+  }
+}
+
+void CheckMultiTouch::AddRayCast(eng::Vec3 inputTouch, std::vector<eng::Vec3>& inputAround,
+                                 std::vector<eng::Ref<eng::Collider>>& hit, float offset) {
+  const float x = inputTouch.x;
+  const float y = inputTouch.y;
+  inputAround.assign({{x + offset, y, 0}, {x - offset, y, 0}, {x, y + offset, 0}, {x, y - offset, 0}});
+  hit.resize(inputAround.size());
+  for (std::size_t i = 0; i < inputAround.size(); ++i)
+    hit[i] = engine().OverlapPoint({inputAround[i].x, inputAround[i].y});
+}
+
+// Applies what the hit kind calls for; false when its tag is none of the smashable kinds.
+bool CheckMultiTouch::Smash(eng::GameObject& hit) {
+  const std::string& tag = hit.tag();
+  int& combo = CheckHeart::comboInt;
+  if (tag == tags::kTime) {
+    CheckHeart::timerDefault += kTimePickupSeconds;
+    PlayClip(kPickupClip);
+  } else if (tag == tags::kBrain) {
+    if (engine().activeSceneName() == scenes::kLevel) return false;
+    PlayClip(kPickupClip);
+    IAPZombie::countBrainHit += 1;
+    bonus += 1;
+    if (eng::Text* text = bonusTxt.get()) text->text = std::to_string(bonus);
+    engine().prefs().SetInt(keys::kCountBrainHit, IAPZombie::countBrainHit);
+  } else if (tag == tags::kCapYellow) {
+    LeaveCorpse<CapYellowBOSS>(hit);
+    ComboKill(capScore, hit);
+    PlayKillSound();
+  } else if (tag == tags::kGhosts) {
+    LeaveCorpse<CapYellowBOSS>(hit);
+    PlayKillSound();
+    ComboKill(ghostsScore, hit);
+  } else if (tag == tags::kMotherChild) {
+    LeaveCorpse<MotherChildBOSS>(hit);
+    if (auto* mother = hit.GetComponent<MotherChildBOSS>()) {
+      const eng::GameObject* marker = mother->tranformShowChild.get();
+      const eng::Vec3 at = marker ? marker->position() : hit.position();
+      if (mother->child) engine().Instantiate(mother->child, at, gameObject().rotation());
+    }
+    combo += 1;
+    PlayKillSound();
+    ComboKill(motherScore, hit);
+  } else if (tag == tags::kChildZombie) {
+    PlayKillSound();
+    LeaveCorpse<ChildZombieBoss>(hit);
+    Score::score += childZombieScore;
+  } else if (tag == tags::kChild) {
+    if (vibrateInt == keys::kOn) engine().device().Vibrate();
+    PlayClip(kChildClip);
+    LeaveCorpse<ChildBOSS>(hit);
+    CheckHeart::myheart = 3;
+  } else if (tag == tags::kZombie) {
+    zombieInt += 1;
+    engine().prefs().SetInt(keys::Object(keys::kZombiesKilled), zombieInt);
+    PlayKillSound();
+    LeaveCorpse<ZombieMovement>(hit);
+    combo += 1;
+    if (combo >= 2) ShowComboBadge(hit);
+    Score::score += zombieScore + combo;
+  } else if (tag == tags::kDog) {
+    PlayKillSound();
+    dogInt += 1;
+    engine().prefs().SetInt(keys::Object(keys::kDogsKilled), dogInt);
+    LeaveCorpse<DogBOSS>(hit);
+    ComboKill(dogScore, hit);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void CheckMultiTouch::ComboKill(int base, const eng::GameObject& hit) {
+  int& combo = CheckHeart::comboInt;
+  combo += 1;
+  if (combo < 2) return;
+  Score::score += base + combo;
+  ShowComboBadge(hit);
+}
+
+void CheckMultiTouch::HoldHuge(eng::GameObject& huge, bool held) {
+  auto* boss = huge.GetComponent<HugeBOSS>();
+  if (!boss) return;
+  if (eng::Animator* animator = boss->animr.get()) animator->SetBool("isTouch", held);
+  if (auto* skeleton = huge.GetComponentInChildren<eng::SkeletonAnimation>()) {
+    const bool holding = skeleton->CurrentAnimation(0) == "Hold";
+    if (held && !holding) skeleton->SetAnimation(0, "Hold", true);
+    if (!held && holding) skeleton->SetAnimation(0, "Run", true);
+  }
+  boss->speed = held ? 0 : HugeBOSS::kReleasedSpeed;
+}
+
+// A copy of the monster's corpse where it died, turned by a whole number of degrees.
+template <class Monster>
+void CheckMultiTouch::LeaveCorpse(const eng::GameObject& hit) {
+  const Monster* monster = hit.GetComponent<Monster>();
+  if (!monster || !monster->cadaver) return;
+  const float turn = static_cast<float>(engine().random().Range(0, 360));
+  engine().Instantiate(monster->cadaver, hit.position(), turn);
+}
+
+void CheckMultiTouch::ShowComboBadge(const eng::GameObject& hit) {
+  if (combo.empty()) return;
+  const int value = CheckHeart::comboInt;
+  eng::RectTransform* badge = combo[static_cast<std::size_t>(value) % combo.size()].get();
+  if (!badge) return;
+  eng::GameObject& object = badge->gameObject();
+  if (object.childCount() > 0)
+    if (auto* text = object.Child(0).GetComponent<eng::Text>()) text->text = std::to_string(value);
+  Convert(hit, *badge);
+  object.SetActive(true);
+}
+
+void CheckMultiTouch::Convert(const eng::GameObject& WorldObject, eng::RectTransform& UI_Element) {
+  const eng::GameObject* canvas = engine().FindWithTag(tags::kCanvas);
+  const auto* rect = canvas ? canvas->GetComponent<eng::RectTransform>() : nullptr;
+  const eng::Camera* camera = engine().MainCamera();
+  if (!rect || !camera) return;
+  const eng::Vec2 size = rect->rectSize();
+  const eng::Vec3 viewport = camera->WorldToViewportPoint(WorldObject.position());
+  eng::Vec2 at{viewport.x * size.x - 0.5f * size.x, viewport.y * size.y - 0.45f * size.y};
+  if (at.x > 100) at.x -= 80;
+  UI_Element.anchoredPosition = at;
+}
+
+void CheckMultiTouch::PlayClip(int index) {
+  if (index < static_cast<int>(audiClip.size()))
+    PlayEffect(audiSour.get(), audiClip[static_cast<std::size_t>(index)], engine().prefs());
+}
+
+void CheckMultiTouch::PlayKillSound() { PlayClip(engine().random().Range(0, kKillClips)); }

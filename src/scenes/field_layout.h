@@ -1,0 +1,13 @@
+// The geometry of the portrait play field, in world units: the camera shows y from -5 to 5
+// and x from about -2.8 to 2.8; monsters enter above the top edge and walk down.
+#pragma once
+
+namespace field {
+
+inline constexpr float kCameraZ = -10;
+inline constexpr float kWallX = 3.05f;       // centre of each side wall, just off screen
+inline constexpr float kWallWidth = 0.5f;
+inline constexpr float kWallHeight = 30;
+inline constexpr float kProbeOffset = 0.25f;  // distance of the four touch probes
+
+}  // namespace field

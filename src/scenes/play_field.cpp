@@ -1,0 +1,121 @@
+#include "scenes/play_field.h"
+
+#include <string>
+
+#include "core/play_state.h"
+#include "core/tags.h"
+#include "items/each_item.h"
+#include "platform/animator.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "play/check_multi_touch.h"
+#include "scenes/animations.h"
+#include "scenes/field_layout.h"
+#include "ui/self_hide.h"
+
+namespace {
+
+void AddCamera(eng::Engine& engine) {
+  eng::GameObject& camera = engine.CreateObject("Main Camera");
+  camera.SetTag(tags::kMainCamera);
+  camera.SetPosition({0, 0, field::kCameraZ});
+  camera.AddComponent<eng::Camera>();
+  camera.AddComponent<eng::AudioSource>();
+}
+
+void AddBackground(eng::Engine& engine) {
+  eng::GameObject& panel = engine.CreateObject("BGCanvas");
+  panel.SetTag(tags::kBGCanvas);
+  auto& canvas = panel.AddComponent<eng::Canvas>();
+  canvas.sortingLayerName = std::string(play_state::kPlaying);
+  canvas.sortingOrder = -1;
+  panel.AddComponent<eng::RectTransform>();
+  panel.AddComponent<eng::Image>().sprite = "BG/BG1";
+}
+
+void AddWalls(eng::Engine& engine) {
+  for (float side : {-1.0f, 1.0f}) {
+    eng::GameObject& wall = engine.CreateObject(side < 0 ? "WallLeft" : "WallRight");
+    wall.SetTag(tags::kWall);
+    wall.SetPosition({side * field::kWallX, 0, 0});
+    wall.AddComponent<eng::BoxCollider>().size = {field::kWallWidth, field::kWallHeight};
+  }
+}
+
+void AddEdgeMarkers(eng::Engine& engine) {
+  engine.CreateObject("CheckUp").SetTag(tags::kCheckUp);
+  engine.CreateObject("CheckDown").SetTag(tags::kCheckDown);
+}
+
+eng::RectTransform& AddBadge(eng::Engine& engine, eng::GameObject& canvas, int index) {
+  eng::GameObject& badge = engine.CreateObject("Combo" + std::to_string(index), &canvas);
+  auto& rect = badge.AddComponent<eng::RectTransform>();
+  rect.sizeDelta = {170, 96};
+  badge.AddComponent<eng::Image>().sprite = "ui/combo_badge";
+  badge.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kComboBadge);
+  badge.AddComponent<SelfHide>();
+  eng::GameObject& label = engine.CreateObject("Text", &badge);
+  auto& label_rect = label.AddComponent<eng::RectTransform>();
+  label_rect.anchorMin = {0, 0};
+  label_rect.anchorMax = {1, 1};
+  label_rect.sizeDelta = {0, 0};
+  label_rect.anchoredPosition = {18, -4};
+  auto& text = label.AddComponent<eng::Text>();
+  text.fontSize = 44;
+  badge.SetActive(false);
+  return rect;
+}
+
+// The user interface root; returns the text that counts the brains picked up.
+eng::Text& AddCanvas(eng::Engine& engine, CheckMultiTouch& touch) {
+  eng::GameObject& root = engine.CreateObject("Canvas");
+  root.SetTag(tags::kCanvas);
+  root.AddComponent<eng::Canvas>().sortingOrder = 1;
+  root.AddComponent<eng::RectTransform>();
+  for (int i = 0; i < CheckMultiTouch::kBadges; ++i)
+    touch.combo.emplace_back(&AddBadge(engine, root, i));
+  eng::GameObject& bonus = engine.CreateObject("BonusText", &root);
+  auto& rect = bonus.AddComponent<eng::RectTransform>();
+  rect.anchorMin = rect.anchorMax = {0, 1};
+  rect.anchoredPosition = {90, -60};
+  rect.sizeDelta = {140, 60};
+  return bonus.AddComponent<eng::Text>();
+}
+
+CheckMultiTouch& AddTouchHandler(eng::Engine& engine) {
+  eng::GameObject& handler = engine.CreateObject("MultiTouch");
+  handler.SetTag(tags::kMultiTouch);
+  handler.AddComponent<eng::AudioSource>();
+  auto& touch = handler.AddComponent<CheckMultiTouch>();
+  touch.zombieScore = 10;
+  touch.dogScore = 15;
+  touch.capScore = 20;
+  touch.ghostsScore = 25;
+  touch.motherScore = 30;
+  touch.childZombieScore = 20;
+  touch.hugeScore = 50;
+  touch.offset = field::kProbeOffset;
+  touch.audiClip = {{"kill1", 0.35f}, {"kill2", 0.35f}, {"kill3", 0.4f},
+                    {"child", 1.2f}, {"pickup", 0.4f}};
+  return touch;
+}
+
+void AddMeatButton(eng::Engine& engine) {
+  eng::GameObject& button = engine.CreateObject("Meatbtb");
+  button.SetTag(tags::kMeatbtb);
+  eng::GameObject& marker = engine.CreateObject("MeatEndedDrag", &button);
+  button.AddComponent<EachItem>().meatEndedDrag = &marker;
+}
+
+}  // namespace
+
+void BuildPlayField(eng::Engine& engine) {
+  eng::Engine::BuildScope scope(engine);
+  AddCamera(engine);
+  AddBackground(engine);
+  AddWalls(engine);
+  AddEdgeMarkers(engine);
+  CheckMultiTouch& touch = AddTouchHandler(engine);
+  touch.bonusTxt = &AddCanvas(engine, touch);
+  AddMeatButton(engine);
+}
