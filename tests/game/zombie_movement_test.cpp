@@ -1,0 +1,212 @@
+// The walking zombie through whole frames: straight and diagonal walks, mirroring, walls and
+// bumps, the meat line, the strict bounds and the meat warning sign.
+#include "core/tags.h"
+#include "items/each_item.h"
+#include "monsters/dog_boss.h"
+#include "monsters/zombie_movement.h"
+#include "support/play_fixture.h"
+#include "waves/mode_spawner.h"
+#include "waves/spawm_tranform_auto.h"
+#include "waves/survival_manager.h"
+
+namespace {
+
+using eng::GameObject;
+using eng::Vec3;
+
+class ZombieWalk : public tt_test::PlayFixture {
+ protected:
+  static ZombieMovement& Walk(GameObject& o) { return *o.GetComponent<ZombieMovement>(); }
+  static bool IsLeft(GameObject& o) { return Walk(o).anim->GetBool("isLeft"); }
+  void SetWaveSpeed(int speed) {
+    engine.FindWithTag(tags::kReSpawm)->GetComponent<ModeSpawner>()->speedGeneral = speed;
+  }
+  void SetMeatLine(float y) {
+    GameObject* marker = engine.FindWithTag(tags::kMeatbtb)->GetComponent<EachItem>()->meatEndedDrag.get();
+    marker->SetPosition({0, y, 0});
+  }
+  // How far the zombie walks in one second once it has started.
+  Vec3 WalkedInASecond(GameObject& zombie) {
+    Frames(1);
+    const Vec3 from = zombie.position();
+    Frames(60);
+    return zombie.position() - from;
+  }
+};
+
+void ExpectNear(Vec3 a, Vec3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-3);
+  EXPECT_NEAR(a.y, b.y, 1e-3);
+}
+
+TEST_F(ZombieWalk, StraightAtTheWaveSpeedOfTheSpawner) {
+  SetWaveSpeed(2);
+  GameObject& zombie = SpawnZombie({0, 2, 0});
+  ExpectNear(WalkedInASecond(zombie), {0, -2, 0});
+  EXPECT_FLOAT_EQ(Walk(zombie).speed, 2);
+  EXPECT_FALSE(IsLeft(zombie));
+  EXPECT_GT(zombie.localScale().x, 0);
+}
+
+// Either spawner's flag makes a diagonal walk; the side is drawn from {0, 1}.
+TEST_F(ZombieWalk, DiagonalSideAndMirroring) {
+  struct Case {
+    bool* flag;
+    int side;
+    Vec3 walked;
+    float scale_x;
+  } cases[] = {
+      {&SpawmTranformAuto::isdirection, 1, {1.04f, -0.78f, 0}, -1},
+      {&SpawmTranformAuto::isdirection, 0, {-1.04f, -0.78f, 0}, 1},
+      {&SurvivalManager::isdirection, 1, {1.04f, -0.78f, 0}, -1},
+  };
+  for (const Case& c : cases) {
+    SpawmTranformAuto::isdirection = false;
+    SurvivalManager::isdirection = false;
+    *c.flag = true;
+    engine.random().ScriptInts({c.side});
+    GameObject& zombie = SpawnZombie({0, 3, 0});
+    ExpectNear(WalkedInASecond(zombie), c.walked);
+    EXPECT_EQ(Walk(zombie).randomRightLeft, c.side);
+    EXPECT_EQ(zombie.localScale().x, c.scale_x);
+    EXPECT_TRUE(IsLeft(zombie));
+    engine.RemoveNow(zombie);
+  }
+}
+
+TEST_F(ZombieWalk, WallBumpsFlipTheSideAndTheMirroring) {
+  SpawmTranformAuto::isdirection = true;
+  engine.random().ScriptInts({1});  // down and to the right
+  GameObject& zombie = SpawnZombie({2.2f, 3, 0});
+  Seconds(0.5f);  // reaches the right wall
+  EXPECT_FLOAT_EQ(Walk(zombie).direction.x, 1.04f);
+  EXPECT_EQ(zombie.localScale().x, 1);
+  EXPECT_LT(WalkedInASecond(zombie).x, 0);  // now down and to the left
+  zombie.SetPosition({-2.6f, 2, 0});  // against the left wall
+  Frames(1);
+  EXPECT_FLOAT_EQ(Walk(zombie).direction.x, -1.04f);
+  EXPECT_EQ(zombie.localScale().x, -1);
+  EXPECT_TRUE(IsLeft(zombie));  // walls never change the walk animation
+}
+
+TEST_F(ZombieWalk, StraightZombieAtAWallIsMirroredButStaysStraight) {
+  GameObject& zombie = SpawnZombie({2.6f, 3, 0});
+  Frames(1);
+  EXPECT_EQ(zombie.localScale().x, -1);
+  ExpectNear(WalkedInASecond(zombie), {0, -1, 0});
+}
+
+TEST_F(ZombieWalk, TwoDiagonalZombiesThatBumpBothTurnStraightDown) {
+  SpawmTranformAuto::isdirection = true;
+  engine.random().ScriptInts({0, 1});
+  GameObject& a = SpawnZombie({0, 3, 0});
+  GameObject& b = SpawnZombie({0.3f, 3, 0});
+  Frames(1);
+  for (GameObject* z : {&a, &b}) {
+    EXPECT_EQ(Walk(*z).direction, (Vec3{0, 1, 0}));
+    EXPECT_FALSE(IsLeft(*z));
+  }
+  EXPECT_EQ(b.localScale().x, -1);  // turning keeps the mirroring
+}
+
+TEST_F(ZombieWalk, BumpingTheHugeBossSetsSpeedToOnePointSix) {
+  for (int wave_speed : {1, 3}) {
+    SetWaveSpeed(wave_speed);
+    GameObject& zombie = SpawnZombie({0, 3, 0});
+    GameObject& huge = SpawnKind(tags::kHuge, {0, 3.5f, 0});
+    Frames(1);
+    EXPECT_FLOAT_EQ(Walk(zombie).speed, 1.6f);
+    EXPECT_EQ(Walk(zombie).direction, (Vec3{0, 1, 0}));
+    engine.RemoveNow(zombie);
+    engine.RemoveNow(huge);
+  }
+}
+
+TEST_F(ZombieWalk, BumpingADogSendsTheDogStraightDown) {
+  GameObject& dog = SpawnKind(tags::kDog, {0, 3.3f, 0});
+  auto& dog_boss = *dog.GetComponent<DogBOSS>();
+  auto controller = std::make_shared<eng::AnimationController>();
+  controller->bools = {"isCheo"};
+  controller->states.emplace_back().name = "Run";
+  auto& animator = dog.AddComponent<eng::Animator>();
+  animator.controller = controller;
+  dog_boss.animt = &animator;
+  dog_boss.direction = {0.8f, -0.6f, 0};
+  Frames(1);
+  animator.SetBool("isCheo", true);
+  SpawnZombie({0, 3, 0});
+  Frames(2);
+  EXPECT_EQ(dog_boss.direction, (Vec3{0, -1, 0}));
+  EXPECT_FALSE(animator.GetBool("isCheo"));
+}
+
+TEST_F(ZombieWalk, BurrowedBossesAreNotBumps) {
+  for (std::string_view tag : {tags::kCapYellowBurrowed, tags::kUntagged}) {
+    SpawmTranformAuto::isdirection = true;
+    engine.random().ScriptInts({0});
+    GameObject& zombie = SpawnZombie({0, 3, 0});
+    GameObject& boss = SpawnKind(tag, {0.2f, 3, 0});
+    Frames(2);
+    EXPECT_FLOAT_EQ(Walk(zombie).direction.x, 1.04f) << tag;
+    EXPECT_TRUE(IsLeft(zombie)) << tag;
+    engine.RemoveNow(zombie);
+    engine.RemoveNow(boss);
+  }
+}
+
+TEST_F(ZombieWalk, OnlyZombiesStrictlyAboveTheMeatLineStandStill) {
+  templates::ZombieLook high{"Zombie1", "zombie1"};
+  high.posY = 20;
+  GameObject& above_default = SpawnZombie({0, 15.5f, 0}, high);
+  EXPECT_EQ(WalkedInASecond(above_default).y, 0);
+
+  SetMeatLine(2);
+  GameObject& above = SpawnZombie({-1.5f, 2.5f, 0});
+  GameObject& at = SpawnZombie({1.5f, 2, 0});
+  Frames(1);
+  EXPECT_EQ(above.position().y, 2.5f);
+  EXPECT_LT(at.position().y, 2);
+  SetMeatLine(EachItem::kNoMeatLine);
+  EXPECT_LT(WalkedInASecond(above).y, -0.9f);
+}
+
+// Each bound is strict: a zombie exactly on it stays, one just past it goes.
+TEST_F(ZombieWalk, BoundsAreStrict) {
+  const templates::ZombieLook look{"Zombie1", "zombie1"};
+  struct Case {
+    Vec3 at;
+    bool stays;
+  } cases[] = {
+      {{0, look.pos, 0}, true},         {{0, look.pos - 0.01f, 0}, false},
+      {{0, look.posY, 0}, true},        {{0, look.posY + 0.01f, 0}, false},
+      {{look.posX, 0, 0}, true},        {{look.posX + 0.01f, 0, 0}, false},
+      {{-look.posX, 0, 0}, true},       {{-look.posX - 0.01f, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    eng::ObjectRef zombie = &SpawnZombie(c.at);
+    Frames(1);
+    EXPECT_EQ(static_cast<bool>(zombie), c.stays) << c.at.x << ", " << c.at.y;
+    if (zombie) engine.RemoveNow(*zombie);
+  }
+}
+
+TEST_F(ZombieWalk, MeatSignShowsOnlyOnAHeldZombieTouchingMeat) {
+  SetMeatLine(0);
+  GameObject& zombie = SpawnZombie({0, 1, 0});
+  GameObject& sign = *Walk(zombie).waringHaveMeat;
+  Frames(1);
+  EXPECT_FALSE(sign.activeSelf());
+  GameObject& meat = engine.CreateObject("Meat");
+  meat.SetTag(tags::kMeat);
+  meat.SetPosition({0, 0.5f, 0});
+  auto& area = meat.AddComponent<eng::CircleCollider>();
+  area.isTrigger = true;
+  area.radius = 1;
+  Frames(2);
+  EXPECT_TRUE(sign.activeSelf());
+  engine.RemoveNow(meat);
+  Frames(1);
+  EXPECT_FALSE(sign.activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "support/play_fixture.h"
+
+#include "core/scene_names.h"
+#include "core/shared_values.h"
+#include "core/tags.h"
+#include "monsters/cap_yellow_boss.h"
+#include "monsters/child_boss.h"
+#include "monsters/child_zombie_boss.h"
+#include "monsters/destroy_object.h"
+#include "monsters/dog_boss.h"
+#include "monsters/ghosts_boss.h"
+#include "monsters/huge_boss.h"
+#include "monsters/mother_child_boss.h"
+#include "monsters/zombie_movement.h"
+#include "platform/camera.h"
+#include "platform/skeleton.h"
+#include "scenes/game_scenes.h"
+#include "scenes/monster_templates.h"
+#include "scenes/play_field.h"
+#include "waves/survival_manager.h"
+#include "waves/timer_mode_manager.h"
+
+namespace tt_test {
+namespace {
+
+std::unique_ptr<eng::Engine> MakeEngine(eng::MemoryPrefs& prefs, eng::RecordingAudio& audio,
+                                        eng::HeadlessDevice& device) {
+  ResetSharedValues();
+  return std::make_unique<eng::Engine>(
+      eng::EngineServices{.prefs = &prefs, .audio = &audio, .device = &device,
+                          .resources = nullptr, .seed = 7});
+}
+
+// The timed modes get a bare field with their spawner until their own scenes exist.
+template <class Spawner>
+void RegisterBareMode(eng::Engine& engine, std::string_view scene, std::string_view tag) {
+  engine.RegisterScene(std::string(scene), [tag](eng::Engine& e) {
+    BuildPlayField(e);
+    eng::GameObject& spawner = e.CreateObject(std::string(tag));
+    spawner.SetTag(tag);
+    spawner.AddComponent<Spawner>().speedGeneral = 1;
+  });
+}
+
+std::shared_ptr<eng::AnimationController> HugeController() {
+  auto c = std::make_shared<eng::AnimationController>();
+  c->bools = {"isTouch"};
+  c->states.emplace_back().name = "Run";
+  return c;
+}
+
+template <class Monster>
+Monster& WithCorpse(eng::GameObject& o, std::string_view tag) {
+  auto& monster = o.AddComponent<Monster>();
+  monster.cadaver = templates::Corpse(std::string(tag) + "/corpse", 3);
+  return monster;
+}
+
+void AddKindComponent(eng::Engine& engine, eng::GameObject& o, std::string_view tag) {
+  if (tag == tags::kZombie) {
+    WithCorpse<ZombieMovement>(o, tag).SetEnabled(false);  // stands where it is put
+  } else if (tag == tags::kDog) {
+    WithCorpse<DogBOSS>(o, tag);
+  } else if (tag == tags::kCapYellow) {
+    WithCorpse<CapYellowBOSS>(o, tag);
+  } else if (tag == tags::kGhosts) {
+    WithCorpse<GhostsBOSS>(o, tag);
+  } else if (tag == tags::kChildZombie) {
+    WithCorpse<ChildZombieBoss>(o, tag);
+  } else if (tag == tags::kChild) {
+    WithCorpse<ChildBOSS>(o, tag);
+  } else if (tag == tags::kMotherChild) {
+    auto& mother = WithCorpse<MotherChildBOSS>(o, tag);
+    eng::GameObject& marker = engine.CreateObject("ShowChild", &o);
+    marker.SetLocalPosition({0, -0.5f, 0});
+    mother.tranformShowChild = &marker;
+    mother.child = eng::Template("Child", [](eng::Engine& e) -> eng::GameObject& {
+      eng::GameObject& child = e.CreateObject("Child");
+      child.SetTag(tags::kChild);
+      return child;
+    });
+  } else if (tag == tags::kHuge) {
+    auto& huge = o.AddComponent<HugeBOSS>();
+    auto& animator = o.AddComponent<eng::Animator>();
+    animator.controller = HugeController();
+    huge.animr = &animator;
+    huge.speed = 1.2f;
+    o.AddComponent<eng::SkeletonAnimation>().SetAnimation(0, "Run", true);
+  }
+}
+
+}  // namespace
+
+PlayFixture::PlayFixture() : owned(MakeEngine(prefs, audio, device)), engine(*owned) {
+  RegisterGameScenes(engine);
+  RegisterBareMode<SurvivalManager>(engine, scenes::kSurvival, tags::kSurvival);
+  RegisterBareMode<TimerModeManager>(engine, scenes::kTimeMode, tags::kTimeMode);
+  LoadPlayScene(scenes::kLevel);
+}
+
+PlayFixture::~PlayFixture() = default;
+
+void PlayFixture::LoadPlayScene(std::string_view name) {
+  engine.LoadScene(std::string(name));
+  Frames(1);
+}
+
+void PlayFixture::Frames(int count) {
+  for (int i = 0; i < count; ++i) engine.RunFrame(kFrame);
+}
+
+void PlayFixture::Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+eng::Vec2 PlayFixture::ScreenOf(eng::Vec2 world) const {
+  eng::Vec3 s = engine.MainCamera()->WorldToScreenPoint({world.x, world.y, 0});
+  return {s.x, s.y};
+}
+
+void PlayFixture::Press(eng::Vec2 world, int finger) {
+  engine.input().FingerDown(finger, ScreenOf(world));
+}
+void PlayFixture::Drag(eng::Vec2 world, int finger) {
+  engine.input().FingerMove(finger, ScreenOf(world));
+}
+void PlayFixture::Lift(eng::Vec2 world, int finger) {
+  engine.input().FingerUp(finger, ScreenOf(world));
+}
+
+void PlayFixture::Tap(eng::Vec2 world) {
+  Press(world);
+  Lift(world);
+  Frames(2);
+}
+
+eng::GameObject& PlayFixture::SpawnZombie(eng::Vec3 at) {
+  return SpawnZombie(at, templates::ZombieLook{"Zombie1", "zombie1"});
+}
+
+eng::GameObject& PlayFixture::SpawnZombie(eng::Vec3 at, const templates::ZombieLook& look) {
+  return *engine.Instantiate(templates::Zombie(look), at, 0);
+}
+
+eng::GameObject& PlayFixture::SpawnKind(std::string_view tag, eng::Vec3 at, eng::Vec2 size) {
+  eng::Engine::BuildScope scope(engine);
+  eng::GameObject& o = engine.CreateObject(std::string(tag));
+  o.SetTag(tag);
+  o.SetPosition(at);
+  auto& box = o.AddComponent<eng::BoxCollider>();
+  box.size = size;
+  box.isTrigger = tag == tags::kTime || tag == tags::kBrain;
+  o.AddComponent<eng::Body>().gravityScale = 0;
+  AddKindComponent(engine, o, tag);
+  return o;
+}
+
+int PlayFixture::CountTagged(std::string_view tag) const {
+  return static_cast<int>(engine.FindAllWithTag(tag).size());
+}
+
+std::vector<eng::GameObject*> PlayFixture::Corpses() const {
+  std::vector<eng::GameObject*> out;
+  for (eng::Component* c : engine.componentsInOrder())
+    if (c && dynamic_cast<DestroyObject*>(c) && !c->gameObject().removing())
+      out.push_back(&c->gameObject());
+  return out;
+}
+
+}  // namespace tt_test

@@ -1,0 +1,55 @@
+// A headless play field for whole-behaviour tests: builds the scene "Level" (or another play
+// scene), drives whole frames at 60 per second, and touches world points through the screen.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine.h"
+#include "scenes/monster_templates.h"
+
+namespace tt_test {
+
+class PlayFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 1.0f / 60;
+
+  PlayFixture();
+  ~PlayFixture() override;
+
+  // Loads a play scene ("Level" is loaded at start) and runs its first frame.
+  void LoadPlayScene(std::string_view name);
+  void Frames(int count = 1);
+  void Seconds(float seconds);
+
+  // Fingers at world points; each call is seen by the next frame.
+  void Press(eng::Vec2 world, int finger = 0);
+  void Drag(eng::Vec2 world, int finger = 0);
+  void Lift(eng::Vec2 world, int finger = 0);
+  // A press and a lift one frame apart, with the frames to see both.
+  void Tap(eng::Vec2 world);
+
+  // A walking zombie (of the first look unless told); it starts walking on the next frame.
+  eng::GameObject& SpawnZombie(eng::Vec3 at);
+  eng::GameObject& SpawnZombie(eng::Vec3 at, const templates::ZombieLook& look);
+  // A stand-in monster or pickup of any kind tag: its body, its kind's component with a corpse
+  // template, and for the mother a child template. Stand-ins stand still.
+  eng::GameObject& SpawnKind(std::string_view tag, eng::Vec3 at, eng::Vec2 size = {0.7f, 0.9f});
+
+  int CountTagged(std::string_view tag) const;
+  // Objects left behind by kills (corpses fade and remove themselves).
+  std::vector<eng::GameObject*> Corpses() const;
+  eng::Vec2 ScreenOf(eng::Vec2 world) const;
+
+  eng::MemoryPrefs prefs;
+  eng::RecordingAudio audio;
+  eng::HeadlessDevice device;
+  std::unique_ptr<eng::Engine> owned;
+  eng::Engine& engine;
+};
+
+}  // namespace tt_test
