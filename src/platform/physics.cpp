@@ -96,10 +96,14 @@ std::int64_t Physics::CellKey(int cx, int cy) {
 
 void Physics::Add(Collider* collider) {
   collider->physics_id_ = next_id_++;
-  const Body* body = collider->gameObject().GetComponentInParent<Body>();
-  collider->has_body_ = body && body->IsActiveAndEnabled();
+  collider->has_body_ = RidesABody(*collider);
   colliders_[collider->physics_id_] = collider;
   shapes_changed_ = true;
+}
+
+bool Physics::RidesABody(const Collider& collider) const {
+  const Body* body = collider.gameObject().GetComponentInParent<Body>();
+  return body && std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end();
 }
 
 namespace {
@@ -154,6 +158,7 @@ void Physics::Rebuild(std::uint64_t transform_version) {
   std::sort(ordered.begin(), ordered.end(),
             [](Collider* x, Collider* y) { return x->physics_id_ < y->physics_id_; });
   for (Collider* c : ordered) {
+    c->has_body_ = RidesABody(*c);  // shapes may have moved under or away from a body
     Aabb b = c->WorldBounds();
     auto index = static_cast<std::uint32_t>(entries_.size());
     entries_.push_back({c, b});
@@ -198,25 +203,14 @@ void Physics::CollectPairs(std::unordered_set<std::uint64_t>& out) const {
       if (i != big && !(i < big && std::count(large_.begin(), large_.end(), i))) consider(big, i);
 }
 
+// A body that comes or goes changes which shapes ride one: the next rebuild looks again.
 void Physics::AddBody(Body* body) {
   bodies_.push_back(body);
-  RefreshBodies(body->gameObject());
+  shapes_changed_ = true;
 }
 
 void Physics::RemoveBody(Body* body) {
   std::erase(bodies_, body);
-  RefreshBodies(body->gameObject());
-}
-
-// A body came or went: the shapes on its object and below it look again.
-void Physics::RefreshBodies(GameObject& root) {
-  for (auto& component : root.components()) {
-    auto* c = dynamic_cast<Collider*>(component.get());
-    if (!c || colliders_.count(c->physics_id_) == 0) continue;
-    const Body* body = root.GetComponentInParent<Body>();
-    c->has_body_ = body && std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end();
-  }
-  for (std::size_t i = 0; i < root.childCount(); ++i) RefreshBodies(root.Child(i));
   shapes_changed_ = true;
 }
 
@@ -225,6 +219,7 @@ void Physics::ApplyGravity(float dt) {
     body->velocity.y += kGravity * body->gravityScale * dt;
     if (body->velocity == Vec2{}) continue;
     body->gameObject().Translate({body->velocity.x * dt, body->velocity.y * dt, 0});
+    shapes_changed_ = true;  // the version the step was given is older than this move
   }
 }
 

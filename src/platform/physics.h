@@ -104,7 +104,7 @@ class Physics {
   void Remove(Collider* collider);
   void AddBody(Body* body);
   void RemoveBody(Body* body);
-  void RefreshBodies(GameObject& root);
+  bool RidesABody(const Collider& collider) const;
   void Rebuild(std::uint64_t transform_version);
   void CollectPairs(std::unordered_set<std::uint64_t>& out) const;
   void ApplyGravity(float dt);
