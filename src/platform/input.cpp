@@ -50,6 +50,7 @@ void Input::BeginFrame() {
       touch.position = f.pending.front().position;
       f.pending.pop_front();
       f.down = true;
+      f.position = touch.position;  // a touch that begins has not moved yet
     } else if (!f.pending.empty() && f.pending.front().kind == EventKind::Up) {
       touch.phase = TouchPhase::Ended;
       touch.position = f.pending.front().position;

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "platform/camera.h"
+#include "platform/probe.h"
+
+namespace tt_test {
+namespace {
+
+using eng::Vec3;
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3) << "x";
+  EXPECT_NEAR(actual.y, expected.y, 1e-3) << "y";
+  EXPECT_NEAR(actual.z, expected.z, 1e-3) << "z";
+}
+
+// The game's camera: orthographic size 5 on the 720 by 1280 headless screen, ten units back.
+class CameraTest : public EngineTest {
+ protected:
+  CameraTest() : object(engine.CreateObject("Main Camera")), camera(object.AddComponent<eng::Camera>()) {
+    object.SetTag("MainCamera");
+    object.SetPosition({0, 0, -10});
+  }
+  static constexpr float kHalfWidth = 5.0f * 720 / 1280;  // 2.8125
+  eng::GameObject& object;
+  eng::Camera& camera;
+};
+
+TEST_F(CameraTest, MainCameraIsTheActiveOneTaggedSo) {
+  EXPECT_EQ(engine.MainCamera(), &camera);
+  camera.SetEnabled(false);
+  EXPECT_EQ(engine.MainCamera(), nullptr);
+  EXPECT_FLOAT_EQ(camera.aspect(), 0.5625f);
+  EXPECT_FLOAT_EQ(camera.halfWidth(), kHalfWidth);
+}
+
+struct Point {
+  Vec3 screen;
+  Vec3 viewport;
+  Vec3 world;
+};
+
+TEST_F(CameraTest, ScreenViewportAndWorldAgree) {
+  object.SetPosition({1, 2, -10});
+  const Point points[] = {
+      {{0, 0, 10}, {0, 0, 10}, {1 - kHalfWidth, -3, 0}},
+      {{720, 1280, 10}, {1, 1, 10}, {1 + kHalfWidth, 7, 0}},
+      {{360, 640, 10}, {0.5f, 0.5f, 10}, {1, 2, 0}},
+      {{180, 960, 0}, {0.25f, 0.75f, 0}, {1 - kHalfWidth / 2, 4.5f, -10}},
+      {{-72, 1408, 10}, {-0.1f, 1.1f, 10}, {1 - 1.2f * kHalfWidth, 8, 0}},
+  };
+  for (const Point& p : points) {
+    SCOPED_TRACE(testing::Message() << "screen " << p.screen.x << ", " << p.screen.y);
+    ExpectNear(camera.ScreenToWorldPoint(p.screen), p.world);
+    ExpectNear(camera.WorldToScreenPoint(p.world), p.screen);
+    ExpectNear(camera.ViewportToWorldPoint(p.viewport), p.world);
+    ExpectNear(camera.WorldToViewportPoint(p.world), p.viewport);
+  }
+}
+
+TEST(CameraScreenTest, OtherScreenSizesWidenOrNarrowTheView) {
+  eng::HeadlessDevice device;
+  device.screen = {1080, 1920};
+  eng::Engine engine({.device = &device});
+  auto& camera = engine.CreateObject("camera").AddComponent<eng::Camera>();
+  ExpectNear(camera.ScreenToWorldPoint({1080, 1920, 0}), {kHalfWidthOf(1080, 1920), 5, 0});
+}
+
+}  // namespace
+}  // namespace tt_test
