@@ -6,9 +6,11 @@
 
 #include "core/scene_names.h"
 #include "core/shared_values.h"
+#include "common/disk_files.h"
 #include "platform/engine.h"
 #include "scenes/game_scenes.h"
 #include "scenes/monster_templates.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -19,16 +21,21 @@ constexpr float kFrame = 1.0f / 60;
 struct Crowd {
   explicit Crowd(int count) {
     ResetSharedValues();
+    UIManager::level = 1;
     RegisterGameScenes(engine);
     engine.LoadScene(std::string(scenes::kLevel));
-    templates::ZombieLook look{.name = "Zombie1", .art = "zombie1", .speed = 1,
-                               .pos = -1e6f, .posX = 1e6f, .posY = 1e6f};
-    eng::Template zombie = templates::Zombie(look);
+    templates::MonsterValues look = LoadMonsterTuning(engine).value().zombies.front();
+    look.pos = -1e6f;
+    look.posX = look.posY = 1e6f;
+    eng::Template zombie = templates::Zombie(look, 3);
     for (int i = 0; i < count; ++i)
       engine.Instantiate(zombie, {4.0f + static_cast<float>(i % 100), 14.5f - static_cast<float>(i / 100), 0}, 0);
     engine.RunFrame(kFrame);
   }
-  eng::Engine engine;
+  app::DiskFiles files;
+  eng::FolderResources resources{files, TT_DATA_DIR};
+  eng::Engine engine{eng::EngineServices{.prefs = nullptr, .audio = nullptr, .device = nullptr,
+                                         .resources = &resources, .seed = 1}};
 };
 
 void BM_Frame(benchmark::State& state) {

@@ -1,6 +1,6 @@
 // Tombthumper on the desktop. The window comes next; until then this runs a short headless
-// demonstration of what exists: a level field where a few zombies walk down and a simple
-// player smashes them, printed as it happens.
+// demonstration of what exists: a level played by a simple player who smashes what comes down,
+// printed as it happens.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,74 +9,90 @@
 #include "core/scene_names.h"
 #include "core/shared_values.h"
 #include "core/tags.h"
+#include "common/disk_files.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "play/check_heart.h"
 #include "play/score.h"
 #include "scenes/game_scenes.h"
-#include "scenes/monster_templates.h"
+#include "ui/ui_manager.h"
 #include "waves/spawm_tranform_auto.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr int kZombies = 6;
+constexpr int kTapEveryFrames = 24;
+constexpr int kMaxFrames = 60 * 180;
+
+struct Options {
+  std::uint64_t seed = 1;
+  int level = 1;
+};
 
 void PrintUsage() {
   std::puts(
-      "usage: tombthumper [--seed N] [--help] [--version]\n"
-      "Runs a short headless demonstration of the game so far (the window comes later).");
+      "usage: tombthumper [--level N] [--seed N] [--help] [--version]\n"
+      "Runs a short headless demonstration of the game so far (the window comes later):\n"
+      "a simple player smashes the waves of level N (1 to 100, default 1).");
 }
 
-// Taps the lowest zombie on the field, if any; returns whether it tapped.
-bool TapLowestZombie(eng::Engine& engine) {
-  eng::GameObject* lowest = nullptr;
-  for (eng::GameObject* z : engine.FindAllWithTag(tags::kZombie))
-    if (!z->removing() && z->position().y < 4.5f && (!lowest || z->position().y < lowest->position().y))
-      lowest = z;
-  if (!lowest) return false;
+// Taps the lowest monster that may be smashed on the visible field; spares the child.
+void TapLowest(eng::Engine& engine) {
+  const eng::GameObject* lowest = nullptr;
+  for (std::string_view tag : {tags::kZombie, tags::kDog, tags::kCapYellow, tags::kGhosts,
+                               tags::kMotherChild, tags::kChildZombie})
+    for (const eng::GameObject* m : engine.FindAllWithTag(tag))
+      if (!m->removing() && m->position().y < 4.5f && (!lowest || m->position().y < lowest->position().y))
+        lowest = m;
+  if (!lowest) return;
   const eng::Vec3 at = engine.MainCamera()->WorldToScreenPoint(lowest->position());
   engine.input().FingerDown(0, {at.x, at.y});
   engine.input().FingerUp(0, {at.x, at.y});
-  std::printf("  t=%5.2fs  tap at (%.2f, %.2f)\n", engine.time().time(), lowest->position().x,
-              lowest->position().y);
-  return true;
 }
 
-int RunDemo(std::uint64_t seed) {
+int RunDemo(const Options& options) {
   ResetSharedValues();
+  UIManager::level = options.level;
+  app::DiskFiles files;
+  eng::FolderResources resources(files, TT_DATA_DIR);
   eng::Engine engine(eng::EngineServices{.prefs = nullptr, .audio = nullptr, .device = nullptr,
-                                         .resources = nullptr, .seed = seed});
+                                         .resources = &resources, .seed = options.seed});
   RegisterGameScenes(engine);
   engine.LoadScene(std::string(scenes::kLevel));
-  SpawmTranformAuto::isdirection = true;  // a diagonal wave
-  const eng::Template zombie = templates::Zombie({"Zombie1", "zombie1"});
-  for (int i = 0; i < kZombies; ++i)
-    engine.Instantiate(zombie, {-2.0f + 0.8f * static_cast<float>(i), 6.0f + static_cast<float>(i % 2), 0}, 0);
   std::printf("Tombthumper %s: headless demonstration (the game window comes later).\n"
-              "A diagonal wave of %d zombies walks down the level field; a simple player taps them.\n",
-              TT_VERSION, kZombies);
-  int last_combo = 0;
-  for (int frame = 0; frame < 60 * 12; ++frame) {
-    if (frame % 30 == 0) TapLowestZombie(engine);
+              "Level %d, seed %llu; a simple player taps the lowest monster twice a second.\n",
+              TT_VERSION, options.level, static_cast<unsigned long long>(options.seed));
+  const auto* spawner = engine.FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();
+  int wave = 0;
+  for (int frame = 0; frame < kMaxFrames; ++frame) {
+    if (frame % kTapEveryFrames == 0) TapLowest(engine);
     engine.RunFrame(kFrame);
-    if (CheckHeart::comboInt != last_combo) {
-      last_combo = CheckHeart::comboInt;
-      std::printf("            combo %d, score %d\n", last_combo, Score::score);
+    if (spawner->countWave != wave) {
+      wave = spawner->countWave;
+      std::printf("  t=%6.2fs  wave %d%s at speed %d; score %d, combo %d\n", engine.time().time(),
+                  wave, spawner->finalWaved ? " (final)" : "", spawner->speedGeneral, Score::score,
+                  CheckHeart::comboInt);
     }
-    if (engine.FindAllWithTag(tags::kZombie).empty()) break;
+    if (spawner->finalWaved && spawner->FieldEmpty()) break;
   }
-  std::printf("Field clear after %.2f s: score %d, best combo reached %d.\n", engine.time().time(),
-              Score::score, last_combo);
+  std::printf("Level %d over after %.2f s: %d waves, score %d.\n", options.level,
+              engine.time().time(), wave, Score::score);
   return EXIT_SUCCESS;
+}
+
+bool ReadNumber(const char* text, long long low, long long high, long long& out) {
+  char* end = nullptr;
+  out = std::strtoll(text, &end, 10);
+  return end != text && *end == '\0' && out >= low && out <= high;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::uint64_t seed = 1;
+  Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    long long number = 0;
     if (arg == "--help") {
       PrintUsage();
       return EXIT_SUCCESS;
@@ -85,13 +101,19 @@ int main(int argc, char** argv) {
       std::printf("tombthumper %s\n", TT_VERSION);
       return EXIT_SUCCESS;
     }
-    if (arg == "--seed" && i + 1 < argc) {
-      seed = std::strtoull(argv[++i], nullptr, 10);
+    if (arg == "--seed" && i + 1 < argc && ReadNumber(argv[i + 1], 0, 1LL << 62, number)) {
+      options.seed = static_cast<std::uint64_t>(number);
+      ++i;
       continue;
     }
-    std::fprintf(stderr, "tombthumper: unknown option %s\n", argv[i]);
+    if (arg == "--level" && i + 1 < argc && ReadNumber(argv[i + 1], 1, 100, number)) {
+      options.level = static_cast<int>(number);
+      ++i;
+      continue;
+    }
+    std::fprintf(stderr, "tombthumper: bad option %s\n", argv[i]);
     PrintUsage();
     return 2;
   }
-  return RunDemo(seed);
+  return RunDemo(options);
 }

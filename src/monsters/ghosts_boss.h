@@ -1,13 +1,24 @@
-// The ghost boss: a burrowing boss that jumps when it surfaces. It uses the corpse template of
-// the cap boss it derives from.
+// The ghost boss: a burrowing boss that burrows once below the height +`delayPosition`, is
+// tagged "Untagged" for 0.2 s, and on surfacing (tag "Ghosts") jumps to a random point of the
+// field. It uses the corpse templates of the cap boss it derives from.
 #pragma once
 
 #include "monsters/cap_yellow_boss.h"
 
 class GhostsBOSS : public CapYellowBOSS {
  public:
+  static constexpr float kBurrowSeconds = 0.2f;
+
   eng::Ref<eng::Animator> anima;  // bool "isBurrowed"
-  eng::ObjectRef reeSpawm;
-  int btbSoundIntt = 0;
-  eng::Ref<eng::AudioSource> audiSourc;
+  eng::ObjectRef reeSpawm;         // the spawner of the mode being played
+  int btbSoundIntt = 0;            // "BtbSoundInt" as last read; 1 once the burrow sound played
+  eng::Ref<eng::AudioSource> audiSourc;  // the burrowing sound
+
+  // These replace the cap's handlers; they do not call them.
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+ private:
+  eng::Routine DelayTrueAnim();
+  void Jump();
 };

@@ -1,6 +1,7 @@
 #include "platform/animator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -32,15 +33,21 @@ void Animator::SetTrigger(const std::string& name) {
 
 void Animator::ResetTrigger(const std::string& name) { triggers_.erase(name); }
 
+const AnimationState* Animator::FirstState() const {
+  return controller && !controller->states.empty() ? &controller->states.front() : nullptr;
+}
+
 void Animator::OnEnabled() {
   bools_.clear();
   triggers_.clear();
-  Enter(controller && !controller->states.empty() ? &controller->states.front() : nullptr);
+  Enter(FirstState());
 }
 
 void Animator::Enter(const AnimationState* state) {
+  playing_ = controller;
   state_ = state;
   time_ = 0;
+  at_start_ = true;
 }
 
 bool Animator::TakeTransition() {
@@ -62,36 +69,38 @@ bool Animator::TakeTransition() {
   return false;
 }
 
-// Calls the events whose time lies in (from, to]; an event at 0 fires on the first frame.
-void Animator::FireEvents(float from, float to) {
+// Calls the events whose time lies in (from, to], or [from, to] when the state starts at `from`.
+// False once an event has removed or switched off the animator.
+bool Animator::FireEvents(float from, float to, bool from_start) {
   ObjectId self = gameObject().id();
   for (const auto& e : state_->events) {
-    bool due = (e.time > from || (from == 0 && e.time == 0)) && e.time <= to;
+    bool due = (e.time > from || (from_start && e.time == from)) && e.time <= to;
     if (!due) continue;
     if (!gameObject().SendAction(e.action))
       Log::Warning("animation event \"" + e.action + "\" on \"" + gameObject().name() +
                    "\" has no receiver");
-    if (ResolveObject(self) == nullptr || !IsActiveAndEnabled()) return;
+    if (ResolveObject(self) == nullptr || !IsActiveAndEnabled()) return false;
   }
+  return true;
 }
 
 void Animator::OnFrame() {
+  if (controller != playing_) Enter(FirstState());  // given late, or swapped
   if (!state_) return;
   TakeTransition();
   const AnimationState* playing = state_;
-  float from = time_;
+  const float from = time_;
   float to = time_ + engine().time().deltaTime();
+  const bool from_start = std::exchange(at_start_, false);
   if (playing->loop && playing->length > 0 && to >= playing->length) {
-    FireEvents(from, playing->length);
-    if (state_ != playing) return;
-    from = 0;
+    if (!FireEvents(from, playing->length, from_start) || state_ != playing) return;
     while (to >= playing->length) to -= playing->length;
     time_ = to;
-    FireEvents(0, to);
+    FireEvents(0, to, true);
     return;
   }
   time_ = std::min(to, playing->length);
-  FireEvents(from, time_);
+  if (!FireEvents(from, time_, from_start)) return;
   if (state_ == playing && !playing->loop && to >= playing->length && !playing->next.empty())
     if (const AnimationState* next = controller->Find(playing->next)) Enter(next);
 }

@@ -29,19 +29,23 @@ class Animator final : public Component {
 
   // A new start (also each time it is switched on): the first state, parameters cleared.
   void OnEnabled() override;
+  // A controller given or swapped while switched on starts at its first state on the next frame.
   void OnFrame() override;
 
  private:
   static const std::string kNone;
   bool Known(const std::vector<std::string>& names, const std::string& name) const;
+  const AnimationState* FirstState() const;
   void Enter(const AnimationState* state);
   bool TakeTransition();
-  void FireEvents(float from, float to);
+  bool FireEvents(float from, float to, bool from_start);
   template <class F>
   float Sample(F field) const;
 
+  std::shared_ptr<const AnimationController> playing_;  // keeps state_ alive after a swap
   const AnimationState* state_ = nullptr;
   float time_ = 0;
+  bool at_start_ = false;  // the state has not played a frame yet
   std::map<std::string, bool, std::less<>> bools_;
   std::set<std::string, std::less<>> triggers_;
 };

@@ -66,6 +66,9 @@ class AudioSource final : public Component {
   AudioClip clip;
   bool loop = false;
 
+  // A sound never outlives its source, even one that was never switched on.
+  ~AudioSource() override { Stop(); }
+
   // Plays `clip` from its start; a disabled or inactive source stays silent.
   void Play();
   void Stop();

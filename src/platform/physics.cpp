@@ -143,7 +143,8 @@ void Physics::Remove(Collider* collider) {
     if (colliders_.count(partner->physics_id_) == 0) continue;  // went meanwhile
     GameObject& staying = partner->gameObject();
     TellAll(staying, [&](Component& c) { c.OnTriggerLeave(going); });
-    if (going.id() == going_id) TellAll(going, [&](Component& c) { c.OnTriggerLeave(staying); });
+    if (ResolveObject(going_id))  // a handler may have finished removing it meanwhile
+      TellAll(going, [&](Component& c) { c.OnTriggerLeave(staying); });
   }
 }
 

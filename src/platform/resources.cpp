@@ -9,7 +9,11 @@ std::optional<std::string> FolderResources::LoadText(std::string_view path) {
   // refused.
   if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/')
     return std::nullopt;
-  return files_.Read(folder_ + "/" + std::string(path) + extension_);
+  // A name without an extension of its own ("levels/12") takes the folder's default one.
+  const std::size_t slash = path.rfind('/');
+  const std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const bool has_extension = file.find('.') != std::string_view::npos;
+  return files_.Read(folder_ + "/" + std::string(path) + (has_extension ? "" : extension_));
 }
 
 }  // namespace eng

@@ -14,7 +14,8 @@ class Resources {
   virtual std::optional<std::string> LoadText(std::string_view path) = 0;
 };
 
-// Text resources found in a folder through the front end's file access.
+// Text resources found in a folder through the front end's file access; a name without an
+// extension ("levels/12") takes the folder's default one (".txt").
 class FileAccess;
 class FolderResources final : public Resources {
  public:

@@ -10,4 +10,14 @@ inline constexpr float kWallWidth = 0.5f;
 inline constexpr float kWallHeight = 30;
 inline constexpr float kProbeOffset = 0.25f;  // distance of the four touch probes
 
+// The spawn grid: row 1 just above the top edge, later rows farther up.
+inline constexpr float kGridFirstRowY = 5.8f;
+inline constexpr float kGridRowGap = 0.95f;
+inline constexpr float kGridColumnGap = 0.86f;
+
+// The round controller's trigger area, along the bottom edge.
+inline constexpr float kHeartAreaY = -5.7f;
+inline constexpr float kHeartAreaWidth = 8;
+inline constexpr float kHeartAreaHeight = 1;
+
 }  // namespace field

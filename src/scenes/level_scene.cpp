@@ -1,20 +1,102 @@
 #include "scenes/level_scene.h"
 
+#include <string>
+
 #include "core/tags.h"
 #include "platform/engine.h"
+#include "platform/slider.h"
+#include "platform/widgets.h"
+#include "play/check_heart.h"
+#include "scenes/field_layout.h"
 #include "scenes/play_field.h"
+#include "waves/level_manager.h"
 #include "waves/spawm_tranform_auto.h"
 
 namespace {
 
-constexpr int kFirstWaveSpeed = 1;
+eng::RectTransform& AddWidget(eng::Engine& engine, eng::GameObject& parent, std::string name,
+                              eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size) {
+  eng::GameObject& o = engine.CreateObject(std::move(name), &parent);
+  auto& rect = o.AddComponent<eng::RectTransform>();
+  rect.anchorMin = rect.anchorMax = anchor;
+  rect.anchoredPosition = at;
+  rect.sizeDelta = size;
+  return rect;
+}
+
+LevelManager& AddLevelManager(eng::Engine& engine, eng::GameObject& canvas) {
+  eng::GameObject& holder = engine.CreateObject("LevelManager");
+  auto& manager = holder.AddComponent<LevelManager>();
+  eng::RectTransform& label = AddWidget(engine, canvas, "LevelLabel", {0.5f, 1}, {0, -48}, {360, 64});
+  auto& text = label.gameObject().AddComponent<eng::Text>();
+  text.fontSize = 44;
+  manager.txt = &text;
+  return manager;
+}
+
+// Five rows of six points above the top edge; child 0 is a spare the spawner never uses.
+eng::GameObject& AddSpawnGrid(eng::Engine& engine) {
+  eng::GameObject& grid = engine.CreateObject("ThenTranform");
+  engine.CreateObject("Point0", &grid).SetLocalPosition({0, field::kGridFirstRowY, 0});
+  for (int n = 1; n <= SpawmTranformAuto::kPoints; ++n) {
+    const int row = (n - 1) / SpawmTranformAuto::kColumns;
+    const int column = (n - 1) % SpawmTranformAuto::kColumns;
+    const float x = (static_cast<float>(column) - 2.5f) * field::kGridColumnGap;
+    const float y = field::kGridFirstRowY + static_cast<float>(row) * field::kGridRowGap;
+    engine.CreateObject("Point" + std::to_string(n), &grid).SetLocalPosition({x, y, 0});
+  }
+  return grid;
+}
+
+eng::GameObject& AddBanner(eng::Engine& engine, eng::GameObject& canvas) {
+  eng::RectTransform& banner = AddWidget(engine, canvas, "FinalWave", {0.5f, 0.5f}, {0, 180}, {560, 150});
+  banner.gameObject().AddComponent<eng::Image>().sprite = "ui/final_wave";
+  return banner.gameObject();
+}
+
+eng::GameObject& AddWaveBar(eng::Engine& engine, eng::GameObject& canvas) {
+  eng::RectTransform& bar = AddWidget(engine, canvas, "WaveSlider", {0.5f, 1}, {0, -104}, {420, 28});
+  bar.gameObject().AddComponent<eng::Slider>();
+  return bar.gameObject();
+}
+
+void AddSpawner(eng::Engine& engine, const templates::MonsterSet& monsters, eng::GameObject& grid,
+                LevelManager& manager, eng::GameObject& canvas) {
+  eng::GameObject& holder = engine.CreateObject("ReSpawm");
+  holder.SetTag(tags::kReSpawm);
+  holder.AddComponent<eng::AudioSource>().clip = {"wave", SpawmTranformAuto::kWaveSoundSeconds};
+  eng::GameObject& child_sound = engine.CreateObject("ChildSound", &holder);
+  child_sound.AddComponent<eng::AudioSource>().clip = {"child_warning", SpawmTranformAuto::kChildSoundSeconds};
+  auto& spawner = holder.AddComponent<SpawmTranformAuto>();
+  spawner.ThenTranform = &grid;
+  spawner.levelM = &manager.gameObject();
+  spawner.finalWave = &AddBanner(engine, canvas);
+  spawner.waveSlider = &AddWaveBar(engine, canvas);
+  spawner.allZombie = monsters.zombies;
+  spawner.allBoss = monsters.bosses;
+  spawner.dogObject = monsters.dog;
+  spawner.child = monsters.child;
+}
+
+// A monster that walks into this area along the bottom costs a heart.
+void AddRoundController(eng::Engine& engine) {
+  eng::GameObject& area = engine.CreateObject("CheckHeart");
+  area.SetPosition({0, field::kHeartAreaY, 0});
+  auto& box = area.AddComponent<eng::BoxCollider>();
+  box.size = {field::kHeartAreaWidth, field::kHeartAreaHeight};
+  box.isTrigger = true;
+  area.AddComponent<CheckHeart>();
+}
 
 }  // namespace
 
-void BuildLevelScene(eng::Engine& engine) {
+void BuildLevelScene(eng::Engine& engine, const templates::MonsterSet& monsters,
+                     const templates::TouchPoints& points) {
   eng::Engine::BuildScope scope(engine);
-  BuildPlayField(engine);
-  eng::GameObject& spawner = engine.CreateObject("ReSpawm");
-  spawner.SetTag(tags::kReSpawm);
-  spawner.AddComponent<SpawmTranformAuto>().speedGeneral = kFirstWaveSpeed;
+  BuildPlayField(engine, points);
+  eng::GameObject& canvas = *engine.FindWithTag(tags::kCanvas);
+  // The level file is read before the spawner starts: first frames run in creation order.
+  LevelManager& manager = AddLevelManager(engine, canvas);
+  AddSpawner(engine, monsters, AddSpawnGrid(engine), manager, canvas);
+  AddRoundController(engine);
 }

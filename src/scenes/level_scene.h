@@ -1,8 +1,13 @@
-// The scene "Level": the numbered levels.
+// The scene "Level": the numbered levels. The field, the level file reader, the spawn grid, the
+// spawner with every template it can name, the wave bar, the final-wave banner and the round
+// controller's trigger area along the bottom.
 #pragma once
+
+#include "scenes/monster_templates.h"
 
 namespace eng {
 class Engine;
 }
 
-void BuildLevelScene(eng::Engine& engine);
+void BuildLevelScene(eng::Engine& engine, const templates::MonsterSet& monsters,
+                     const templates::TouchPoints& points);

@@ -1,28 +1,89 @@
 #include "scenes/monster_templates.h"
 
 #include "core/tags.h"
+#include "monsters/cap_yellow_boss.h"
+#include "monsters/child_boss.h"
+#include "monsters/child_zombie_boss.h"
+#include "monsters/destroy_basic.h"
 #include "monsters/destroy_object.h"
+#include "monsters/dog_boss.h"
+#include "monsters/ghosts_boss.h"
+#include "monsters/huge_boss.h"
+#include "monsters/mother_child_boss.h"
 #include "monsters/zombie_movement.h"
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/skeleton.h"
 #include "platform/sprite.h"
 #include "scenes/animations.h"
 
 namespace templates {
 namespace {
 
-constexpr float kCorpseSeconds = 3;
 constexpr int kCorpseOrder = -10;  // corpses lie under the walking monsters
-constexpr eng::Vec2 kZombieSize{0.9f, 1.1f};
-constexpr eng::Vec2 kZombieBody{0.7f, 0.95f};
+constexpr int kPickupOrder = -5;
+constexpr float kSplashSeconds = 1.2f;
 
-eng::GameObject& MeatSign(eng::Engine& engine, eng::GameObject& parent) {
+// The art and body of a kind: picture size and solid body size, in world units.
+struct Shape {
+  eng::Vec2 picture;
+  eng::Vec2 body;
+};
+constexpr Shape kZombieShape{{0.9f, 1.1f}, {0.7f, 0.95f}};
+constexpr Shape kDogShape{{1.0f, 0.85f}, {0.8f, 0.7f}};
+constexpr Shape kCapShape{{0.95f, 0.95f}, {0.75f, 0.8f}};
+constexpr Shape kGhostShape{{0.95f, 1.05f}, {0.75f, 0.9f}};
+constexpr Shape kHugeShape{{1.9f, 2.1f}, {1.6f, 1.8f}};
+constexpr Shape kMotherShape{{1.1f, 1.3f}, {0.9f, 1.1f}};
+constexpr Shape kChildShape{{0.6f, 0.75f}, {0.5f, 0.65f}};
+constexpr Shape kChildZombieShape{{0.65f, 0.8f}, {0.55f, 0.7f}};
+
+eng::SpriteRenderer& Picture(eng::GameObject& o, std::string sprite, eng::Vec2 size, int order = 0) {
+  auto& picture = o.AddComponent<eng::SpriteRenderer>();
+  picture.sprite = std::move(sprite);
+  picture.size = size;
+  picture.sortingOrder = order;
+  return picture;
+}
+
+// A monster root: its tag, picture, solid body moved only by its own behaviour.
+eng::GameObject& Body(eng::Engine& engine, const std::string& name, std::string_view tag,
+                      const std::string& sprite, const Shape& shape) {
+  eng::GameObject& o = engine.CreateObject(name);
+  o.SetTag(tag);
+  Picture(o, sprite, shape.picture);
+  o.AddComponent<eng::BoxCollider>().size = shape.body;
+  o.AddComponent<eng::Body>().gravityScale = 0;
+  return o;
+}
+
+eng::AudioSource& Sound(eng::GameObject& o, std::string clip, float length) {
+  auto& source = o.AddComponent<eng::AudioSource>();
+  source.clip = {std::move(clip), length};
+  return source;
+}
+
+eng::GameObject& MeatSign(eng::Engine& engine, eng::GameObject& parent, float height) {
   eng::GameObject& sign = engine.CreateObject("WaringHaveMeat", &parent);
-  sign.SetLocalPosition({0, 0.75f, 0});
-  auto& picture = sign.AddComponent<eng::SpriteRenderer>();
-  picture.sprite = "fx/meat_warning";
-  picture.size = {0.45f, 0.45f};
-  picture.sortingOrder = 5;
+  sign.SetLocalPosition({0, height, 0});
+  Picture(sign, "fx/meat_warning", {0.45f, 0.45f}, 5);
   return sign;
+}
+
+eng::Template Splash(float seconds) {
+  return eng::Template("Blood", [seconds](eng::Engine& engine) -> eng::GameObject& {
+    eng::GameObject& splash = engine.CreateObject("Blood");
+    Picture(splash, "fx/blood", {2.2f, 2.2f}, kCorpseOrder + 1);
+    splash.AddComponent<DestroyObject>().timer = seconds;
+    return splash;
+  });
+}
+
+template <class Monster>
+void SetCommon(Monster& m, const MonsterValues& v) {
+  m.pos = v.pos;
+  m.posX = v.posX;
+  m.posY = v.posY;
 }
 
 }  // namespace
@@ -30,38 +91,192 @@ eng::GameObject& MeatSign(eng::Engine& engine, eng::GameObject& parent) {
 eng::Template Corpse(std::string sprite, float seconds) {
   return eng::Template(sprite, [sprite, seconds](eng::Engine& engine) -> eng::GameObject& {
     eng::GameObject& corpse = engine.CreateObject(sprite);
-    auto& picture = corpse.AddComponent<eng::SpriteRenderer>();
-    picture.sprite = sprite;
-    picture.size = kZombieSize;
-    picture.sortingOrder = kCorpseOrder;
+    Picture(corpse, sprite, kZombieShape.picture, kCorpseOrder);
     corpse.AddComponent<DestroyObject>().timer = seconds;
     return corpse;
   });
 }
 
-eng::Template Zombie(const ZombieLook& look) {
-  const std::string& folder = look.art;
-  eng::Template corpse = Corpse(folder + "/corpse", kCorpseSeconds);
-  eng::Template burnt = Corpse(folder + "/corpse_lighting", kCorpseSeconds);
-  return eng::Template(look.name, [=](eng::Engine& engine) -> eng::GameObject& {
-    eng::GameObject& zombie = engine.CreateObject(look.name);
-    zombie.SetTag(tags::kZombie);
-    auto& picture = zombie.AddComponent<eng::SpriteRenderer>();
-    picture.sprite = folder + "/walk";
-    picture.size = kZombieSize;
+eng::Template Pickup(const std::string& kind, float seconds) {
+  return eng::Template(kind, [kind, seconds](eng::Engine& engine) -> eng::GameObject& {
+    eng::GameObject& pickup = engine.CreateObject(kind);
+    pickup.SetTag(kind);
+    Picture(pickup, kind == tags::kTime ? "pickup/time" : "pickup/brain", {0.7f, 0.7f}, kPickupOrder);
+    auto& area = pickup.AddComponent<eng::CircleCollider>();
+    area.radius = 0.4f;
+    area.isTrigger = true;
+    pickup.AddComponent<DestroyBasic>().timer = seconds;
+    return pickup;
+  });
+}
+
+eng::Template Zombie(const MonsterValues& v, float corpse_seconds) {
+  eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
+  eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
+  return eng::Template(v.name, [=](eng::Engine& engine) -> eng::GameObject& {
+    eng::GameObject& zombie = Body(engine, v.name, tags::kZombie, v.art + "/walk", kZombieShape);
     zombie.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kZombie);
-    zombie.AddComponent<eng::BoxCollider>().size = kZombieBody;
-    zombie.AddComponent<eng::Body>().gravityScale = 0;
     auto& walk = zombie.AddComponent<ZombieMovement>();
     walk.cadaver = corpse;
     walk.cadaverLighting = burnt;
-    walk.speed = look.speed;
-    walk.pos = look.pos;
-    walk.posX = look.posX;
-    walk.posY = look.posY;
-    walk.waringHaveMeat = &MeatSign(engine, zombie);
+    walk.speed = v.speed;
+    SetCommon(walk, v);
+    walk.waringHaveMeat = &MeatSign(engine, zombie, 0.75f);
     return zombie;
   });
+}
+
+// The dog's parts: child 0 is its meat sign; children 4 and 5 are the far and near legs, whose
+// drawing order the dog changes on a diagonal run.
+eng::Template Dog(const MonsterValues& v, eng::Vec3 dirCheo, float corpse_seconds) {
+  eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
+  eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
+  return eng::Template("Dog", [=](eng::Engine& engine) -> eng::GameObject& {
+    eng::GameObject& dog = Body(engine, "Dog", tags::kDog, v.art + "/body", kDogShape);
+    dog.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kDog);
+    Sound(dog, "dog", 0.8f);
+    auto& run = dog.AddComponent<DogBOSS>();
+    run.cadaver = corpse;
+    run.cadaverLighting = burnt;
+    run.speed = v.speed;
+    run.dirCheo = dirCheo;
+    SetCommon(run, v);
+    run.waringHaveMeat = &MeatSign(engine, dog, 0.65f);
+    const char* parts[] = {"tail", "ears", "head"};
+    for (const char* part : parts) Picture(engine.CreateObject(part, &dog), v.art + "/" + part, kDogShape.picture, 4);
+    Picture(engine.CreateObject("legs_far", &dog), v.art + "/legs_far", kDogShape.picture, 5);
+    Picture(engine.CreateObject("legs_near", &dog), v.art + "/legs_near", kDogShape.picture, 5);
+    return dog;
+  });
+}
+
+eng::Template CapYellow(const BurrowValues& v, float corpse_seconds) {
+  eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
+  eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
+  return eng::Template("CapYellow", [=](eng::Engine& engine) -> eng::GameObject& {
+    eng::GameObject& cap = Body(engine, "CapYellow", tags::kCapYellow, v.art + "/walk", kCapShape);
+    cap.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kBurrower);
+    Sound(cap, "burrow", 0.6f);
+    auto& boss = cap.AddComponent<CapYellowBOSS>();
+    boss.cadaver = corpse;
+    boss.cadaverLighting = burnt;
+    boss.minValue = v.minValue;
+    boss.maxValue = v.maxValue;
+    boss.timerDelay = v.timerDelay;
+    SetCommon(boss, v);
+    return cap;
+  });
+}
+
+eng::Template Ghosts(const BurrowValues& v, float corpse_seconds) {
+  eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
+  eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
+  return eng::Template("Ghosts", [=](eng::Engine& engine) -> eng::GameObject& {
+    eng::GameObject& ghost = Body(engine, "Ghosts", tags::kGhosts, v.art + "/walk", kGhostShape);
+    ghost.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kBurrower);
+    Sound(ghost, "burrow", 0.6f);
+    auto& boss = ghost.AddComponent<GhostsBOSS>();
+    boss.cadaver = corpse;
+    boss.cadaverLighting = burnt;
+    boss.minValue = v.minValue;
+    boss.maxValue = v.maxValue;
+    boss.timerDelay = v.timerDelay;
+    SetCommon(boss, v);
+    return ghost;
+  });
+}
+
+// The huge boss: its first child marks where the blood splash goes when it dies.
+eng::Template Huge(const HugeValues& v, std::vector<eng::Template> drops) {
+  eng::Template blood = Splash(kSplashSeconds);
+  const auto controller = anims::Huge(v.holdSeconds);
+  return eng::Template("Huge", [=](eng::Engine& engine) -> eng::GameObject& {
+    eng::GameObject& huge = Body(engine, "Huge", tags::kHuge, v.art + "/run", kHugeShape);
+    engine.CreateObject("BloodPoint", &huge).SetLocalPosition({0, -0.2f, 0});
+    huge.AddComponent<eng::Animator>().controller = controller;
+    huge.AddComponent<eng::SkeletonAnimation>().SetAnimation(0, "Run", true);
+    Sound(huge, "huge_death", 1.0f);
+    auto& boss = huge.AddComponent<HugeBOSS>();
+    boss.speed = v.speed;
+    boss.blood = blood;
+    boss.item = drops;
+    boss.hugeScore = v.hugeScore;
+    SetCommon(boss, v);
+    return huge;
+  });
+}
+
+eng::Template Child(const MonsterValues& v, float corpse_seconds) {
+  eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
+  return eng::Template("Child", [=](eng::Engine& engine) -> eng::GameObject& {
+    eng::GameObject& child = Body(engine, "Child", tags::kChild, v.art + "/walk", kChildShape);
+    Sound(child, "child_warning", 1.0f);
+    auto& kid = child.AddComponent<ChildBOSS>();
+    kid.cadaver = corpse;
+    kid.speed = static_cast<int>(v.speed);
+    SetCommon(kid, v);
+    return child;
+  });
+}
+
+eng::Template ChildZombie(const MonsterValues& v, float corpse_seconds) {
+  eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
+  eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
+  return eng::Template("ChildZombie", [=](eng::Engine& engine) -> eng::GameObject& {
+    eng::GameObject& o = Body(engine, "ChildZombie", tags::kChildZombie, v.art + "/walk", kChildZombieShape);
+    Sound(o, "kill2", 0.35f);
+    auto& boss = o.AddComponent<ChildZombieBoss>();
+    boss.cadaver = corpse;
+    boss.cadaverLighting = burnt;
+    boss.speed = v.speed;
+    SetCommon(boss, v);
+    return o;
+  });
+}
+
+// The mother: her child part marks where the released child appears.
+eng::Template Mother(const MonsterValues& v, eng::Template child, float corpse_seconds) {
+  eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
+  eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
+  return eng::Template("MotherChild", [=](eng::Engine& engine) -> eng::GameObject& {
+    eng::GameObject& mother = Body(engine, "MotherChild", tags::kMotherChild, v.art + "/walk", kMotherShape);
+    eng::GameObject& marker = engine.CreateObject("ShowChild", &mother);
+    marker.SetLocalPosition({0, -0.45f, 0});
+    auto& boss = mother.AddComponent<MotherChildBOSS>();
+    boss.cadaver = corpse;
+    boss.cadaverLighting = burnt;
+    boss.child = child;
+    boss.tranformShowChild = &marker;
+    boss.speed = static_cast<int>(v.speed);
+    SetCommon(boss, v);
+    return mother;
+  });
+}
+
+MonsterSet BuildMonsterSet(const MonsterTuning& t) {
+  MonsterSet set;
+  const float seconds = t.corpseSeconds;
+  for (const MonsterValues& z : t.zombies) set.zombies.push_back(Zombie(z, seconds));
+  set.dog = Dog(t.dog, t.dirCheo, seconds);
+  set.child = Child(t.child, seconds);
+  std::vector<eng::Template> drops;
+  for (const std::string& kind : t.huge.drops) drops.push_back(Pickup(kind, t.pickupSeconds));
+  for (const std::string& kind : t.bosses) {
+    if (kind == tags::kCapYellow) {
+      set.bosses.push_back(CapYellow(t.capYellow, seconds));
+    } else if (kind == tags::kGhosts) {
+      set.bosses.push_back(Ghosts(t.ghosts, seconds));
+    } else if (kind == tags::kMotherChild) {
+      set.bosses.push_back(Mother(t.mother, set.child, seconds));
+    } else if (kind == tags::kChildZombie) {
+      set.bosses.push_back(ChildZombie(t.childZombie, seconds));
+    } else if (kind == tags::kHuge) {
+      set.bosses.push_back(Huge(t.huge, drops));
+    } else {
+      eng::Log::Error("monsters.json: unknown boss kind \"" + kind + "\"");
+    }
+  }
+  return set;
 }
 
 }  // namespace templates

@@ -1,25 +1,35 @@
-// Templates of the monsters and what they leave behind.
+// Templates of the monsters, their corpses and the pickups, built from the monster tuning.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/template.h"
+#include "scenes/monster_tuning.h"
 
 namespace templates {
 
-// How one kind of walking zombie looks and where it may go.
-struct ZombieLook {
-  std::string name;     // e.g. "Zombie1"
-  std::string art;      // art folder, e.g. "zombie1" for "zombie1/walk"
-  float speed = 1;      // used when no spawner gives the wave speed
-  float pos = -6.5f;    // lowest y
-  float posX = 3.6f;    // farthest x from the middle
-  float posY = 14.5f;   // highest y
-};
-
 // A corpse: a picture that fades out over 100 frames and goes after `seconds`.
 eng::Template Corpse(std::string sprite, float seconds);
-// A walking zombie with its two corpses (touch and lightning) and its meat warning sign.
-eng::Template Zombie(const ZombieLook& look);
+// A pickup of kind "Brain" or "Time", which stays `seconds` on the field.
+eng::Template Pickup(const std::string& kind, float seconds);
+
+eng::Template Zombie(const MonsterValues& values, float corpse_seconds);
+eng::Template Dog(const MonsterValues& values, eng::Vec3 dirCheo, float corpse_seconds);
+eng::Template CapYellow(const BurrowValues& values, float corpse_seconds);
+eng::Template Ghosts(const BurrowValues& values, float corpse_seconds);
+eng::Template Huge(const HugeValues& values, std::vector<eng::Template> drops);
+eng::Template Child(const MonsterValues& values, float corpse_seconds);
+eng::Template ChildZombie(const MonsterValues& values, float corpse_seconds);
+eng::Template Mother(const MonsterValues& values, eng::Template child, float corpse_seconds);
+
+// Every template a play scene's spawner can name.
+struct MonsterSet {
+  std::vector<eng::Template> zombies;
+  eng::Template dog;
+  eng::Template child;
+  std::vector<eng::Template> bosses;  // in boss-range order; the huge boss at entry 5
+};
+MonsterSet BuildMonsterSet(const MonsterTuning& tuning);
 
 }  // namespace templates

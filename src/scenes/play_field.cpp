@@ -12,6 +12,9 @@
 #include "scenes/animations.h"
 #include "scenes/field_layout.h"
 #include "ui/self_hide.h"
+#include "waves/spawm_tranform_auto.h"
+#include "waves/survival_manager.h"
+#include "waves/timer_mode_manager.h"
 
 namespace {
 
@@ -82,18 +85,18 @@ eng::Text& AddCanvas(eng::Engine& engine, CheckMultiTouch& touch) {
   return bonus.AddComponent<eng::Text>();
 }
 
-CheckMultiTouch& AddTouchHandler(eng::Engine& engine) {
+CheckMultiTouch& AddTouchHandler(eng::Engine& engine, const templates::TouchPoints& points) {
   eng::GameObject& handler = engine.CreateObject("MultiTouch");
   handler.SetTag(tags::kMultiTouch);
   handler.AddComponent<eng::AudioSource>();
   auto& touch = handler.AddComponent<CheckMultiTouch>();
-  touch.zombieScore = 10;
-  touch.dogScore = 15;
-  touch.capScore = 20;
-  touch.ghostsScore = 25;
-  touch.motherScore = 30;
-  touch.childZombieScore = 20;
-  touch.hugeScore = 50;
+  touch.zombieScore = points.zombie;
+  touch.dogScore = points.dog;
+  touch.capScore = points.cap;
+  touch.ghostsScore = points.ghosts;
+  touch.motherScore = points.mother;
+  touch.childZombieScore = points.childZombie;
+  touch.hugeScore = points.huge;
   touch.offset = field::kProbeOffset;
   touch.audiClip = {{"kill1", 0.35f}, {"kill2", 0.35f}, {"kill3", 0.4f},
                     {"child", 1.2f}, {"pickup", 0.4f}};
@@ -109,13 +112,17 @@ void AddMeatButton(eng::Engine& engine) {
 
 }  // namespace
 
-void BuildPlayField(eng::Engine& engine) {
+void BuildPlayField(eng::Engine& engine, const templates::TouchPoints& points) {
+  // A diagonal wave of one mode never leaks into the next scene.
+  SpawmTranformAuto::isdirection = false;
+  SurvivalManager::isdirection = false;
+  TimerModeManager::isdirection = false;
   eng::Engine::BuildScope scope(engine);
   AddCamera(engine);
   AddBackground(engine);
   AddWalls(engine);
   AddEdgeMarkers(engine);
-  CheckMultiTouch& touch = AddTouchHandler(engine);
+  CheckMultiTouch& touch = AddTouchHandler(engine, points);
   touch.bonusTxt = &AddCanvas(engine, touch);
   AddMeatButton(engine);
 }

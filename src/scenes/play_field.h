@@ -1,10 +1,12 @@
 // The objects every play scene shares: camera, background panel (its layer is the play state),
 // side walls, screen-edge markers, the canvas with the ten combo badges, the touch handler and
-// the meat button.
+// the meat button. Every play scene starts with the diagonal flags of all spawners lowered.
 #pragma once
+
+#include "scenes/monster_tuning.h"
 
 namespace eng {
 class Engine;
 }
 
-void BuildPlayField(eng::Engine& engine);
+void BuildPlayField(eng::Engine& engine, const templates::TouchPoints& points);

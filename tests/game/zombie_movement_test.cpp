@@ -16,6 +16,7 @@ using eng::Vec3;
 
 class ZombieWalk : public tt_test::PlayFixture {
  protected:
+  ZombieWalk() { SetWaveSpeed(1); }
   static ZombieMovement& Walk(GameObject& o) { return *o.GetComponent<ZombieMovement>(); }
   static bool IsLeft(GameObject& o) { return Walk(o).anim->GetBool("isLeft"); }
   void SetWaveSpeed(int speed) {
@@ -155,7 +156,7 @@ TEST_F(ZombieWalk, BurrowedBossesAreNotBumps) {
 }
 
 TEST_F(ZombieWalk, OnlyZombiesStrictlyAboveTheMeatLineStandStill) {
-  templates::ZombieLook high{"Zombie1", "zombie1"};
+  templates::MonsterValues high = tuning().zombies.front();
   high.posY = 20;
   GameObject& above_default = SpawnZombie({0, 15.5f, 0}, high);
   EXPECT_EQ(WalkedInASecond(above_default).y, 0);
@@ -172,7 +173,7 @@ TEST_F(ZombieWalk, OnlyZombiesStrictlyAboveTheMeatLineStandStill) {
 
 // Each bound is strict: a zombie exactly on it stays, one just past it goes.
 TEST_F(ZombieWalk, BoundsAreStrict) {
-  const templates::ZombieLook look{"Zombie1", "zombie1"};
+  const templates::MonsterValues look = tuning().zombies.front();
   struct Case {
     Vec3 at;
     bool stays;

@@ -1,9 +1,10 @@
+#include "platform/camera.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/camera.h"
 #include "platform/probe.h"
 
-namespace tt_test {
+namespace tt_platform_test {
 namespace {
 
 using eng::Vec3;
@@ -17,7 +18,8 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 // The game's camera: orthographic size 5 on the 720 by 1280 headless screen, ten units back.
 class CameraTest : public EngineTest {
  protected:
-  CameraTest() : object(engine.CreateObject("Main Camera")), camera(object.AddComponent<eng::Camera>()) {
+  CameraTest()
+      : object(engine.CreateObject("Main Camera")), camera(object.AddComponent<eng::Camera>()) {
     object.SetTag("MainCamera");
     object.SetPosition({0, 0, -10});
   }
@@ -60,11 +62,11 @@ TEST_F(CameraTest, ScreenViewportAndWorldAgree) {
 
 TEST(CameraScreenTest, OtherScreenSizesWidenOrNarrowTheView) {
   eng::HeadlessDevice device;
-  device.screen = {1080, 1920};
+  device.screen = {1280, 720};
   eng::Engine engine({.device = &device});
   auto& camera = engine.CreateObject("camera").AddComponent<eng::Camera>();
-  ExpectNear(camera.ScreenToWorldPoint({1080, 1920, 0}), {kHalfWidthOf(1080, 1920), 5, 0});
+  ExpectNear(camera.ScreenToWorldPoint({1280, 720, 0}), {5.0f * 1280 / 720, 5, 0});
 }
 
 }  // namespace
-}  // namespace tt_test
+}  // namespace tt_platform_test

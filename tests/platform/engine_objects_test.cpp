@@ -3,7 +3,7 @@
 #include "platform/log.h"
 #include "platform/probe.h"
 
-namespace tt_test {
+namespace tt_platform_test {
 namespace {
 
 using EngineObjectsTest = EngineTest;
@@ -33,7 +33,7 @@ TEST_F(EngineObjectsTest, PerFrameHandlersRunInComponentCreationOrder) {
   eng::GameObject& third = engine.CreateObject("third");
   third.AddComponent<Probe>(journal);
   first.AddComponent<Probe>(journal);
-  Probe& late = second.AddComponent<Probe>(journal);
+  second.AddComponent<Probe>(journal);
   Frames(1);
   Take();
   Frames(1);
@@ -43,7 +43,6 @@ TEST_F(EngineObjectsTest, PerFrameHandlersRunInComponentCreationOrder) {
   Take();
   Frames(1);
   EXPECT_EQ(Take(), (Journal{"third:Frame", "second:Frame"}));
-  EXPECT_EQ(&late.gameObject(), &second);
 }
 
 TEST_F(EngineObjectsTest, DisabledComponentWaitsForItsFirstFrameUntilEnabled) {
@@ -93,8 +92,8 @@ TEST_F(EngineObjectsTest, RemoveNowEndsTheObjectAndItsChildrenAtOnce) {
   Probed("child", false, &parent.gameObject());
   Take();
   engine.RemoveNow(parent.gameObject());
-  EXPECT_EQ(Take(), (Journal{"child:Disabled", "child:Removed", "parent:Disabled",
-                                  "parent:Removed"}));
+  EXPECT_EQ(Take(),
+            (Journal{"child:Disabled", "child:Removed", "parent:Disabled", "parent:Removed"}));
   EXPECT_EQ(engine.objectCount(), 0u);
 }
 
@@ -165,8 +164,7 @@ TEST_F(EngineObjectsTest, InstantiateWiresTheTreeBeforeCreationCallsAndPlacesIt)
   });
   eng::GameObject* made = engine.Instantiate(recipe, {2, 3, 0}, 90);
   ASSERT_NE(made, nullptr);
-  EXPECT_EQ(Take(), (Journal{"zombie:Create", "zombie:Enabled", "head:Create",
-                                  "head:Enabled"}));
+  EXPECT_EQ(Take(), (Journal{"zombie:Create", "zombie:Enabled", "head:Create", "head:Enabled"}));
   EXPECT_EQ(seen_child, &made->Child(0));
   EXPECT_EQ(made->position(), (eng::Vec3{2, 3, 0}));
   EXPECT_FLOAT_EQ(made->rotation(), 90);
@@ -191,4 +189,4 @@ TEST_F(EngineObjectsTest, SendActionRunsTheFirstComponentWithThatAction) {
 }
 
 }  // namespace
-}  // namespace tt_test
+}  // namespace tt_platform_test

@@ -1,10 +1,10 @@
+#include "platform/input.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/input.h"
-
-namespace tt_test {
+namespace tt_platform_test {
 namespace {
 
 using eng::TouchPhase;
@@ -102,4 +102,4 @@ TEST(InputTest, BackKeyIsSeenInExactlyOneFrame) {
 }
 
 }  // namespace
-}  // namespace tt_test
+}  // namespace tt_platform_test

@@ -1,11 +1,12 @@
+#include "platform/physics.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/physics.h"
 #include "platform/probe.h"
 
-namespace tt_test {
+namespace tt_platform_test {
 namespace {
 
 using eng::Vec2;
@@ -74,13 +75,29 @@ TEST_F(PhysicsTest, RemovingEitherSideEndsTheOverlapForBoth) {
     engine.Remove(leaver);
     Frames(1);
     const std::string g = going, s = stayer.name();
-    EXPECT_EQ(Events(), (Journal{g + ":Disabled", s + ":Leave " + g, g + ":Leave " + s,
-                               g + ":Removed"}));
+    EXPECT_EQ(Events(),
+              (Journal{g + ":Disabled", s + ":Leave " + g, g + ":Leave " + s, g + ":Removed"}));
     Frames(2);
     EXPECT_TRUE(Events().empty());
     engine.RemoveNow(stayer);
     Take();
   }
+}
+
+// Removes at once whatever leaves its area, as the game's field bounds do.
+class Keeper : public eng::Component {
+ public:
+  void OnTriggerLeave(eng::GameObject& other) override { engine().RemoveNow(other); }
+};
+
+TEST_F(PhysicsTest, ObjectRemovedByALeaveHandlerHearsNothingMoreAfterItsRemoval) {
+  Object(Add("field", {0, 0, 0}, true, false)).AddComponent<Keeper>();
+  eng::GameObject& zombie = Object(Add("zombie", {0, 0, 0}, false, true));
+  Frames(1);
+  Take();
+  engine.RemoveNow(zombie);
+  EXPECT_EQ(Events(), (Journal{"zombie:Disabled", "field:Leave zombie", "zombie:Removed"}));
+  EXPECT_EQ(engine.objectCount(), 1u);
 }
 
 TEST_F(PhysicsTest, TwoSolidBodiesTellBothSidesTheyCollidedOnce) {
@@ -110,8 +127,8 @@ TEST_F(PhysicsTest, EventsNeedABodyOnOneSideItsOwnOrAParents) {
   walker.SetPosition({0, 0, 0});
   Frames(1);
   EXPECT_EQ(Events(), (Journal{"wall:Collide walker", "walker:Collide wall", "grave:Enter walker",
-                              "walker:Enter grave", "grave:Enter hand", "hand:Enter grave",
-                              "wall:Enter hand", "hand:Enter wall"}));
+                               "walker:Enter grave", "grave:Enter hand", "hand:Enter grave",
+                               "wall:Enter hand", "hand:Enter wall"}));
 }
 
 struct OverlapCase {
@@ -201,4 +218,4 @@ TEST_F(PhysicsTest, OverlapPointFollowsMovedShapes) {
 }
 
 }  // namespace
-}  // namespace tt_test
+}  // namespace tt_platform_test

@@ -12,7 +12,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
-namespace tt_test {
+namespace tt_platform_test {
 
 using Journal = std::vector<std::string>;
 
@@ -70,4 +70,4 @@ class EngineTest : public ::testing::Test {
   eng::Engine engine;
 };
 
-}  // namespace tt_test
+}  // namespace tt_platform_test

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/ref.h"
 #include "platform/probe.h"
+#include "platform/ref.h"
 
-namespace tt_test {
+namespace tt_platform_test {
 namespace {
 
 using eng::ObjectRef;
@@ -69,4 +69,4 @@ TEST(RefWithoutEngineTest, EmptyRefReadsEmpty) {
 }
 
 }  // namespace
-}  // namespace tt_test
+}  // namespace tt_platform_test

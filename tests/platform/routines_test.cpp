@@ -6,7 +6,7 @@
 #include "platform/probe.h"
 #include "platform/routine.h"
 
-namespace tt_test {
+namespace tt_platform_test {
 namespace {
 
 // Notes `mark` once `wait` is over; the first note is made before waiting.
@@ -157,4 +157,4 @@ TEST_F(InvokeTest, ActionOfARemovedOwnerNeverRuns) {
 }
 
 }  // namespace
-}  // namespace tt_test
+}  // namespace tt_platform_test

@@ -3,7 +3,7 @@
 #include "platform/log.h"
 #include "platform/probe.h"
 
-namespace tt_test {
+namespace tt_platform_test {
 namespace {
 
 class ScenesTest : public EngineTest {
@@ -63,4 +63,4 @@ TEST_F(ScenesTest, UnknownSceneIsRefusedAndTheSceneStays) {
 }
 
 }  // namespace
-}  // namespace tt_test
+}  // namespace tt_platform_test

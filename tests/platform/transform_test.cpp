@@ -4,7 +4,7 @@
 
 #include "platform/probe.h"
 
-namespace tt_test {
+namespace tt_platform_test {
 namespace {
 
 using eng::Vec3;
@@ -74,4 +74,4 @@ TEST_F(TransformTest, AnObjectNeverGoesUnderItsOwnDescendant) {
 }
 
 }  // namespace
-}  // namespace tt_test
+}  // namespace tt_platform_test

@@ -24,18 +24,18 @@ namespace tt_test {
 namespace {
 
 std::unique_ptr<eng::Engine> MakeEngine(eng::MemoryPrefs& prefs, eng::RecordingAudio& audio,
-                                        eng::HeadlessDevice& device) {
+                                        eng::HeadlessDevice& device, eng::Resources& resources) {
   ResetSharedValues();
   return std::make_unique<eng::Engine>(
       eng::EngineServices{.prefs = &prefs, .audio = &audio, .device = &device,
-                          .resources = nullptr, .seed = 7});
+                          .resources = &resources, .seed = 7});
 }
 
 // The timed modes get a bare field with their spawner until their own scenes exist.
 template <class Spawner>
 void RegisterBareMode(eng::Engine& engine, std::string_view scene, std::string_view tag) {
   engine.RegisterScene(std::string(scene), [tag](eng::Engine& e) {
-    BuildPlayField(e);
+    BuildPlayField(e, {});
     eng::GameObject& spawner = e.CreateObject(std::string(tag));
     spawner.SetTag(tag);
     spawner.AddComponent<Spawner>().speedGeneral = 1;
@@ -49,16 +49,18 @@ std::shared_ptr<eng::AnimationController> HugeController() {
   return c;
 }
 
+// The kind's component with a corpse; switched off, so the stand-in stays where it is put.
 template <class Monster>
 Monster& WithCorpse(eng::GameObject& o, std::string_view tag) {
   auto& monster = o.AddComponent<Monster>();
   monster.cadaver = templates::Corpse(std::string(tag) + "/corpse", 3);
+  monster.SetEnabled(false);
   return monster;
 }
 
 void AddKindComponent(eng::Engine& engine, eng::GameObject& o, std::string_view tag) {
   if (tag == tags::kZombie) {
-    WithCorpse<ZombieMovement>(o, tag).SetEnabled(false);  // stands where it is put
+    WithCorpse<ZombieMovement>(o, tag);
   } else if (tag == tags::kDog) {
     WithCorpse<DogBOSS>(o, tag);
   } else if (tag == tags::kCapYellow) {
@@ -81,6 +83,7 @@ void AddKindComponent(eng::Engine& engine, eng::GameObject& o, std::string_view 
     });
   } else if (tag == tags::kHuge) {
     auto& huge = o.AddComponent<HugeBOSS>();
+    huge.SetEnabled(false);
     auto& animator = o.AddComponent<eng::Animator>();
     animator.controller = HugeController();
     huge.animr = &animator;
@@ -91,7 +94,9 @@ void AddKindComponent(eng::Engine& engine, eng::GameObject& o, std::string_view 
 
 }  // namespace
 
-PlayFixture::PlayFixture() : owned(MakeEngine(prefs, audio, device)), engine(*owned) {
+PlayFixture::PlayFixture()
+    : owned(MakeEngine(prefs, audio, device, resources)), engine(*owned) {
+  tuning_ = LoadMonsterTuning(engine).value();
   RegisterGameScenes(engine);
   RegisterBareMode<SurvivalManager>(engine, scenes::kSurvival, tags::kSurvival);
   RegisterBareMode<TimerModeManager>(engine, scenes::kTimeMode, tags::kTimeMode);
@@ -133,11 +138,11 @@ void PlayFixture::Tap(eng::Vec2 world) {
 }
 
 eng::GameObject& PlayFixture::SpawnZombie(eng::Vec3 at) {
-  return SpawnZombie(at, templates::ZombieLook{"Zombie1", "zombie1"});
+  return SpawnZombie(at, tuning_.zombies.front());
 }
 
-eng::GameObject& PlayFixture::SpawnZombie(eng::Vec3 at, const templates::ZombieLook& look) {
-  return *engine.Instantiate(templates::Zombie(look), at, 0);
+eng::GameObject& PlayFixture::SpawnZombie(eng::Vec3 at, const templates::MonsterValues& look) {
+  return *engine.Instantiate(templates::Zombie(look, tuning_.corpseSeconds), at, 0);
 }
 
 eng::GameObject& PlayFixture::SpawnKind(std::string_view tag, eng::Vec3 at, eng::Vec2 size) {

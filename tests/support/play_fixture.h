@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/disk_files.h"
 #include "platform/engine.h"
 #include "scenes/monster_templates.h"
 
@@ -35,7 +36,9 @@ class PlayFixture : public ::testing::Test {
 
   // A walking zombie (of the first look unless told); it starts walking on the next frame.
   eng::GameObject& SpawnZombie(eng::Vec3 at);
-  eng::GameObject& SpawnZombie(eng::Vec3 at, const templates::ZombieLook& look);
+  eng::GameObject& SpawnZombie(eng::Vec3 at, const templates::MonsterValues& look);
+  // The tuning of the shipped data file.
+  const templates::MonsterTuning& tuning() const { return tuning_; }
   // A stand-in monster or pickup of any kind tag: its body, its kind's component with a corpse
   // template, and for the mother a child template. Stand-ins stand still.
   eng::GameObject& SpawnKind(std::string_view tag, eng::Vec3 at, eng::Vec2 size = {0.7f, 0.9f});
@@ -45,11 +48,16 @@ class PlayFixture : public ::testing::Test {
   std::vector<eng::GameObject*> Corpses() const;
   eng::Vec2 ScreenOf(eng::Vec2 world) const;
 
+  app::DiskFiles files;
+  eng::FolderResources resources{files, TT_DATA_DIR};
   eng::MemoryPrefs prefs;
   eng::RecordingAudio audio;
   eng::HeadlessDevice device;
   std::unique_ptr<eng::Engine> owned;
   eng::Engine& engine;
+
+ private:
+  templates::MonsterTuning tuning_;
 };
 
 }  // namespace tt_test

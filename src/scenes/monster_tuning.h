@@ -1,0 +1,58 @@
+// The tuning of every monster template, read from the data file "monsters.json".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace templates {
+
+// What every monster template carries: its art folder, speed and bounds.
+struct MonsterValues {
+  std::string name;
+  std::string art;
+  float speed = 0;
+  float pos = 0;   // lowest y
+  float posX = 0;  // farthest x from the middle
+  float posY = 0;  // highest y
+};
+
+struct BurrowValues : MonsterValues {
+  int minValue = 0;  // burrow height range [minValue, maxValue)
+  int maxValue = 0;
+  float timerDelay = 0;  // seconds underground
+};
+
+struct HugeValues : MonsterValues {
+  int hugeScore = 0;
+  float holdSeconds = 0;         // how long a finger must rest on it
+  std::vector<std::string> drops;  // pickup kinds, "Brain" or "Time"
+};
+
+struct TouchPoints {
+  int zombie = 0, dog = 0, cap = 0, ghosts = 0, mother = 0, childZombie = 0, huge = 0;
+};
+
+struct MonsterTuning {
+  float corpseSeconds = 0;
+  float pickupSeconds = 0;
+  TouchPoints touchPoints;
+  std::vector<MonsterValues> zombies;
+  MonsterValues dog;
+  eng::Vec3 dirCheo;
+  BurrowValues capYellow;
+  BurrowValues ghosts;
+  HugeValues huge;
+  MonsterValues mother;
+  MonsterValues child;
+  MonsterValues childZombie;
+  std::vector<std::string> bosses;  // kinds by tag, in boss-range order
+};
+
+// The tuning in `json`, or nothing (with an error line in the log naming what is wrong).
+std::optional<MonsterTuning> ParseMonsterTuning(std::string_view json);
+
+}  // namespace templates

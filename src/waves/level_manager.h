@@ -1,0 +1,46 @@
+// The level-file reader of the "Level" scene. Before the first frame it loads the chosen level's
+// definition ("levels/<n>", lines "Key/ value") into nine integers that the level spawner reads,
+// and shows the level label. It also gives the scene's buttons "BackScence" and "ReScence".
+#pragma once
+
+#include <string_view>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/widgets.h"
+
+class LevelManager : public eng::Component {
+ public:
+  int minZombieInt = 0;        // "MinZombie/": followers of a wave, lower bound (included)
+  int maxZombieInt = 0;        // "MaxZombie/": followers of a wave, upper bound (excluded)
+  int timesWaveInt = 0;        // "TimesWave/": waves in the level
+  int minSpeedInt = 0;         // "MinSpeed/": wave speed, lower bound (included)
+  int maxSpeedInt = 0;         // "MaxSpeed/": wave speed, upper bound (excluded)
+  int maxDirectionInt = 0;     // "MaxDirection/": direction draw, upper bound (excluded)
+  int minDirectionInt = 0;     // "MinDirection/": direction draw, lower bound; 0 = diagonal
+  int delaySpawmInt = 0;       // "DelaySpawm/": kept, unused
+  int limitRandomBossInt = 0;  // "LimitRandomBoss/": a follower is a boss one time in value - 1
+  eng::Ref<eng::Text> txt;     // the level label, "level N"
+
+  LevelManager();
+
+  // Loads the level named by `UIManager::level` and labels it, unless its data is faulty.
+  void OnFirstFrame() override;
+
+  // Reads the text resource of level `currentLevel` into the fields. False on a fault, which is
+  // logged once; the fields keep what the lines before it set.
+  bool LoadDataFromResources(int currentLevel);
+  // Applies the lines of a level definition in order; stops at the first line whose value is
+  // not an integer. Warns once about each bound pair whose lower bound is above its upper.
+  bool ProcessLoadDataToEachLevel(std::string_view maptext);
+
+  // Button actions: back to the menu, or the same level again.
+  void BackScence();
+  void ReScence();
+
+ private:
+  bool ApplyLine(std::string_view line);
+  void WarnReversedPairs() const;
+
+  int loadingLevel_ = 0;  // the level being read, for the log
+};

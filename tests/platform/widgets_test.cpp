@@ -1,0 +1,79 @@
+#include "platform/widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/probe.h"
+#include "platform/sprite.h"
+
+namespace tt_platform_test {
+namespace {
+
+using WidgetsTest = EngineTest;
+
+void ExpectRect(const eng::Rect& r, eng::Vec2 min, eng::Vec2 size) {
+  EXPECT_FLOAT_EQ(r.min.x, min.x);
+  EXPECT_FLOAT_EQ(r.min.y, min.y);
+  EXPECT_FLOAT_EQ(r.size.x, size.x);
+  EXPECT_FLOAT_EQ(r.size.y, size.y);
+}
+
+TEST_F(WidgetsTest, RectsFollowAnchorsPivotAndSizeInsideTheirParent) {
+  eng::GameObject& root = engine.CreateObject("canvas");
+  root.AddComponent<eng::Canvas>();
+  root.AddComponent<eng::RectTransform>();
+  eng::GameObject& panel = engine.CreateObject("panel", &root);
+  auto& panel_rect = panel.AddComponent<eng::RectTransform>();
+  panel_rect.anchorMin = {0, 0};
+  panel_rect.anchorMax = {1, 1};
+  panel_rect.sizeDelta = {-20, -40};
+  eng::GameObject& button = engine.CreateObject("button", &panel);
+  auto& button_rect = button.AddComponent<eng::RectTransform>();
+  button_rect.anchorMin = button_rect.anchorMax = button_rect.pivot = {1, 1};
+  button_rect.anchoredPosition = {-5, -5};
+  button_rect.sizeDelta = {100, 50};
+
+  ExpectRect(root.GetComponent<eng::RectTransform>()->CanvasRect(), {0, 0}, {720, 1280});
+  ExpectRect(panel_rect.CanvasRect(), {10, 20}, {700, 1240});
+  ExpectRect(button_rect.CanvasRect(), {605, 1205}, {100, 50});
+}
+
+TEST_F(WidgetsTest, RenderListDrawsBackToFrontAndSkipsHiddenThings) {
+  auto sprite = [&](const char* name, int order) -> eng::GameObject& {
+    eng::GameObject& o = engine.CreateObject(name);
+    auto& r = o.AddComponent<eng::SpriteRenderer>();
+    r.sprite = name;
+    r.sortingOrder = order;
+    return o;
+  };
+  auto canvas = [&](const char* image, int order) -> eng::GameObject& {
+    eng::GameObject& root = engine.CreateObject(std::string(image) + " canvas");
+    root.AddComponent<eng::Canvas>().sortingOrder = order;
+    root.AddComponent<eng::RectTransform>();
+    root.AddComponent<eng::Image>().sprite = image;
+    return root;
+  };
+  sprite("zombie", 2);
+  sprite("grave", 0);
+  sprite("hidden", 5).SetActive(false);
+  eng::GameObject& hud = canvas("hud", 0);
+  canvas("backdrop", -1);
+  eng::GameObject& label = engine.CreateObject("label", &hud);
+  label.AddComponent<eng::RectTransform>();
+  label.AddComponent<eng::Text>().text = "Score";
+  eng::GameObject& off = engine.CreateObject("off", &hud);
+  off.AddComponent<eng::RectTransform>();
+  off.AddComponent<eng::Image>().sprite = "off";
+  off.SetActive(false);
+  Frames(1);
+
+  std::vector<std::string> drawn;
+  for (const eng::DrawItem& item : engine.renderList().items())
+    drawn.push_back(item.kind == eng::DrawItem::Kind::Text ? item.text : item.sprite);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"backdrop", "grave", "zombie", "hud", "Score"}));
+}
+
+}  // namespace
+}  // namespace tt_platform_test
