@@ -1,23 +1,24 @@
 #include "scenes/animations.h"
 
-#include <memory>
-
 #include "platform/engine.h"
 
 namespace anims {
 namespace {
 
-eng::AnimationState State(std::string name, float length, bool loop) {
+using eng::AnimationTransition;
+
+eng::AnimationState State(std::string name, float length, bool loop, std::string sprite = "") {
   eng::AnimationState state;
   state.name = std::move(name);
   state.length = length;
   state.loop = loop;
+  state.sprite = std::move(sprite);
   return state;
 }
 
-eng::AnimationTransition When(std::string from, std::string to, std::string parameter,
-                              eng::AnimationTransition::When when) {
-  eng::AnimationTransition t;
+AnimationTransition When(std::string from, std::string to, std::string parameter,
+                         AnimationTransition::When when) {
+  AnimationTransition t;
   t.from = std::move(from);
   t.to = std::move(to);
   t.parameter = std::move(parameter);
@@ -25,18 +26,26 @@ eng::AnimationTransition When(std::string from, std::string to, std::string para
   return t;
 }
 
-std::shared_ptr<eng::AnimationController> Zombie() {
+// Two states switched by one bool: `off` while it is down, `on` while it is up.
+std::shared_ptr<eng::AnimationController> Switch(std::string name, const std::string& parameter,
+                                                 eng::AnimationState off, eng::AnimationState on) {
   auto c = std::make_shared<eng::AnimationController>();
-  c->name = "zombie";
-  c->bools = {"isLeft"};
-  c->states = {State("Walk", 0.6f, true), State("WalkSide", 0.6f, true)};
-  using eng::AnimationTransition;
-  c->transitions = {When("Walk", "WalkSide", "isLeft", AnimationTransition::When::BoolTrue),
-                    When("WalkSide", "Walk", "isLeft", AnimationTransition::When::BoolFalse)};
+  c->name = std::move(name);
+  c->bools = {parameter};
+  c->transitions = {When(off.name, on.name, parameter, AnimationTransition::When::BoolTrue),
+                    When(on.name, off.name, parameter, AnimationTransition::When::BoolFalse)};
+  c->states = {std::move(off), std::move(on)};
   return c;
 }
 
-// Grows in, stays a moment, fades, and hides its object.
+// After `state` plays out, the machine rests in `rest` until the bool drops.
+void AddRest(eng::AnimationController& c, eng::AnimationState& state, eng::AnimationState rest,
+             const std::string& parameter, const std::string& back_to) {
+  state.next = rest.name;
+  c.transitions.push_back(When(rest.name, back_to, parameter, AnimationTransition::When::BoolFalse));
+  c.states.push_back(std::move(rest));
+}
+
 std::shared_ptr<eng::AnimationController> ComboBadge() {
   auto c = std::make_shared<eng::AnimationController>();
   c->name = "combo_badge";
@@ -47,52 +56,36 @@ std::shared_ptr<eng::AnimationController> ComboBadge() {
   return c;
 }
 
-// Two looping states switched by one bool.
-std::shared_ptr<eng::AnimationController> Switch(std::string name, std::string parameter,
-                                                 std::string off, eng::AnimationState on) {
-  auto c = std::make_shared<eng::AnimationController>();
-  c->name = std::move(name);
-  c->bools = {parameter};
-  const std::string on_name = on.name;
-  c->states = {State(off, 0.6f, true), std::move(on)};
-  using eng::AnimationTransition;
-  c->transitions = {When(off, on_name, parameter, AnimationTransition::When::BoolTrue),
-                    When(on_name, off, parameter, AnimationTransition::When::BoolFalse)};
+}  // namespace
+
+Controller Zombie(const std::string& art) {
+  return Switch("zombie", "isLeft", State("Walk", 0.6f, true, art + "/walk"),
+                State("WalkSide", 0.6f, true, art + "/walk_side"));
+}
+
+Controller Dog() { return Switch("dog", "isCheo", State("Run", 0.5f, true), State("RunSide", 0.5f, true)); }
+
+Controller Burrower(const std::string& art) {
+  eng::AnimationState sink = State("Burrowed", 0.4f, false, art + "/burrowed");
+  sink.keys = {{0, 1, 1}, {0.4f, 0.55f, 0.45f}};
+  eng::AnimationState under = State("Under", 1, true, art + "/burrowed");
+  under.keys = {{0, 0.55f, 0.45f}};
+  auto c = Switch("burrower", "isBurrowed", State("Walk", 0.6f, true, art + "/walk"), sink);
+  AddRest(*c, c->states[1], under, "isBurrowed", "Walk");
   return c;
 }
 
-// Underground the boss sinks out of sight; it grows back when it surfaces.
-eng::AnimationState Burrowed() {
-  eng::AnimationState s = State("Burrowed", 0.4f, false);
-  s.keys = {{0, 1, 1}, {0.4f, 0.35f, 0.25f}};
-  s.next = "Under";
-  return s;
-}
-
-}  // namespace
-
-std::shared_ptr<const eng::AnimationController> Huge(float hold_seconds) {
+Controller Huge(float hold_seconds) {
   eng::AnimationState hold = State("Hold", hold_seconds, false);
   hold.keys = {{0, 1, 1}, {hold_seconds, 0.9f, 1}};
   hold.events = {{hold_seconds, "WaitAnitionFinish"}};
-  hold.next = "Held";
-  auto c = Switch("huge", "isTouch", "Run", hold);
-  c->states.push_back(State("Held", 1, true));
-  c->transitions.push_back(When("Held", "Run", "isTouch", eng::AnimationTransition::When::BoolFalse));
+  auto c = Switch("huge", "isTouch", State("Run", 0.6f, true), hold);
+  AddRest(*c, c->states[1], State("Held", 1, true), "isTouch", "Run");
   return c;
 }
 
 void Register(eng::Engine& engine) {
-  engine.RegisterController(std::string(kZombie), Zombie());
   engine.RegisterController(std::string(kComboBadge), ComboBadge());
-  engine.RegisterController(std::string(kDog), Switch("dog", "isCheo", "Run", State("RunSide", 0.5f, true)));
-  auto burrower = Switch("burrower", "isBurrowed", "Walk", Burrowed());
-  eng::AnimationState under = State("Under", 1, true);
-  under.keys = {{0, 0.35f, 0.25f}};
-  burrower->states.push_back(under);
-  burrower->transitions.push_back(
-      When("Under", "Walk", "isBurrowed", eng::AnimationTransition::When::BoolFalse));
-  engine.RegisterController(std::string(kBurrower), burrower);
 }
 
 }  // namespace anims

@@ -1,7 +1,8 @@
-// The animation controllers of the game's objects, registered by resource path.
+// The animation controllers of the game's objects. Each look a state shows is an art name.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/animation_controller.h"
@@ -12,15 +13,22 @@ class Engine;
 
 namespace anims {
 
-inline constexpr std::string_view kZombie = "anim/zombie";        // bool "isLeft"
-inline constexpr std::string_view kComboBadge = "anim/combo_badge";  // pops, then "Hide"
-inline constexpr std::string_view kDog = "anim/dog";              // bool "isCheo"
-inline constexpr std::string_view kBurrower = "anim/burrower";    // bool "isBurrowed"
+using Controller = std::shared_ptr<const eng::AnimationController>;
 
+// Resource path of the combo badge's controller: it pops up, fades and calls "Hide".
+inline constexpr std::string_view kComboBadge = "anim/combo_badge";
+
+// A walking zombie: "<art>/walk", or "<art>/walk_side" while "isLeft" is up.
+Controller Zombie(const std::string& art);
+// The dog: bool "isCheo", the diagonal run.
+Controller Dog();
+// A burrowing boss: "<art>/walk"; while "isBurrowed" is up it sinks and shows "<art>/burrowed".
+Controller Burrower(const std::string& art);
 // The huge boss: "Run", and "Hold" while "isTouch" is up; a hold that lasts `hold_seconds`
 // calls "WaitAnitionFinish".
-std::shared_ptr<const eng::AnimationController> Huge(float hold_seconds);
+Controller Huge(float hold_seconds);
 
+// Registers the controllers that objects load by resource path.
 void Register(eng::Engine& engine);
 
 }  // namespace anims

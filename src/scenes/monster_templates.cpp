@@ -113,9 +113,10 @@ eng::Template Pickup(const std::string& kind, float seconds) {
 eng::Template Zombie(const MonsterValues& v, float corpse_seconds) {
   eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
   eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
+  const anims::Controller controller = anims::Zombie(v.art);
   return eng::Template(v.name, [=](eng::Engine& engine) -> eng::GameObject& {
     eng::GameObject& zombie = Body(engine, v.name, tags::kZombie, v.art + "/walk", kZombieShape);
-    zombie.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kZombie);
+    zombie.AddComponent<eng::Animator>().controller = controller;
     auto& walk = zombie.AddComponent<ZombieMovement>();
     walk.cadaver = corpse;
     walk.cadaverLighting = burnt;
@@ -126,14 +127,15 @@ eng::Template Zombie(const MonsterValues& v, float corpse_seconds) {
   });
 }
 
-// The dog's parts: child 0 is its meat sign; children 4 and 5 are the far and near legs, whose
-// drawing order the dog changes on a diagonal run.
+// The dog's parts: child 0 is its meat sign, 1 its shadow, 2 and 3 its tail and head; 4 and 5
+// are the far and near legs, whose drawing order the dog changes on a diagonal run.
 eng::Template Dog(const MonsterValues& v, eng::Vec3 dirCheo, float corpse_seconds) {
   eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
   eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
+  const anims::Controller controller = anims::Dog();
   return eng::Template("Dog", [=](eng::Engine& engine) -> eng::GameObject& {
     eng::GameObject& dog = Body(engine, "Dog", tags::kDog, v.art + "/body", kDogShape);
-    dog.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kDog);
+    dog.AddComponent<eng::Animator>().controller = controller;
     Sound(dog, "dog", 0.8f);
     auto& run = dog.AddComponent<DogBOSS>();
     run.cadaver = corpse;
@@ -142,10 +144,9 @@ eng::Template Dog(const MonsterValues& v, eng::Vec3 dirCheo, float corpse_second
     run.dirCheo = dirCheo;
     SetCommon(run, v);
     run.waringHaveMeat = &MeatSign(engine, dog, 0.65f);
-    const char* parts[] = {"tail", "ears", "head"};
-    for (const char* part : parts) Picture(engine.CreateObject(part, &dog), v.art + "/" + part, kDogShape.picture, 4);
-    Picture(engine.CreateObject("legs_far", &dog), v.art + "/legs_far", kDogShape.picture, 5);
-    Picture(engine.CreateObject("legs_near", &dog), v.art + "/legs_near", kDogShape.picture, 5);
+    Picture(engine.CreateObject("shadow", &dog), "fx/shadow", {0.9f, 0.3f}, -1).gameObject().SetLocalPosition({0, -0.38f, 0});
+    for (const char* part : {"tail", "head", "legs_far", "legs_near"})
+      Picture(engine.CreateObject(part, &dog), v.art + "/" + part, kDogShape.picture, 5);
     return dog;
   });
 }
@@ -153,9 +154,10 @@ eng::Template Dog(const MonsterValues& v, eng::Vec3 dirCheo, float corpse_second
 eng::Template CapYellow(const BurrowValues& v, float corpse_seconds) {
   eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
   eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
+  const anims::Controller controller = anims::Burrower(v.art);
   return eng::Template("CapYellow", [=](eng::Engine& engine) -> eng::GameObject& {
     eng::GameObject& cap = Body(engine, "CapYellow", tags::kCapYellow, v.art + "/walk", kCapShape);
-    cap.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kBurrower);
+    cap.AddComponent<eng::Animator>().controller = controller;
     Sound(cap, "burrow", 0.6f);
     auto& boss = cap.AddComponent<CapYellowBOSS>();
     boss.cadaver = corpse;
@@ -171,9 +173,10 @@ eng::Template CapYellow(const BurrowValues& v, float corpse_seconds) {
 eng::Template Ghosts(const BurrowValues& v, float corpse_seconds) {
   eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
   eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
+  const anims::Controller controller = anims::Burrower(v.art);
   return eng::Template("Ghosts", [=](eng::Engine& engine) -> eng::GameObject& {
     eng::GameObject& ghost = Body(engine, "Ghosts", tags::kGhosts, v.art + "/walk", kGhostShape);
-    ghost.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kBurrower);
+    ghost.AddComponent<eng::Animator>().controller = controller;
     Sound(ghost, "burrow", 0.6f);
     auto& boss = ghost.AddComponent<GhostsBOSS>();
     boss.cadaver = corpse;
@@ -194,7 +197,9 @@ eng::Template Huge(const HugeValues& v, std::vector<eng::Template> drops) {
     eng::GameObject& huge = Body(engine, "Huge", tags::kHuge, v.art + "/run", kHugeShape);
     engine.CreateObject("BloodPoint", &huge).SetLocalPosition({0, -0.2f, 0});
     huge.AddComponent<eng::Animator>().controller = controller;
-    huge.AddComponent<eng::SkeletonAnimation>().SetAnimation(0, "Run", true);
+    auto& skeleton = huge.AddComponent<eng::SkeletonAnimation>();
+    skeleton.skeleton = v.art;
+    skeleton.SetAnimation(0, "Run", true);
     Sound(huge, "huge_death", 1.0f);
     auto& boss = huge.AddComponent<HugeBOSS>();
     boss.speed = v.speed;
