@@ -57,6 +57,7 @@ void Engine::RunFrame(float real_delta) {
   in_frame_ = true;
   time_.BeginFrame(real_delta);
   input_.BeginFrame();
+  buttons_.Dispatch(*this);
   RunStarts();
   RunUpdates();
   scheduler_.RunTimed(time_);

@@ -1,5 +1,5 @@
 // The engine: owns the scene objects and the systems, and runs one frame in a fixed order:
-//  1 input, 2 before-the-first-frame calls, 3 per-frame handlers (creation order),
+//  1 input and button clicks, 2 before-the-first-frame calls, 3 per-frame handlers (creation order),
 //  4 timed routines and delayed actions, 5 physics events, 6 render list,
 //  7 end-of-frame routines, 8 removals, then a scene load asked for during the frame.
 #pragma once
@@ -14,6 +14,7 @@
 
 #include "platform/animation_controller.h"
 #include "platform/audio.h"
+#include "platform/button_input.h"
 #include "platform/device.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -159,6 +160,7 @@ class Engine {
   Time time_;
   Random random_;
   Input input_;
+  ButtonInput buttons_;
   Physics physics_;
   Audio audio_;
   Scheduler scheduler_;
