@@ -47,9 +47,10 @@ void SpawmTranformAuto::OnFirstFrame() {
 // From level 30 to 69 children join the ordinary kinds, and the first kinds weigh more.
 void SpawmTranformAuto::ExtendForLevel(int level) {
   if (level < 30 || level >= 70 || allZombie.empty()) return;
-  const int decade = level / 10;                 // 3 to 6
-  const int children = decade == 3 ? 1 : decade + 1;
-  const int firsts = decade - 3;
+  constexpr int kChildrenByDecade[] = {1, 3, 4, 5};  // levels 30-39, 40-49, 50-59, 60-69
+  const int decade = level / 10 - 3;
+  const int children = kChildrenByDecade[decade];
+  const int firsts = decade;
   const std::vector<eng::Template> base = allZombie;
   for (int i = 0; i < children; ++i) allZombie.push_back(child);
   for (int i = 0; i < firsts && i < static_cast<int>(base.size()); ++i) allZombie.push_back(base[i]);
