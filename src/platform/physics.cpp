@@ -103,7 +103,7 @@ void Physics::Add(Collider* collider) {
 
 bool Physics::RidesABody(const Collider& collider) const {
   const Body* body = collider.gameObject().GetComponentInParent<Body>();
-  return body && std::find(bodies_.begin(), bodies_.end(), body) != bodies_.end();
+  return body && body->registered_;
 }
 
 namespace {
@@ -206,12 +206,20 @@ void Physics::CollectPairs(std::unordered_set<std::uint64_t>& out) const {
 
 // A body that comes or goes changes which shapes ride one: the next rebuild looks again.
 void Physics::AddBody(Body* body) {
+  if (body->registered_) return;
+  body->registered_ = true;
+  body->slot_ = bodies_.size();
   bodies_.push_back(body);
   shapes_changed_ = true;
 }
 
 void Physics::RemoveBody(Body* body) {
-  std::erase(bodies_, body);
+  if (!body->registered_) return;
+  body->registered_ = false;
+  Body* last = bodies_.back();
+  bodies_[body->slot_] = last;
+  last->slot_ = body->slot_;
+  bodies_.pop_back();
   shapes_changed_ = true;
 }
 

@@ -72,6 +72,11 @@ class Body final : public Component {
 
   void OnEnabled() override;
   void OnDisabled() override;
+
+ private:
+  friend class Physics;
+  bool registered_ = false;  // switched on and known to the physics
+  std::size_t slot_ = 0;     // place in the physics' body list
 };
 
 class Physics {
