@@ -6,6 +6,7 @@
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/skeleton.h"
+#include "platform/slider.h"
 #include "platform/sprite.h"
 #include "platform/widgets.h"
 
@@ -57,6 +58,26 @@ void AddSprite(const SpriteRenderer& r, std::vector<Layered>& out) {
   out.push_back({0, r.sortingOrder, out.size(), std::move(item)});
 }
 
+DrawItem CanvasPicture(std::string sprite, Vec2 center, Vec2 size, Color color) {
+  DrawItem item;
+  item.space = DrawItem::Space::Canvas;
+  item.sprite = std::move(sprite);
+  item.center = center;
+  item.size = size;
+  item.color = color;
+  return item;
+}
+
+// The back of the bar over its whole rectangle, then the filled part from the left.
+void AddSlider(const Slider& slider, const Rect& r, int layer, std::vector<Layered>& out, int& order) {
+  if (!slider.backSprite.empty())
+    out.push_back({layer, order++, out.size(), CanvasPicture(slider.backSprite, r.center(), r.size, {})});
+  const float width = r.size.x * slider.Fraction();
+  if (slider.fillSprite.empty() || width <= 0) return;
+  const Vec2 center{r.min.x + width * 0.5f, r.min.y + r.size.y * 0.5f};
+  out.push_back({layer, order++, out.size(), CanvasPicture(slider.fillSprite, center, {width, r.size.y}, {})});
+}
+
 // A canvas is drawn depth first: later children in front of earlier ones and their parents.
 void AddCanvasTree(const GameObject& o, int layer, std::vector<Layered>& out, int& order) {
   if (!o.activeSelf()) return;
@@ -67,15 +88,12 @@ void AddCanvasTree(const GameObject& o, int layer, std::vector<Layered>& out, in
     Rect r = rect->CanvasRect();
     Vec2 size{r.size.x * scale, r.size.y * scale};
     if (const auto* image = o.GetComponent<Image>(); image && image->enabled()) {
-      DrawItem item;
-      item.space = DrawItem::Space::Canvas;
-      item.sprite = CurrentSprite(o, image->sprite);
-      item.center = r.center();
-      item.size = size;
-      item.color = image->color;
+      DrawItem item = CanvasPicture(CurrentSprite(o, image->sprite), r.center(), size, image->color);
       item.color.a *= alpha;
       out.push_back({layer, order++, out.size(), std::move(item)});
     }
+    if (const auto* slider = o.GetComponent<Slider>(); slider && slider->enabled())
+      AddSlider(*slider, r, layer, out, order);
     if (const auto* text = o.GetComponent<Text>(); text && text->enabled()) {
       DrawItem item;
       item.kind = DrawItem::Kind::Text;

@@ -1,5 +1,8 @@
-// A slider widget: a bar filled from minValue to value, out of maxValue.
+// A slider widget: a bar filled from the left up to value, out of minValue to maxValue. It is
+// drawn in its rectangle as the back picture and, over it, the part of the fill picture.
 #pragma once
+
+#include <string>
 
 #include "platform/component.h"
 
@@ -10,6 +13,8 @@ class Slider final : public Component {
   float minValue = 0;
   float maxValue = 1;
   float value = 0;
+  std::string backSprite;
+  std::string fillSprite;
 
   // How full the bar is, 0 to 1.
   float Fraction() const {

@@ -56,7 +56,9 @@ eng::GameObject& AddBanner(eng::Engine& engine, eng::GameObject& canvas) {
 
 eng::GameObject& AddWaveBar(eng::Engine& engine, eng::GameObject& canvas) {
   eng::RectTransform& bar = AddWidget(engine, canvas, "WaveSlider", {0.5f, 1}, {0, -104}, {420, 28});
-  bar.gameObject().AddComponent<eng::Slider>();
+  auto& slider = bar.gameObject().AddComponent<eng::Slider>();
+  slider.backSprite = "ui/wave_bar_back";
+  slider.fillSprite = "ui/wave_bar_fill";
   return bar.gameObject();
 }
 
