@@ -55,12 +55,12 @@ class Spawner : public ::testing::Test {
                             .resources = &resources, .seed = seed});
     RegisterGameScenes(*engine);
     engine->LoadScene(std::string(scenes::kLevel));
+    spawner_ = engine->FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();
     Frame();
   }
   void Frame() { engine->RunFrame(kFrame); }
-  SpawmTranformAuto& spawner() {
-    return *engine->FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();
-  }
+  // Found once: the round controller switches the spawner off when the level is cleared.
+  SpawmTranformAuto& spawner() { return *spawner_; }
   LevelManager& level() { return *spawner().levelManager; }
   std::vector<GameObject*> Monsters() {
     std::vector<GameObject*> all;
@@ -87,6 +87,7 @@ class Spawner : public ::testing::Test {
 
   TestResources resources;
   std::unique_ptr<eng::Engine> engine;
+  eng::Ref<SpawmTranformAuto> spawner_;
 };
 
 std::string LevelText(int waves, int min_zombie, int max_zombie, int limit_boss = 0, int min_dir = 1,

@@ -1,0 +1,67 @@
+#include "common/autoplayer.h"
+
+#include <string_view>
+
+#include "core/tags.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+
+namespace app {
+namespace {
+
+constexpr float kVisibleTop = 4.6f;  // a little below the top edge, where monsters are in view
+constexpr std::string_view kSmashable[] = {tags::kZombie, tags::kDog, tags::kCapYellow,
+                                           tags::kGhosts, tags::kMotherChild, tags::kChildZombie};
+
+eng::Vec2 ScreenOf(const eng::Engine& engine, const eng::GameObject& o) {
+  const eng::Vec3 s = engine.MainCamera()->WorldToScreenPoint(o.position());
+  return {s.x, s.y};
+}
+
+eng::GameObject* Lowest(const eng::Engine& engine, std::string_view tag, eng::GameObject* best) {
+  for (eng::GameObject* m : engine.FindAllWithTag(tag))
+    if (!m->removing() && m->position().y < kVisibleTop && (!best || m->position().y < best->position().y))
+      best = m;
+  return best;
+}
+
+}  // namespace
+
+void Autoplayer::Play(eng::Engine& engine) {
+  if (!engine.MainCamera()) return;
+  Hold(engine);
+  Tap(engine);
+}
+
+void Autoplayer::Tap(eng::Engine& engine) {
+  eng::Input& input = engine.input();
+  if (tapping_) {
+    input.FingerUp(kTapFinger, tapped_at_);
+    tapping_ = false;
+  }
+  if (++frames_ < kFramesBetweenTaps) return;
+  eng::GameObject* target = nullptr;
+  for (std::string_view tag : kSmashable) target = Lowest(engine, tag, target);
+  if (!target) return;
+  frames_ = 0;
+  tapped_at_ = ScreenOf(engine, *target);
+  input.FingerDown(kTapFinger, tapped_at_);
+  tapping_ = true;
+}
+
+// The finger stays down where it landed, so the touch rests and the boss stands still.
+void Autoplayer::Hold(eng::Engine& engine) {
+  eng::Input& input = engine.input();
+  if (held_ && !held_->removing()) return;
+  if (held_.id().serial != 0) {
+    input.FingerUp(kHoldFinger, held_at_);
+    held_.reset();
+  }
+  if (eng::GameObject* huge = Lowest(engine, tags::kHuge, nullptr)) {
+    held_ = huge;
+    held_at_ = ScreenOf(engine, *huge);
+    input.FingerDown(kHoldFinger, held_at_);
+  }
+}
+
+}  // namespace app

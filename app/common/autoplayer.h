@@ -1,0 +1,34 @@
+// A simple player for demos and long runs: taps the lowest monster it may smash, never the
+// child, and rests a finger on the huge boss until it is gone.
+#pragma once
+
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace app {
+
+class Autoplayer {
+ public:
+  // Call before each frame: adds this frame's finger events to the engine's input.
+  void Play(eng::Engine& engine);
+
+ private:
+  static constexpr int kTapFinger = 0;
+  static constexpr int kHoldFinger = 1;
+  static constexpr int kFramesBetweenTaps = 14;
+
+  void Tap(eng::Engine& engine);
+  void Hold(eng::Engine& engine);
+
+  int frames_ = 0;
+  bool tapping_ = false;
+  eng::Vec2 tapped_at_;
+  eng::ObjectRef held_;
+  eng::Vec2 held_at_;
+};
+
+}  // namespace app

@@ -1,0 +1,749 @@
+#include "common/sound_bank.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace app {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr double kPi = std::numbers::pi;
+
+// A clip while it is being mixed: one float a sample, any loudness.
+using Track = std::vector<float>;
+
+int SampleCount(double seconds) {
+  return static_cast<int>(std::lround(seconds * kRate));
+}
+
+// The pitch of MIDI note `note` in Hz (69 is A4, 440 Hz).
+double Hz(int note) {
+  return 440.0 * std::exp2((note - 69) / 12.0);
+}
+
+// xorshift32: tiny and the same on every platform, so noise comes out identical on every run.
+class Rng {
+ public:
+  explicit Rng(std::uint32_t seed) : state_(seed != 0 ? seed : 0x9e3779b9u) {}
+
+  // A value in [low, high).
+  double Range(double low, double high) {
+    return low + (high - low) * static_cast<double>(Next() >> 8) / 16777216.0;
+  }
+
+ private:
+  std::uint32_t Next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return state_;
+  }
+
+  std::uint32_t state_;
+};
+
+// FNV-1a of the clip's name: each clip gets noise of its own.
+std::uint32_t SeedFor(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+// Loudness over a sound's life: a smooth rise over `attack` seconds, a flat `hold`, then a fall
+// that reaches exactly zero after `release` seconds. A `curve` above 1 makes the fall steep at
+// first, like a struck object; below 1 the sound sustains and then fades quickly.
+struct Envelope {
+  double attack = 0.005;
+  double hold = 0;
+  double release = 0.2;
+  double curve = 1;
+
+  double Length() const { return attack + hold + release; }
+
+  double At(double t) const {
+    if (t < 0 || t >= Length()) return 0;
+    if (t < attack) return 0.5 - 0.5 * std::cos(kPi * t / attack);
+    if (t < attack + hold) return 1;
+    return std::pow(1 - (t - attack - hold) / release, curve);
+  }
+};
+
+enum class Wave { kSine, kTriangle, kSquare, kSaw, kNoise };
+enum class Filter { kNone, kLowPass, kBandPass };
+// How a filter's cutoff moves from `cutoff` to `cutoff_to`: steadily across the voice, or opening
+// and closing with its envelope (a "wah", or a brass-like swell).
+enum class Sweep { kOverLength, kWithEnvelope };
+
+// PolyBLEP: rounds off the jump at phase 0 so square and saw waves do not alias harshly.
+double Blep(double phase, double step) {
+  if (phase < step) {
+    double x = phase / step;
+    return x + x - x * x - 1;
+  }
+  if (phase > 1 - step) {
+    double x = (phase - 1) / step;
+    return x * x + x + x + 1;
+  }
+  return 0;
+}
+
+// One sample of `wave` at `phase` (0..1) advancing `step` cycles a sample; squares have duty
+// cycle `width` and no DC offset.
+double Oscillate(Wave wave, double phase, double step, double width, Rng& rng) {
+  switch (wave) {
+    case Wave::kSine:
+      return std::sin(2 * kPi * phase);
+    case Wave::kTriangle:
+      return 1 - 4 * std::abs(phase - 0.5);
+    case Wave::kSquare: {
+      double fall = phase - width + (phase < width ? 1 : 0);
+      double level = (phase < width ? 1 : -1) + Blep(phase, step) - Blep(fall, step);
+      return level - (2 * width - 1);
+    }
+    case Wave::kSaw:
+      return 2 * phase - 1 - Blep(phase, step);
+    case Wave::kNoise:
+      return rng.Range(-1, 1);
+  }
+  return 0;
+}
+
+// A state-variable filter in trapezoidal form: it stays stable while its cutoff moves every
+// sample. The band-pass output peaks at unity gain.
+class Svf {
+ public:
+  double Run(double in, double cutoff, double q, Filter type) {
+    double g = std::tan(kPi * std::min(cutoff, 0.45 * kRate) / kRate);
+    double k = 1 / q;
+    double a1 = 1 / (1 + g * (g + k));
+    double a2 = g * a1;
+    double a3 = g * a2;
+    double v3 = in - low_state_;
+    double band = a1 * band_state_ + a2 * v3;
+    double low = low_state_ + a2 * band_state_ + a3 * v3;
+    band_state_ = 2 * band - band_state_;
+    low_state_ = 2 * low - low_state_;
+    return type == Filter::kBandPass ? k * band : low;
+  }
+
+ private:
+  double band_state_ = 0;
+  double low_state_ = 0;
+};
+
+// One sound event: a waveform whose pitch glides, through an optional moving filter, shaped by
+// an envelope. Fields are in the order designated initializers must list them.
+struct Voice {
+  Wave wave = Wave::kSine;
+  double freq = 440;   // Hz at the start (ignored by noise)
+  double freq_to = 0;  // Hz reached after `glide` seconds; 0 keeps `freq`
+  double glide = 0;    // 0 glides over the whole envelope
+  double width = 0.5;  // duty cycle of a square
+  double vibrato_hz = 0;
+  double vibrato = 0;  // pitch wobble, as a fraction of the pitch
+  double growl_hz = 0;
+  double growl = 0;  // loudness wobble, 0..1
+  Filter filter = Filter::kNone;
+  double cutoff = 1000;  // Hz
+  double cutoff_to = 0;  // Hz; 0 keeps `cutoff`
+  Sweep sweep = Sweep::kOverLength;
+  double q = 0.707;
+  Envelope env;
+  double gain = 1;
+};
+
+// A geometric slide from `from` to `to` (when not 0) as `x` goes from 0 to 1.
+double Slide(double from, double to, double x) {
+  return to > 0 ? from * std::pow(to / from, std::clamp(x, 0.0, 1.0)) : from;
+}
+
+// Mixes `voice` into `track` starting `at` seconds in; whatever runs past the end is dropped.
+void Add(Track& track, double at, const Voice& voice, Rng& rng) {
+  const int first = SampleCount(at);
+  const double length = voice.env.Length();
+  const int count = std::min(SampleCount(length), static_cast<int>(track.size()) - first);
+  const double glide = voice.glide > 0 ? voice.glide : length;
+  double phase = 0;
+  Svf svf;
+  for (int i = 0; i < count; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double env = voice.env.At(t);
+    const double wobble = 1 + voice.vibrato * std::sin(2 * kPi * voice.vibrato_hz * t);
+    const double step = Slide(voice.freq, voice.freq_to, t / glide) * wobble / kRate;
+    double s = Oscillate(voice.wave, phase, step, voice.width, rng);
+    phase += step;
+    phase -= std::floor(phase);
+    if (voice.filter != Filter::kNone) {
+      const double x = voice.sweep == Sweep::kWithEnvelope ? env : t / length;
+      s = svf.Run(s, Slide(voice.cutoff, voice.cutoff_to, x), voice.q, voice.filter);
+    }
+    const double growl = 1 - voice.growl * (0.5 + 0.5 * std::sin(2 * kPi * voice.growl_hz * t));
+    track[first + i] += static_cast<float>(s * env * growl * voice.gain);
+  }
+}
+
+struct Note {
+  double at;      // seconds
+  double length;  // seconds, release included
+  int pitch;      // MIDI note
+};
+
+// Plays each note with `voice`'s sound, retuned to the note and its release fitted to the note.
+void Play(Track& track, const std::vector<Note>& notes, Voice voice, Rng& rng) {
+  for (const Note& note : notes) {
+    voice.freq = Hz(note.pitch);
+    voice.env.release = std::max(0.01, note.length - voice.env.attack - voice.env.hold);
+    Add(track, note.at, voice, rng);
+  }
+}
+
+// A low thump whose pitch falls from `from` to `to` Hz, the body of every hit.
+void Thump(Track& track, double at, double from, double to, double seconds, double gain, Rng& rng) {
+  Add(track, at,
+      {.freq = from,
+       .freq_to = to,
+       .glide = seconds * 0.4,
+       .env = {.attack = 0.002, .release = seconds, .curve = 3},
+       .gain = gain},
+      rng);
+}
+
+// A burst of filtered noise whose cutoff closes from `from` to `to` Hz (0 holds it at `from`).
+void Burst(Track& track, double at, Filter filter, double from, double to, double q, double seconds,
+           double gain, Rng& rng) {
+  Add(track, at,
+      {.wave = Wave::kNoise,
+       .filter = filter,
+       .cutoff = from,
+       .cutoff_to = to,
+       .q = q,
+       .env = {.attack = 0.002, .release = seconds, .curve = 2},
+       .gain = gain},
+      rng);
+}
+
+// A bell-like ding: a sine with two quieter overtones that fade sooner.
+void Ding(Track& track, double at, double hz, double seconds, double gain, Rng& rng) {
+  const double overtones[][2] = {{1, 1}, {2, 0.35}, {3, 0.15}};
+  for (const auto& [ratio, level] : overtones) {
+    Add(track, at,
+        {.freq = hz * ratio,
+         .env = {.attack = 0.002, .release = seconds / ratio, .curve = 2.5},
+         .gain = gain * level},
+        rng);
+  }
+}
+
+// --- Sound effects ---------------------------------------------------------------------------
+
+// Smashes: a falling low thump, a noise burst closing down, a squelch just after, and a short
+// pitch drop for the splat. Each one its own weight.
+void Kill1(Track& t, Rng& rng) {
+  Thump(t, 0, 120, 40, 0.32, 1, rng);
+  Burst(t, 0, Filter::kBandPass, 2400, 300, 1.5, 0.22, 2, rng);
+  Burst(t, 0.03, Filter::kLowPass, 1400, 180, 6, 0.25, 1.2, rng);
+  Add(t, 0.005,
+      {.wave = Wave::kTriangle,
+       .freq = 600,
+       .freq_to = 110,
+       .glide = 0.07,
+       .env = {.attack = 0.002, .release = 0.1, .curve = 2},
+       .gain = 0.35},
+      rng);
+}
+
+void Kill2(Track& t, Rng& rng) {
+  Thump(t, 0, 150, 50, 0.27, 1, rng);
+  Burst(t, 0, Filter::kBandPass, 4500, 700, 2.5, 0.15, 2, rng);
+  Burst(t, 0.05, Filter::kLowPass, 2000, 250, 8, 0.2, 1, rng);
+  Add(t, 0,
+      {.wave = Wave::kTriangle,
+       .freq = 800,
+       .freq_to = 150,
+       .glide = 0.05,
+       .env = {.attack = 0.002, .release = 0.08, .curve = 2},
+       .gain = 0.3},
+      rng);
+}
+
+void Kill3(Track& t, Rng& rng) {
+  Thump(t, 0, 95, 32, 0.38, 1, rng);
+  Burst(t, 0, Filter::kLowPass, 1600, 120, 10, 0.3, 1, rng);
+  Burst(t, 0, Filter::kBandPass, 3000, 900, 1.2, 0.1, 1.2, rng);
+  Add(t, 0.02,
+      {.freq = 320,
+       .freq_to = 90,
+       .vibrato_hz = 22,
+       .vibrato = 0.15,
+       .env = {.attack = 0.004, .release = 0.25, .curve = 2},
+       .gain = 0.35},
+      rng);
+}
+
+// The child was hit: a falling minor "wah-wah", the last note long and wobbling.
+void Child(Track& t, Rng& rng) {
+  const Voice wah{.wave = Wave::kSaw,
+                  .filter = Filter::kLowPass,
+                  .cutoff = 300,
+                  .cutoff_to = 1800,
+                  .sweep = Sweep::kWithEnvelope,
+                  .q = 2.5,
+                  .env = {.attack = 0.08, .curve = 1.5},
+                  .gain = 0.8};
+  Play(t, {{0, 0.25, 62}, {0.26, 0.25, 61}, {0.52, 0.25, 60}}, wah, rng);
+  Voice last = wah;
+  last.freq_to = Hz(58);
+  last.vibrato_hz = 6;
+  last.vibrato = 0.012;
+  last.env = {.attack = 0.06, .hold = 0.14, .release = 0.26, .curve = 1.5};
+  last.freq = Hz(59);
+  Add(t, 0.78, last, rng);
+}
+
+// A brain picked up: two quick rising dings, a fifth apart.
+void Pickup(Track& t, Rng& rng) {
+  Ding(t, 0, Hz(88), 0.15, 0.7, rng);
+  Ding(t, 0.08, Hz(95), 0.3, 0.8, rng);
+}
+
+// A zombie dog: a low growl, a raspy bark and a growling tail.
+void Dog(Track& t, Rng& rng) {
+  const Envelope growl_env{.attack = 0.04, .hold = 0.12, .release = 0.12};
+  Add(t, 0,
+      {.wave = Wave::kSaw,
+       .freq = 100,
+       .freq_to = 85,
+       .growl_hz = 30,
+       .growl = 0.6,
+       .filter = Filter::kBandPass,
+       .cutoff = 500,
+       .q = 1.2,
+       .env = growl_env,
+       .gain = 1.6},
+      rng);
+  Add(t, 0,
+      {.wave = Wave::kNoise,
+       .growl_hz = 30,
+       .growl = 0.6,
+       .filter = Filter::kBandPass,
+       .cutoff = 900,
+       .q = 2,
+       .env = growl_env,
+       .gain = 1.5},
+      rng);
+  Add(t, 0.28,
+      {.wave = Wave::kSaw,
+       .freq = 420,
+       .freq_to = 190,
+       .glide = 0.15,
+       .growl_hz = 45,
+       .growl = 0.4,
+       .filter = Filter::kLowPass,
+       .cutoff = 400,
+       .cutoff_to = 2200,
+       .sweep = Sweep::kWithEnvelope,
+       .q = 3,
+       .env = {.attack = 0.01, .hold = 0.05, .release = 0.28, .curve = 2},
+       .gain = 0.6},
+      rng);
+  Burst(t, 0.28, Filter::kBandPass, 1500, 600, 1.5, 0.2, 0.6, rng);
+  Add(t, 0.55,
+      {.wave = Wave::kSaw,
+       .freq = 95,
+       .freq_to = 75,
+       .growl_hz = 26,
+       .growl = 0.7,
+       .filter = Filter::kBandPass,
+       .cutoff = 450,
+       .q = 1.2,
+       .env = {.attack = 0.03, .hold = 0.05, .release = 0.16},
+       .gain = 1.1},
+      rng);
+}
+
+// A boss digging: an earthy rumble, three shovel scrapes and pebbles falling at random.
+void Burrow(Track& t, Rng& rng) {
+  Add(t, 0,
+      {.wave = Wave::kNoise,
+       .growl_hz = 9,
+       .growl = 0.5,
+       .filter = Filter::kLowPass,
+       .cutoff = 220,
+       .q = 1,
+       .env = {.attack = 0.08, .hold = 0.2, .release = 0.3},
+       .gain = 4},
+      rng);
+  Add(t, 0,
+      {.freq = 50,
+       .freq_to = 42,
+       .env = {.attack = 0.1, .hold = 0.15, .release = 0.33},
+       .gain = 0.2},
+      rng);
+  for (double at : {0.04, 0.22, 0.38})
+    Burst(t, at, Filter::kBandPass, 1800, 600, 1.5, 0.12, 1, rng);
+  for (int i = 0; i < 12; ++i) {
+    const double at = rng.Range(0.02, 0.5);
+    Burst(t, at, Filter::kLowPass, rng.Range(600, 1500), 0, 4, 0.03, 0.6, rng);
+  }
+}
+
+// The huge boss dies: a long falling groan, then a heavy crash.
+void HugeDeath(Track& t, Rng& rng) {
+  for (auto [start, gain] : {std::pair{95.0, 0.8}, std::pair{96.5, 0.5}}) {
+    Add(t, 0,
+        {.wave = Wave::kSaw,
+         .freq = start,
+         .freq_to = start * 0.44,
+         .glide = 0.85,
+         .vibrato_hz = 5,
+         .vibrato = 0.03,
+         .growl_hz = 16,
+         .growl = 0.35,
+         .filter = Filter::kLowPass,
+         .cutoff = 900,
+         .cutoff_to = 180,
+         .q = 3,
+         .env = {.attack = 0.06, .hold = 0.3, .release = 0.6, .curve = 1.5},
+         .gain = gain},
+        rng);
+  }
+  Thump(t, 0.3, 80, 25, 0.65, 1, rng);
+  Burst(t, 0.3, Filter::kLowPass, 3500, 150, 1, 0.6, 0.8, rng);
+  Burst(t, 0.32, Filter::kBandPass, 2500, 800, 1, 0.3, 0.3, rng);
+}
+
+// A wave is coming: a tom roll, then a horn call in fifths over two big drum hits.
+void WaveCue(Track& t, Rng& rng) {
+  const double toms[][3] = {{0, 140, 70}, {0.16, 120, 60}, {0.32, 100, 50}};
+  for (const auto& [at, from, to] : toms) {
+    Thump(t, at, from, to, 0.3, 0.8, rng);
+    Burst(t, at, Filter::kLowPass, 1200, 200, 1, 0.1, 0.3, rng);
+  }
+  for (double at : {0.5, 1.05}) {
+    Thump(t, at, 90, 35, 0.6, 1, rng);
+    Burst(t, at, Filter::kLowPass, 2500, 150, 1, 0.3, 0.4, rng);
+  }
+  const Voice horn{.wave = Wave::kSaw,
+                   .vibrato_hz = 5,
+                   .vibrato = 0.006,
+                   .filter = Filter::kLowPass,
+                   .cutoff = 250,
+                   .cutoff_to = 2000,
+                   .sweep = Sweep::kWithEnvelope,
+                   .q = 1.2,
+                   .env = {.attack = 0.06, .curve = 0.7},
+                   .gain = 0.5};
+  Play(t, {{0.5, 0.5, 62}, {1.05, 1.6, 69}}, horn, rng);
+  Play(t, {{0.5, 0.5, 55}, {1.05, 1.6, 62}}, horn, rng);
+}
+
+// The child is in danger: a soft "uh-oh", a minor third down, said twice.
+void ChildWarning(Track& t, Rng& rng) {
+  const std::vector<Note> uh_oh{{0, 0.22, 76}, {0.26, 0.5, 73}, {0.9, 0.22, 76}, {1.16, 0.6, 73}};
+  Play(t, uh_oh,
+       {.wave = Wave::kTriangle,
+        .vibrato_hz = 5,
+        .vibrato = 0.005,
+        .filter = Filter::kLowPass,
+        .cutoff = 1800,
+        .env = {.attack = 0.03, .curve = 1.5},
+        .gain = 0.6},
+       rng);
+  Play(t, uh_oh, {.env = {.attack = 0.03, .curve = 1.5}, .gain = 0.4}, rng);
+}
+
+// A heart lost: a dull, low hit.
+void HeartLost(Track& t, Rng& rng) {
+  Thump(t, 0, 90, 45, 0.45, 1, rng);
+  Add(t, 0,
+      {.wave = Wave::kTriangle,
+       .freq = 180,
+       .freq_to = 80,
+       .glide = 0.1,
+       .env = {.attack = 0.003, .release = 0.2, .curve = 2},
+       .gain = 0.4},
+      rng);
+  Burst(t, 0, Filter::kLowPass, 500, 120, 1, 0.2, 0.5, rng);
+  Add(t, 0,
+      {.wave = Wave::kSaw,
+       .freq = 90,
+       .freq_to = 60,
+       .filter = Filter::kLowPass,
+       .cutoff = 300,
+       .env = {.attack = 0.005, .release = 0.44, .curve = 1.5},
+       .gain = 0.3},
+      rng);
+}
+
+// The lead and bass voices the jingles share.
+constexpr Voice kJingleLead{.wave = Wave::kSquare,
+                            .filter = Filter::kLowPass,
+                            .cutoff = 2500,
+                            .env = {.attack = 0.01, .curve = 1.3},
+                            .gain = 0.5};
+constexpr Voice kJingleBass{
+    .wave = Wave::kTriangle, .env = {.attack = 0.01, .curve = 1.2}, .gain = 0.7};
+
+// Game over: down the minor scale to a long, wavering A minor.
+void GameOver(Track& t, Rng& rng) {
+  Play(t, {{0, 0.3, 76}, {0.3, 0.3, 74}, {0.6, 0.3, 72}, {0.9, 0.3, 71}}, kJingleLead, rng);
+  Voice held = kJingleLead;
+  held.vibrato_hz = 5;
+  held.vibrato = 0.008;
+  held.env.curve = 1;
+  Play(t, {{1.2, 0.78, 69}, {1.2, 0.78, 64}}, held, rng);
+  Play(t, {{0, 0.6, 45}, {0.6, 0.3, 41}, {0.9, 0.3, 40}, {1.2, 0.78, 45}}, kJingleBass, rng);
+}
+
+// Level cleared: up a major arpeggio to a bright held chord and a sparkle.
+void LevelClear(Track& t, Rng& rng) {
+  Play(t, {{0, 0.15, 72}, {0.13, 0.15, 76}, {0.26, 0.15, 79}, {0.39, 0.15, 84}, {0.55, 0.14, 79}},
+       kJingleLead, rng);
+  Voice held = kJingleLead;
+  held.vibrato_hz = 6;
+  held.vibrato = 0.006;
+  held.env.curve = 1;
+  Play(t, {{0.7, 1.25, 84}, {0.7, 1.25, 79}, {0.7, 1.25, 76}}, held, rng);
+  Play(t, {{0, 0.39, 48}, {0.39, 0.3, 43}, {0.7, 1.25, 48}}, kJingleBass, rng);
+  Ding(t, 0.7, Hz(96), 0.5, 0.25, rng);
+  Ding(t, 0.85, Hz(100), 0.5, 0.2, rng);
+}
+
+// A star earned: a high ding with quick tinkles rising above it.
+void Star(Track& t, Rng& rng) {
+  Ding(t, 0, Hz(96), 0.45, 0.8, rng);
+  Ding(t, 0.05, Hz(100), 0.3, 0.5, rng);
+  Ding(t, 0.1, Hz(103), 0.25, 0.4, rng);
+  Ding(t, 0.15, Hz(108), 0.2, 0.3, rng);
+}
+
+// A button press: a soft, short tick.
+void Click(Track& t, Rng& rng) {
+  Add(t, 0,
+      {.freq = 2200,
+       .freq_to = 1400,
+       .glide = 0.01,
+       .env = {.attack = 0.0005, .release = 0.03, .curve = 4}},
+      rng);
+  Burst(t, 0, Filter::kBandPass, 4000, 0, 1.5, 0.01, 0.4, rng);
+}
+
+// --- Music -------------------------------------------------------------------------------------
+// Eight bars of A minor at 105 beats a minute: Am | Am | Dm | E7 | Am | F | E7 | Am. Every note
+// and drum ends inside the loop and the first ones rise from silence, so the loop is seamless.
+
+constexpr int kBeatSamples = 25200;  // 105 beats a minute, a whole number of samples
+constexpr int kMusicBeats = 32;
+constexpr double kMusicSeconds = static_cast<double>(kMusicBeats) * kBeatSamples / kRate;
+
+double Beats(double beats) {
+  return beats * kBeatSamples / kRate;
+}
+
+// A walking bass, one note a beat, leading back into the top of the loop.
+constexpr int kBassLine[kMusicBeats] = {45, 48, 52, 48, 45, 40, 43, 44, 50, 53, 57,
+                                        53, 40, 44, 47, 50, 45, 48, 52, 45, 41, 45,
+                                        48, 45, 40, 47, 44, 40, 45, 40, 45, 44};
+
+// Two chord notes tapped on every offbeat, one pair a bar.
+constexpr int kChords[kMusicBeats / 4][2] = {{60, 64}, {60, 64}, {62, 65}, {56, 62},
+                                             {60, 64}, {60, 65}, {56, 62}, {60, 64}};
+
+// The tune, tiptoeing: start and length in eighth notes, then the note.
+struct TuneStep {
+  int at;
+  int length;
+  int pitch;
+};
+constexpr TuneStep kTune[] = {
+    {0, 1, 76},  {2, 1, 72},  {4, 1, 69},  {5, 1, 71},  {6, 2, 72},                // Am
+    {8, 1, 71},  {9, 1, 69},  {10, 1, 68}, {11, 1, 69}, {12, 3, 64},               // Am
+    {16, 1, 65}, {18, 1, 69}, {20, 1, 74}, {22, 1, 77}, {23, 1, 76},               // Dm
+    {24, 1, 74}, {25, 1, 72}, {26, 2, 71}, {28, 2, 68}, {30, 2, 64},               // E7
+    {32, 1, 69}, {34, 1, 72}, {35, 1, 76}, {36, 2, 81}, {38, 1, 80}, {39, 1, 81},  // Am
+    {40, 1, 77}, {42, 1, 76}, {44, 1, 72}, {46, 1, 69},                            // F
+    {48, 1, 71}, {50, 1, 68}, {51, 1, 71}, {52, 1, 76}, {53, 1, 74}, {54, 1, 71},  // E7
+    {55, 1, 68}, {56, 3, 69}, {60, 2, 64},                                         // Am
+};
+
+void MusicBass(Track& t, Rng& rng) {
+  std::vector<Note> notes;
+  for (int beat = 0; beat < kMusicBeats; ++beat)
+    notes.push_back({Beats(beat), Beats(0.85), kBassLine[beat]});
+  Play(t, notes, {.wave = Wave::kTriangle, .env = {.attack = 0.004, .curve = 1.5}, .gain = 0.7},
+       rng);
+  Play(t, notes,
+       {.wave = Wave::kSquare,
+        .filter = Filter::kLowPass,
+        .cutoff = 500,
+        .q = 0.8,
+        .env = {.attack = 0.004, .curve = 2},
+        .gain = 0.25},
+       rng);
+}
+
+void MusicChords(Track& t, Rng& rng) {
+  std::vector<Note> notes;
+  for (int beat = 0; beat < kMusicBeats; ++beat) {
+    for (int pitch : kChords[beat / 4]) notes.push_back({Beats(beat + 0.5), Beats(0.3), pitch});
+  }
+  Play(t, notes, {.wave = Wave::kTriangle, .env = {.attack = 0.003, .curve = 2}, .gain = 0.22},
+       rng);
+}
+
+// The tune on a thin square, with a soft echo a dotted eighth behind.
+void MusicTune(Track& t, Rng& rng) {
+  std::vector<Note> notes;
+  std::vector<Note> echo;
+  for (const TuneStep& step : kTune) {
+    const double at = Beats(step.at * 0.5);
+    const double length = Beats(step.length * 0.5 * 0.92);
+    notes.push_back({at, length, step.pitch});
+    echo.push_back({at + Beats(0.75), length, step.pitch});
+  }
+  Play(t, notes,
+       {.wave = Wave::kSquare,
+        .width = 0.25,
+        .vibrato_hz = 5.5,
+        .vibrato = 0.004,
+        .filter = Filter::kLowPass,
+        .cutoff = 900,
+        .cutoff_to = 3500,
+        .sweep = Sweep::kWithEnvelope,
+        .q = 1,
+        .env = {.attack = 0.008, .curve = 1.2},
+        .gain = 0.55},
+       rng);
+  Play(t, echo, {.wave = Wave::kTriangle, .env = {.attack = 0.008, .curve = 1.5}, .gain = 0.2},
+       rng);
+}
+
+// A soft kick on 1 and 3, a bony knock on 2 and 4, a faint hat on every offbeat.
+void MusicDrums(Track& t, Rng& rng) {
+  for (int beat = 0; beat < kMusicBeats; ++beat) {
+    const double at = Beats(beat);
+    if (beat % 2 == 0) {
+      Thump(t, at, 110, 45, 0.25, 0.4, rng);
+    } else {
+      Add(t, at,
+          {.freq = 1000,
+           .freq_to = 850,
+           .glide = 0.02,
+           .env = {.attack = 0.001, .release = 0.07, .curve = 3},
+           .gain = 0.25},
+          rng);
+      Burst(t, at, Filter::kBandPass, 2500, 0, 4, 0.02, 0.1, rng);
+    }
+    Burst(t, at + Beats(0.5), Filter::kBandPass, 9000, 0, 1, 0.035, 0.12, rng);
+  }
+}
+
+void Music(Track& t, Rng& rng) {
+  MusicBass(t, rng);
+  MusicChords(t, rng);
+  MusicTune(t, rng);
+  MusicDrums(t, rng);
+}
+
+// --- The bank ----------------------------------------------------------------------------------
+
+// How to make one clip: its length, the level of its loudest sample and what to mix.
+struct Recipe {
+  std::string_view name;
+  double seconds;
+  double peak_db;
+  void (*mix)(Track&, Rng&);
+};
+
+constexpr Recipe kRecipes[] = {
+    {"kill1", 0.34, -1, Kill1},
+    {"kill2", 0.3, -1, Kill2},
+    {"kill3", 0.4, -1, Kill3},
+    {"child", 1.25, -2, Child},
+    {"pickup", 0.4, -3, Pickup},
+    {"dog", 0.8, -1.5, Dog},
+    {"burrow", 0.6, -1.5, Burrow},
+    {"huge_death", 1.0, -1, HugeDeath},
+    {"wave", 2.7, -2, WaveCue},
+    {"child_warning", 1.8, -6, ChildWarning},
+    {"heart_lost", 0.5, -1.5, HeartLost},
+    {"game_over", 2.0, -2, GameOver},
+    {"level_clear", 2.0, -2, LevelClear},
+    {"star", 0.5, -4, Star},
+    {"click", 0.06, -14, Click},
+    {"music", kMusicSeconds, -6, Music},
+};
+
+// Turns a mix into a clip: fades the first and last 2 ms so nothing clicks, scales the loudest
+// sample to `peak_db` dBFS and rounds to 16 bits.
+Pcm Finish(Track track, double peak_db) {
+  const int size = static_cast<int>(track.size());
+  const int fade = std::min(SampleCount(0.002), size / 2);
+  for (int i = 0; i < fade; ++i) {
+    const float gain = static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / fade));
+    track[i] *= gain;
+    track[size - 1 - i] *= gain;
+  }
+  float peak = 0;
+  for (float s : track) peak = std::max(peak, std::abs(s));
+  const double scale = peak > 0 ? std::pow(10.0, peak_db / 20) * 32767 / peak : 0;
+  Pcm pcm;
+  pcm.samples.reserve(track.size());
+  for (float s : track) pcm.samples.push_back(static_cast<std::int16_t>(std::lround(s * scale)));
+  return pcm;
+}
+
+// Appends `value` as `bytes` little-endian bytes.
+void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+}  // namespace
+
+float Pcm::seconds() const {
+  if (rate <= 0 || channels <= 0) return 0;
+  return static_cast<float>(samples.size()) / static_cast<float>(rate * channels);
+}
+
+Pcm Synthesize(std::string_view clip) {
+  for (const Recipe& recipe : kRecipes) {
+    if (recipe.name != clip) continue;
+    Track track(SampleCount(recipe.seconds), 0.0f);
+    Rng rng(SeedFor(recipe.name));
+    recipe.mix(track, rng);
+    return Finish(std::move(track), recipe.peak_db);
+  }
+  return {};
+}
+
+std::string ToWav(const Pcm& pcm) {
+  const auto data_bytes = static_cast<std::uint32_t>(pcm.samples.size() * 2);
+  const auto block = static_cast<std::uint32_t>(pcm.channels * 2);
+  std::string wav = "RIFF";
+  PutLittleEndian(wav, 36 + data_bytes, 4);
+  wav += "WAVEfmt ";
+  PutLittleEndian(wav, 16, 4);  // size of the format chunk
+  PutLittleEndian(wav, 1, 2);   // integer PCM
+  PutLittleEndian(wav, static_cast<std::uint32_t>(pcm.channels), 2);
+  PutLittleEndian(wav, static_cast<std::uint32_t>(pcm.rate), 4);
+  PutLittleEndian(wav, static_cast<std::uint32_t>(pcm.rate) * block, 4);  // bytes a second
+  PutLittleEndian(wav, block, 2);
+  PutLittleEndian(wav, 16, 2);  // bits a sample
+  wav += "data";
+  PutLittleEndian(wav, data_bytes, 4);
+  for (std::int16_t s : pcm.samples) PutLittleEndian(wav, static_cast<std::uint16_t>(s), 2);
+  return wav;
+}
+
+const std::vector<std::string_view>& ClipNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> all;
+    for (const Recipe& recipe : kRecipes) all.push_back(recipe.name);
+    return all;
+  }();
+  return names;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+// Every sound the game plays, made at start-up from oscillators, noise and filters: there are no
+// sound files. Synthesize("kill1") gives one clip; ToWav() wraps a clip as a WAVE file image that
+// the mixer loads from memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// Uncompressed 16-bit audio; with more than one channel the samples are interleaved.
+struct Pcm {
+  int rate = 44100;
+  int channels = 1;
+  std::vector<std::int16_t> samples;
+
+  // Playing time in seconds; 0 for an empty clip.
+  float seconds() const;
+};
+
+// The clip called `clip` (one of ClipNames()), mono at 44.1 kHz and the same bytes on every run.
+// An empty Pcm when there is no clip of that name.
+Pcm Synthesize(std::string_view clip);
+
+// A complete 16-bit PCM RIFF/WAVE file holding `pcm`.
+std::string ToWav(const Pcm& pcm);
+
+// The name of every clip: the sound effects, then "music", the background tune, which loops
+// seamlessly.
+const std::vector<std::string_view>& ClipNames();
+
+}  // namespace app

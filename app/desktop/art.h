@@ -1,0 +1,50 @@
+// Pictures and text as textures: SVG art rasterized at the size it is drawn (so it stays crisp
+// at any window size) and text laid out with a TrueType font. Missing art is logged once.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+
+namespace desktop {
+
+class Art {
+ public:
+  Art(SDL_Renderer* renderer, std::string folder, const std::string& font_path);
+  ~Art();
+  Art(const Art&) = delete;
+  Art& operator=(const Art&) = delete;
+
+  // The picture `name` ("zombie1/walk" is <folder>/zombie1/walk.svg) rasterized at least at
+  // width x height pixels; nullptr when it is missing or broken.
+  SDL_Texture* Sprite(const std::string& name, int width, int height);
+  // A line of text at `pixels` font height, white (tint it when drawing); its size in w and h.
+  SDL_Texture* Text(const std::string& text, int pixels, int& w, int& h);
+  // Forgets every texture, e.g. when the window changed size.
+  void Clear();
+
+ private:
+  struct Raster {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  struct Label {
+    SDL_Texture* texture = nullptr;
+    int w = 0;
+    int h = 0;
+  };
+  SDL_Texture* Rasterize(const std::string& name, int width, int height);
+  TTF_Font* Font(int pixels);
+
+  SDL_Renderer* renderer_;
+  std::string folder_;
+  std::string font_path_;
+  std::map<std::string, Raster> sprites_;
+  std::map<std::string, Label> labels_;
+  std::map<int, TTF_Font*> fonts_;
+};
+
+}  // namespace desktop

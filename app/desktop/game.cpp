@@ -1,0 +1,216 @@
+#include "desktop/game.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <map>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "common/autoplayer.h"
+#include "common/disk_files.h"
+#include "common/replay.h"
+#include "core/scene_names.h"
+#include "core/shared_values.h"
+#include "desktop/desktop_device.h"
+#include "desktop/mixer_audio.h"
+#include "desktop/screen.h"
+#include "platform/engine.h"
+#include "platform/file_prefs.h"
+#include "platform/log.h"
+#include "scenes/game_scenes.h"
+#include "ui/ui_manager.h"
+
+namespace desktop {
+namespace {
+
+constexpr float kFixedStep = 1.0f / 60;
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// SDL and its helpers for the lifetime of the game.
+class SdlSession {
+ public:
+  SdlSession() {
+    // Mouse presses become touches and real touches stay touches: one input path for both.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!ok_) {
+      eng::Log::Error(std::string("SDL: ") + SDL_GetError());
+      return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) eng::Log::Warning(std::string("SDL audio: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) eng::Log::Warning(std::string("SDL_ttf: ") + TTF_GetError());
+  }
+  ~SdlSession() {
+    if (!ok_) return;
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_ = false;
+};
+
+std::string PrefsPath(const Options& options) {
+  if (!options.prefsPath.empty()) return options.prefsPath;
+  char* folder = SDL_GetPrefPath("tombthumper", "tombthumper");
+  std::string path = folder ? std::string(folder) + "prefs.txt" : "tombthumper-prefs.txt";
+  SDL_free(folder);
+  return path;
+}
+
+std::optional<app::Replay> LoadReplay(const std::string& path, app::DiskFiles& files) {
+  std::optional<std::string> text = files.Read(path);
+  if (!text) {
+    std::fprintf(stderr, "tombthumper: cannot read the replay %s\n", path.c_str());
+    return std::nullopt;
+  }
+  app::Replay replay = app::ParseReplay(*text);
+  if (!replay.error.empty()) {
+    std::fprintf(stderr, "tombthumper: bad replay %s, %s\n", path.c_str(), replay.error.c_str());
+    return std::nullopt;
+  }
+  return replay;
+}
+
+std::uint64_t SeedFrom(const Options& options) {
+  if (options.seed != 0) return options.seed;
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1;
+}
+
+// The main loop and what it holds.
+class Game {
+ public:
+  Game(const Options& options, app::DiskFiles& files, eng::Resources& resources, eng::Prefs& prefs,
+       Screen& screen)
+      : options_(options),
+        screen_(screen),
+        engine_(eng::EngineServices{.prefs = &prefs, .audio = &audio_, .device = &device_,
+                                    .resources = &resources, .seed = SeedFrom(options)}) {
+    (void)files;
+    RegisterGameScenes(engine_);
+    UIManager::level = options.level;
+    engine_.LoadScene(std::string(scenes::kLevel));
+  }
+
+  void set_replay(app::Replay replay) { replay_ = std::move(replay); }
+
+  int Run() {
+    auto last = std::chrono::steady_clock::now();
+    for (std::int64_t frame = 1; running_; ++frame) {
+      HandleEvents();
+      if (replay_) replay_->Feed(frame, engine_.input());
+      if (options_.autoplay) autoplayer_.Play(engine_);
+      const auto now = std::chrono::steady_clock::now();
+      const float real = std::chrono::duration<float>(now - last).count();
+      last = now;
+      engine_.RunFrame(options_.fixedStep ? kFixedStep : real);
+      screen_.Draw(engine_.renderList(), engine_.MainCamera());
+      if (!options_.screenshot.empty() && frame >= options_.afterFrames) {
+        const bool saved = screen_.SavePng(options_.screenshot);
+        engine_.prefs().Save();
+        return saved ? 0 : 1;
+      }
+      screen_.Present();
+    }
+    engine_.prefs().Save();
+    return 0;
+  }
+
+ private:
+  void HandleEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+  }
+  void Handle(const SDL_Event& e) {
+    eng::Input& input = engine_.input();
+    switch (e.type) {
+      case SDL_QUIT: running_ = false; break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11) screen_.ToggleFullscreen();
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
+        break;
+      case SDL_FINGERDOWN: input.FingerDown(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y)); break;
+      case SDL_FINGERMOTION: input.FingerMove(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y)); break;
+      case SDL_FINGERUP: input.FingerUp(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y)); break;
+      case SDL_WINDOWEVENT: HandleWindow(e.window.event); break;
+      default: break;
+    }
+  }
+  void HandleWindow(Uint8 event) {
+    if (event == SDL_WINDOWEVENT_SIZE_CHANGED) screen_.Resized();
+    // Sound stops while the window is in the background; only what this paused resumes.
+    if (event == SDL_WINDOWEVENT_FOCUS_LOST && !engine_.audio().paused()) {
+      engine_.audio().SetPaused(true);
+      paused_for_focus_ = true;
+    }
+    if (event == SDL_WINDOWEVENT_FOCUS_GAINED && paused_for_focus_) {
+      engine_.audio().SetPaused(false);
+      paused_for_focus_ = false;
+    }
+  }
+  // Fingers get small ids of their own; the mouse and every touch device share the numbering.
+  int Finger(const SDL_Event& e) {
+    const auto key = std::pair{e.tfinger.touchId, e.tfinger.fingerId};
+    auto it = fingers_.find(key);
+    if (it == fingers_.end()) it = fingers_.emplace(key, next_finger_++).first;
+    const int id = it->second;
+    if (e.type == SDL_FINGERUP) fingers_.erase(it);
+    return id;
+  }
+
+  const Options& options_;
+  Screen& screen_;
+  MixerAudio audio_;
+  DesktopDevice device_;
+  eng::Engine engine_;
+  app::Autoplayer autoplayer_;
+  std::optional<app::Replay> replay_;
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
+  int next_finger_ = 0;
+  bool running_ = true;
+  bool paused_for_focus_ = false;
+};
+
+// Info and above go to the terminal.
+int LogToStderr() {
+  return eng::Log::AddSink([](eng::LogLevel level, std::string_view line) {
+    if (level == eng::LogLevel::Debug) return;
+    std::fprintf(stderr, "[%s] %.*s\n", eng::LogLevelName(level), static_cast<int>(line.size()), line.data());
+  });
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+  LogToStderr();
+  ResetSharedValues();
+  SdlSession sdl;
+  if (!sdl.ok()) return 1;
+  app::DiskFiles files;
+  std::optional<app::Replay> replay;
+  if (!options.replay.empty() && !(replay = LoadReplay(options.replay, files))) return 2;
+  const std::string prefs_path = PrefsPath(options);
+  app::EnsureFolder(app::FolderOf(prefs_path));
+  eng::FilePrefs prefs(files, prefs_path);
+  prefs.Load();
+  eng::FolderResources resources(files, TT_DATA_DIR);
+  // A screenshot is taken at the reference size; a played window fits the display.
+  const bool fit_display = options.screenshot.empty();
+  Screen screen("Tombthumper", std::string(TT_DATA_DIR) + "/art", kFont, fit_display);
+  if (!screen.ok()) return 1;
+  Game game(options, files, resources, prefs, screen);
+  if (replay) game.set_replay(std::move(*replay));
+  return game.Run();
+}
+
+}  // namespace desktop

@@ -1,0 +1,75 @@
+#include "desktop/options.h"
+
+#include <charconv>
+
+namespace desktop {
+namespace {
+
+constexpr int kLastLevel = 100;
+
+bool ReadInt(const std::string& text, long long low, long long high, long long& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= low && out <= high;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: tombthumper [options]\n"
+         "  --level N              play level N (1 to 100; default 1)\n"
+         "  --seed N               seed of the random draws (default: from the clock)\n"
+         "  --prefs PATH           keep the saved game in PATH instead of the user data folder\n"
+         "  --fixed-step           every frame lasts 1/60 s (repeatable runs)\n"
+         "  --screenshot FILE      write a PNG of the screen after --after-frames N frames, then quit\n"
+         "  --after-frames N       frames to draw before the screenshot (default 60)\n"
+         "  --replay FILE          play back timed touches: one per line, 'frame finger phase x y',\n"
+         "                         phase down|move|up, x and y in pixels of the 720x1280 screen\n"
+         "                         from its top-left corner; '#' starts a comment\n"
+         "  --autoplay             a simple player taps the monsters, spares the child and holds\n"
+         "                         the huge boss\n"
+         "  --help, --version\n"
+         "Keys: F11 fullscreen, Escape back.\n";
+}
+
+Parsed ParseOptions(const std::vector<std::string>& args) {
+  Options o;
+  o.afterFrames = 60;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool has_value = i + 1 < args.size();
+    long long n = 0;
+    auto number = [&](long long low, long long high) {
+      return has_value && ReadInt(args[i + 1], low, high, n) && (++i, true);
+    };
+    auto text = [&](std::string& out) { return has_value && !args[i + 1].empty() && (out = args[++i], true); };
+    bool ok = true;
+    if (arg == "--help") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else if (arg == "--level") {
+      ok = number(1, kLastLevel) && (o.level = static_cast<int>(n), true);
+    } else if (arg == "--seed") {
+      ok = number(1, 1LL << 62) && (o.seed = static_cast<std::uint64_t>(n), true);
+    } else if (arg == "--prefs") {
+      ok = text(o.prefsPath);
+    } else if (arg == "--fixed-step") {
+      o.fixedStep = true;
+    } else if (arg == "--screenshot") {
+      ok = text(o.screenshot);
+    } else if (arg == "--after-frames") {
+      ok = number(1, 1LL << 30) && (o.afterFrames = static_cast<int>(n), true);
+    } else if (arg == "--replay") {
+      ok = text(o.replay);
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else {
+      return {std::nullopt, "unknown option " + arg};
+    }
+    if (!ok) return {std::nullopt, "bad or missing value for " + arg};
+  }
+  return {o, ""};
+}
+
+}  // namespace desktop

@@ -1,0 +1,33 @@
+// The desktop game's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct Options {
+  int level = 1;
+  std::uint64_t seed = 0;      // 0: drawn from the clock
+  std::string prefsPath;       // empty: the per-user data folder
+  bool fixedStep = false;      // every frame lasts 1/60 s, for repeatable runs
+  std::string screenshot;      // write a PNG after `afterFrames` frames, then quit
+  int afterFrames = 0;
+  std::string replay;          // timed touches to play back
+  bool autoplay = false;
+  bool help = false;
+  bool version = false;
+};
+
+// The options, or an error message for a bad command line.
+struct Parsed {
+  std::optional<Options> options;
+  std::string error;
+};
+Parsed ParseOptions(const std::vector<std::string>& args);
+
+const char* UsageText();
+
+}  // namespace desktop

@@ -1,0 +1,150 @@
+#include "desktop/screen.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "platform/render_list.h"
+
+namespace desktop {
+namespace {
+
+// A window that fits the desktop: the reference size, scaled down on a small display.
+SDL_Point StartSize() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {Screen::kWidth, Screen::kHeight};
+  const float scale = std::min(1.0f, 0.92f * static_cast<float>(usable.h) / Screen::kHeight);
+  return {static_cast<int>(Screen::kWidth * scale), static_cast<int>(Screen::kHeight * scale)};
+}
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
+}  // namespace
+
+Screen::Screen(const std::string& title, const std::string& art_folder, const std::string& font_path,
+               bool fit_display) {
+  const SDL_Point size = fit_display ? StartSize() : SDL_Point{kWidth, kHeight};
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                             size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    eng::Log::Error(std::string("window: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    eng::Log::Error(std::string("renderer: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  art_ = std::make_unique<Art>(renderer_, art_folder, font_path);
+}
+
+Screen::~Screen() {
+  art_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void Screen::ToggleFullscreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Resized();
+}
+
+void Screen::Resized() {
+  if (art_) art_->Clear();
+}
+
+SDL_Rect Screen::Field() const {
+  int w = kWidth, h = kHeight;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const float scale = std::min(static_cast<float>(w) / kWidth, static_cast<float>(h) / kHeight);
+  const int fw = static_cast<int>(std::lround(kWidth * scale));
+  const int fh = static_cast<int>(std::lround(kHeight * scale));
+  return {(w - fw) / 2, (h - fh) / 2, fw, fh};
+}
+
+eng::Vec2 Screen::ToField(float window_x, float window_y) const {
+  int w = kWidth, h = kHeight;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const SDL_Rect f = Field();
+  const float px = (window_x * static_cast<float>(w) - static_cast<float>(f.x)) / static_cast<float>(f.w);
+  const float py = (window_y * static_cast<float>(h) - static_cast<float>(f.y)) / static_cast<float>(f.h);
+  return {std::clamp(px, 0.0f, 1.0f) * kWidth, (1 - std::clamp(py, 0.0f, 1.0f)) * kHeight};
+}
+
+void Screen::Draw(const eng::RenderList& list, const eng::Camera* camera) {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect field = Field();
+  SDL_RenderSetClipRect(renderer_, &field);
+  SDL_SetRenderDrawColor(renderer_, 18, 22, 30, 255);
+  SDL_RenderFillRect(renderer_, &field);
+  for (const eng::DrawItem& item : list.items()) DrawOne(item, camera, field);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Places an item: world items through the camera, canvas items in reference pixels.
+void Screen::DrawOne(const eng::DrawItem& item, const eng::Camera* camera, const SDL_Rect& field) {
+  const float scale = static_cast<float>(field.w) / kWidth;  // window pixels per reference pixel
+  eng::Vec2 center = item.center;
+  eng::Vec2 size = item.size;
+  if (item.space == eng::DrawItem::Space::World) {
+    if (!camera) return;
+    const eng::Vec3 s = camera->WorldToScreenPoint({item.center.x, item.center.y, 0});
+    const float per_unit = kHeight / (2 * camera->orthographicSize);
+    center = {s.x, s.y};
+    size = {item.size.x * per_unit, item.size.y * per_unit};
+  }
+  const SDL_FRect box{static_cast<float>(field.x) + (center.x - size.x / 2) * scale,
+                      static_cast<float>(field.y) + (kHeight - center.y - size.y / 2) * scale,
+                      size.x * scale, size.y * scale};
+  if (item.kind == eng::DrawItem::Kind::Text) return DrawText(item, box, scale);
+  SDL_Texture* texture = art_->Sprite(item.sprite, static_cast<int>(std::ceil(box.w)),
+                                      static_cast<int>(std::ceil(box.h)));
+  if (!texture || box.w < 0.5f || box.h < 0.5f) return;
+  SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &box, -item.rotation, nullptr,
+                    item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// Text in its box: centred vertically, aligned left, centre or right, with a dark outline.
+void Screen::DrawText(const eng::DrawItem& item, SDL_FRect box, float scale) {
+  int w = 0, h = 0;
+  SDL_Texture* texture = art_->Text(item.text, static_cast<int>(std::lround(item.fontSize * scale)), w, h);
+  if (!texture) return;
+  float x = box.x + (box.w - static_cast<float>(w)) / 2;
+  if (item.align == 0) x = box.x;
+  if (item.align == 2) x = box.x + box.w - static_cast<float>(w);
+  const float y = box.y + (box.h - static_cast<float>(h)) / 2;
+  const float outline = std::max(1.0f, 2 * scale);
+  SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+  SDL_SetTextureColorMod(texture, 20, 16, 24);
+  for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+    const SDL_FRect shadow{x + static_cast<float>(dx) * outline, y + static_cast<float>(dy) * outline,
+                           static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &shadow);
+  }
+  SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+  const SDL_FRect at{x, y, static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &at);
+}
+
+bool Screen::SavePng(const std::string& path) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
+            IMG_SavePNG(surface, path.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!ok) eng::Log::Error("screenshot: cannot write \"" + path + "\": " + SDL_GetError());
+  return ok;
+}
+
+}  // namespace desktop

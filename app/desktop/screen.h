@@ -1,0 +1,58 @@
+// The game window: a portrait field of 720x1280 reference pixels letterboxed into a window of
+// any size, and the drawing of the engine's render list into it.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "desktop/art.h"
+#include "platform/math.h"
+
+namespace eng {
+class Camera;
+class RenderList;
+struct DrawItem;
+}  // namespace eng
+
+namespace desktop {
+
+class Screen {
+ public:
+  static constexpr int kWidth = 720;
+  static constexpr int kHeight = 1280;
+
+  // Opens the window at the reference size, or scaled down to fit a small display;
+  // `ok()` tells whether it worked.
+  Screen(const std::string& title, const std::string& art_folder, const std::string& font_path,
+         bool fit_display);
+  ~Screen();
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  bool ok() const { return renderer_ != nullptr; }
+  void ToggleFullscreen();
+  // The window changed size: the art is rasterized again at the new scale.
+  void Resized();
+  // A point of the window, 0 to 1 across it, as a point of the reference screen in engine
+  // terms (pixels from the bottom-left corner, y up).
+  eng::Vec2 ToField(float window_x, float window_y) const;
+
+  // Draws a frame; Present shows it.
+  void Draw(const eng::RenderList& list, const eng::Camera* camera);
+  void Present() { SDL_RenderPresent(renderer_); }
+  // Writes the frame drawn but not yet presented to a PNG file.
+  bool SavePng(const std::string& path);
+
+ private:
+  SDL_Rect Field() const;  // the letterboxed field in window pixels
+  void DrawOne(const eng::DrawItem& item, const eng::Camera* camera, const SDL_Rect& field);
+  void DrawText(const eng::DrawItem& item, SDL_FRect box, float scale);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<Art> art_;
+};
+
+}  // namespace desktop

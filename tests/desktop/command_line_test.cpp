@@ -1,0 +1,60 @@
+// The desktop's command line and the replay files it reads.
+#include <gtest/gtest.h>
+
+#include "common/replay.h"
+#include "desktop/options.h"
+#include "platform/input.h"
+
+namespace {
+
+using desktop::ParseOptions;
+
+TEST(CommandLine, ReadsEveryOption) {
+  const auto parsed = ParseOptions({"--level", "12", "--seed", "9", "--prefs", "/tmp/p", "--fixed-step",
+                                    "--screenshot", "a.png", "--after-frames", "30", "--replay", "r.txt",
+                                    "--autoplay"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  const desktop::Options& o = *parsed.options;
+  EXPECT_EQ(o.level, 12);
+  EXPECT_EQ(o.seed, 9u);
+  EXPECT_EQ(o.prefsPath, "/tmp/p");
+  EXPECT_TRUE(o.fixedStep);
+  EXPECT_EQ(o.screenshot, "a.png");
+  EXPECT_EQ(o.afterFrames, 30);
+  EXPECT_EQ(o.replay, "r.txt");
+  EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(ParseOptions({}).options->level, 1);
+}
+
+TEST(CommandLine, RejectsBadValues) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--level"}, {"--level", "0"}, {"--level", "101"}, {"--level", "3x"}, {"--seed", "-1"},
+      {"--after-frames", "0"}, {"--prefs"}, {"--fullscreen"}};
+  for (const auto& args : bad) {
+    const auto parsed = ParseOptions(args);
+    EXPECT_FALSE(parsed.options) << args[0];
+    EXPECT_FALSE(parsed.error.empty());
+  }
+}
+
+TEST(Replay, ReadsTouchesAndFeedsThemOnTheirFrame) {
+  const app::Replay replay = app::ParseReplay(
+      "# a tap and a drag\n\n10 0 down 100 200\n11 0 up 100 200\n12 1 down 5 5\n13 1 move 50 5\n");
+  ASSERT_TRUE(replay.error.empty()) << replay.error;
+  ASSERT_EQ(replay.touches.size(), 4u);
+  eng::Input input;
+  replay.Feed(10, input);
+  input.BeginFrame();
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.GetTouch(0).phase, eng::TouchPhase::Began);
+  EXPECT_EQ(input.GetTouch(0).position, (eng::Vec2{100, 1280 - 200}));  // y from the top
+}
+
+TEST(Replay, StopsAtTheFirstBadLine) {
+  for (const char* line : {"x 0 down 1 1", "0 0 down 1 1", "5 0 press 1 1", "5 0 down 1", "5 0 up 1 1 1"}) {
+    const app::Replay replay = app::ParseReplay(std::string("1 0 down 1 1\n") + line + "\n");
+    EXPECT_EQ(replay.error.rfind("line 2:", 0), 0u) << line;
+  }
+}
+
+}  // namespace

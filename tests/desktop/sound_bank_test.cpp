@@ -1,0 +1,146 @@
+#include "common/sound_bank.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tt_app_test {
+namespace {
+
+// Every clip the game plays, with the length it should have.
+struct ClipCase {
+  std::string_view name;
+  float min_seconds;
+  float max_seconds;
+};
+constexpr ClipCase kClips[] = {
+    {"kill1", 0.25f, 0.45f},       {"kill2", 0.25f, 0.45f},    {"kill3", 0.25f, 0.45f},
+    {"child", 1.0f, 1.4f},         {"pickup", 0.3f, 0.5f},     {"dog", 0.6f, 1.0f},
+    {"burrow", 0.45f, 0.75f},      {"huge_death", 0.8f, 1.2f}, {"wave", 2.2f, 3.2f},
+    {"child_warning", 1.5f, 2.1f}, {"heart_lost", 0.4f, 0.6f}, {"game_over", 1.7f, 2.3f},
+    {"level_clear", 1.7f, 2.3f},   {"star", 0.4f, 0.6f},       {"click", 0.03f, 0.1f},
+    {"music", 16.0f, 24.0f},
+};
+
+constexpr int kMinusOneDb = 29204;  // 10^(-1/20) of full scale
+
+int Peak(const std::vector<std::int16_t>& samples) {
+  int peak = 0;
+  for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak;
+}
+
+TEST(SoundBankTest, ClipNamesListsEveryClipOnce) {
+  std::vector<std::string_view> expected;
+  for (const ClipCase& c : kClips) expected.push_back(c.name);
+  std::vector<std::string_view> names = app::ClipNames();
+  std::sort(expected.begin(), expected.end());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, expected);
+}
+
+TEST(SoundBankTest, EveryClipIsAudibleMonoThatNeverClipsAndStartsAndEndsAtRest) {
+  for (const ClipCase& c : kClips) {
+    SCOPED_TRACE(c.name);
+    const app::Pcm pcm = app::Synthesize(c.name);
+    ASSERT_FALSE(pcm.samples.empty());
+    EXPECT_EQ(pcm.rate, 44100);
+    EXPECT_EQ(pcm.channels, 1);
+    EXPECT_GE(pcm.seconds(), c.min_seconds);
+    EXPECT_LE(pcm.seconds(), c.max_seconds);
+    const int peak = Peak(pcm.samples);
+    EXPECT_LE(peak, kMinusOneDb + 1);
+    EXPECT_GE(peak, 3277);  // -20 dBFS: even the softest tick is heard
+    // A clip that starts or stops away from zero pops when played (or, for music, looped).
+    EXPECT_LE(std::abs(pcm.samples.front()), 64);
+    EXPECT_LE(std::abs(pcm.samples.back()), 64);
+  }
+}
+
+TEST(SoundBankTest, MusicIsQuietUnderTheEffectsAndNeverDropsOut) {
+  const app::Pcm music = app::Synthesize("music");
+  EXPECT_LE(Peak(music.samples), 18400);  // -5 dBFS
+  const std::size_t window = static_cast<std::size_t>(music.rate) / 2;
+  for (std::size_t start = 0; start + window <= music.samples.size(); start += window) {
+    SCOPED_TRACE(testing::Message() << "half second from sample " << start);
+    const auto first = music.samples.begin() + static_cast<std::ptrdiff_t>(start);
+    EXPECT_GT(Peak({first, first + static_cast<std::ptrdiff_t>(window)}), 1000);
+  }
+}
+
+TEST(SoundBankTest, ClipsAreTheSameOnEveryRunAndTheSmashesDiffer) {
+  for (std::string_view name : app::ClipNames()) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(app::Synthesize(name).samples, app::Synthesize(name).samples);
+  }
+  const app::Pcm kill1 = app::Synthesize("kill1");
+  const app::Pcm kill2 = app::Synthesize("kill2");
+  const app::Pcm kill3 = app::Synthesize("kill3");
+  EXPECT_NE(kill1.samples, kill2.samples);
+  EXPECT_NE(kill2.samples, kill3.samples);
+  EXPECT_NE(kill1.samples, kill3.samples);
+}
+
+TEST(SoundBankTest, UnknownNameGivesAnEmptyClip) {
+  for (std::string_view name :
+       {std::string_view(""), std::string_view("kill4"), std::string_view("KILL1"),
+        std::string_view("music "), std::string_view("kill1\0", 6), std::string_view("kill")}) {
+    SCOPED_TRACE(testing::Message() << '"' << name << '"');
+    const app::Pcm pcm = app::Synthesize(name);
+    EXPECT_TRUE(pcm.samples.empty());
+    EXPECT_EQ(pcm.seconds(), 0.0f);
+  }
+}
+
+std::uint32_t Read(const std::string& wav, std::size_t at, int bytes) {
+  std::uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(wav[at + i]);
+  return value;
+}
+
+TEST(SoundBankTest, ToWavWritesAStandardHeaderAndTheSamplesUnchanged) {
+  app::Pcm stereo;
+  stereo.rate = 22050;
+  stereo.channels = 2;
+  stereo.samples = {0, 1, -1, 32767, -32768, 12345};
+  for (const app::Pcm& pcm : {stereo, app::Synthesize("click"), app::Pcm{}}) {
+    SCOPED_TRACE(testing::Message()
+                 << pcm.channels << " channels, " << pcm.samples.size() << " samples");
+    const std::string wav = app::ToWav(pcm);
+    const std::uint32_t data_bytes = static_cast<std::uint32_t>(pcm.samples.size() * 2);
+    ASSERT_EQ(wav.size(), 44 + data_bytes);
+    EXPECT_EQ(wav.substr(0, 4), "RIFF");
+    EXPECT_EQ(Read(wav, 4, 4), 36 + data_bytes);
+    EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(Read(wav, 16, 4), 16u);  // format chunk size
+    EXPECT_EQ(Read(wav, 20, 2), 1u);   // integer PCM
+    EXPECT_EQ(Read(wav, 22, 2), static_cast<std::uint32_t>(pcm.channels));
+    EXPECT_EQ(Read(wav, 24, 4), static_cast<std::uint32_t>(pcm.rate));
+    EXPECT_EQ(Read(wav, 28, 4), static_cast<std::uint32_t>(pcm.rate * pcm.channels * 2));
+    EXPECT_EQ(Read(wav, 32, 2), static_cast<std::uint32_t>(pcm.channels * 2));
+    EXPECT_EQ(Read(wav, 34, 2), 16u);  // bits a sample
+    EXPECT_EQ(wav.substr(36, 4), "data");
+    EXPECT_EQ(Read(wav, 40, 4), data_bytes);
+    std::vector<std::int16_t> decoded;
+    for (std::size_t at = 44; at < wav.size(); at += 2) {
+      decoded.push_back(static_cast<std::int16_t>(Read(wav, at, 2)));
+    }
+    EXPECT_EQ(decoded, pcm.samples);
+  }
+}
+
+TEST(SoundBankTest, SecondsCountsFramesNotSamples) {
+  app::Pcm pcm;
+  pcm.rate = 8000;
+  pcm.channels = 2;
+  pcm.samples.assign(8000, 0);
+  EXPECT_FLOAT_EQ(pcm.seconds(), 0.5f);
+}
+
+}  // namespace
+}  // namespace tt_app_test
