@@ -13,6 +13,18 @@ constexpr int kLargestRaster = 2048;
 constexpr std::size_t kMostLabels = 256;
 constexpr float kRegrowAbove = 1.15f;  // re-rasterize when drawn this much larger than cached
 
+bool Opaque(SDL_Surface& surface) {
+  if (!surface.format->Amask) return true;
+  if (SDL_LockSurface(&surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < surface.h && opaque; ++y) {
+    const auto* row = static_cast<const Uint32*>(surface.pixels) + y * (surface.pitch / 4);
+    for (int x = 0; x < surface.w && opaque; ++x) opaque = (row[x] & surface.format->Amask) == surface.format->Amask;
+  }
+  SDL_UnlockSurface(&surface);
+  return opaque;
+}
+
 }  // namespace
 
 Art::Art(SDL_Renderer* renderer, std::string folder, const std::string& font_path)
@@ -60,8 +72,10 @@ SDL_Texture* Art::Rasterize(const std::string& name, int width, int height) {
     return nullptr;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  // A picture without any transparency (a background) is copied, not blended: far less work
+  // for a renderer without a graphics card.
+  if (texture) SDL_SetTextureBlendMode(texture, Opaque(*surface) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_FreeSurface(surface);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
 }
 

@@ -104,9 +104,10 @@ class Game {
 
   void set_replay(app::Replay replay) { replay_ = std::move(replay); }
 
-  int Run() {
+  int Run(std::chrono::steady_clock::time_point started) {
     auto last = std::chrono::steady_clock::now();
     for (std::int64_t frame = 1; running_; ++frame) {
+      const auto frame_start = std::chrono::steady_clock::now();
       HandleEvents();
       if (replay_) replay_->Feed(frame, engine_.input());
       if (options_.autoplay) autoplayer_.Play(engine_);
@@ -121,12 +122,28 @@ class Game {
         return saved ? 0 : 1;
       }
       screen_.Present();
+      if (frame == 1) LogFirstFrame(started);
+      audio_.Update();
+      if (options_.quitAfter > 0 && frame >= options_.quitAfter) break;
+      Pace(frame_start);  // screenshot runs return before this and go as fast as they can
     }
     engine_.prefs().Save();
     return 0;
   }
 
  private:
+  static void LogFirstFrame(std::chrono::steady_clock::time_point started) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    eng::Log::Info("first frame shown after " + std::to_string(ms.count()) + " ms");
+  }
+  // At most 60 frames a second, also where the display does not wait for its refresh.
+  static void Pace(std::chrono::steady_clock::time_point frame_start) {
+    const auto spent = std::chrono::steady_clock::now() - frame_start;
+    const auto frame = std::chrono::duration<double>(kFixedStep);
+    if (spent < frame)
+      SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(frame - spent).count()));
+  }
+
   void HandleEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
@@ -192,6 +209,7 @@ int LogToStderr() {
 }  // namespace
 
 int RunGame(const Options& options) {
+  const auto started = std::chrono::steady_clock::now();
   LogToStderr();
   ResetSharedValues();
   SdlSession sdl;
@@ -210,7 +228,7 @@ int RunGame(const Options& options) {
   if (!screen.ok()) return 1;
   Game game(options, files, resources, prefs, screen);
   if (replay) game.set_replay(std::move(*replay));
-  return game.Run();
+  return game.Run(started);
 }
 
 }  // namespace desktop

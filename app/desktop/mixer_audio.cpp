@@ -1,5 +1,7 @@
 #include "desktop/mixer_audio.h"
 
+#include <chrono>
+
 #include "common/sound_bank.h"
 #include "platform/log.h"
 
@@ -8,45 +10,80 @@ namespace {
 
 constexpr int kChannels = 24;
 
+// Every clip as a WAV file image; runs on the worker thread and touches nothing shared.
+std::vector<std::pair<std::string, std::string>> SynthesizeAll() {
+  std::vector<std::pair<std::string, std::string>> wavs;
+  for (std::string_view name : app::ClipNames())
+    wavs.emplace_back(std::string(name), app::ToWav(app::Synthesize(name)));
+  return wavs;
+}
+
 }  // namespace
 
 MixerAudio::MixerAudio() {
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  // Every clip is mono; a mono device keeps each loaded clip at half the size.
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
     eng::Log::Warning(std::string("sound: no audio device (") + Mix_GetError() + "); playing silently");
     return;
   }
   Mix_AllocateChannels(kChannels);
   open_ = true;
-  for (std::string_view name : app::ClipNames()) Chunk(std::string(name));
 }
 
 MixerAudio::~MixerAudio() {
   if (!open_) return;
+  if (synthesis_.valid()) synthesis_.wait();
   Mix_HaltChannel(-1);
   for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
 }
 
-// The clip's sound, synthesized on first use.
-Mix_Chunk* MixerAudio::Chunk(const std::string& name) {
-  if (auto it = chunks_.find(name); it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = nullptr;
-  const app::Pcm pcm = app::Synthesize(name);
-  if (pcm.samples.empty()) {
-    eng::Log::Warning("sound: no clip named \"" + name + "\"");
-  } else {
-    const std::string wav = app::ToWav(pcm);
-    chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+void MixerAudio::TakeReadyClips() {
+  if (!synthesis_.valid() || synthesis_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  for (auto& [name, wav] : synthesis_.get()) {
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!chunk) eng::Log::Warning("sound: cannot load \"" + name + "\": " + Mix_GetError());
+    chunks_[name] = chunk;
   }
-  chunks_[name] = chunk;
-  return chunk;
+}
+
+void MixerAudio::Update() {
+  if (!open_) return;
+  // Sound is made once the first frame is on screen, so that start-up stays quick.
+  if (!started_) {
+    started_ = true;
+    synthesis_ = std::async(std::launch::async, SynthesizeAll);
+  }
+  if (!waiting_loop_) return;
+  TakeReadyClips();
+  if (Mix_Chunk* chunk = Chunk(waiting_loop_->second)) {
+    Start(waiting_loop_->first, chunk, true);
+    if (paused_) Mix_Pause(channels_[waiting_loop_->first]);
+    waiting_loop_.reset();
+  }
+}
+
+Mix_Chunk* MixerAudio::Chunk(const std::string& name) {
+  TakeReadyClips();
+  auto it = chunks_.find(name);
+  if (it != chunks_.end()) return it->second;
+  if (started_ && !synthesis_.valid()) {
+    eng::Log::Warning("sound: no clip named \"" + name + "\"");
+    chunks_[name] = nullptr;
+  }
+  return nullptr;
 }
 
 void MixerAudio::Play(std::uint64_t voice, const eng::AudioClip& clip, bool loop) {
   if (!open_) return;
-  Mix_Chunk* chunk = Chunk(clip.name);
-  if (!chunk) return;
+  if (Mix_Chunk* chunk = Chunk(clip.name)) {
+    Start(voice, chunk, loop);
+  } else if (loop && (!started_ || synthesis_.valid())) {
+    waiting_loop_ = {voice, clip.name};
+  }
+}
+
+void MixerAudio::Start(std::uint64_t voice, Mix_Chunk* chunk, bool loop) {
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0) return;
   // A channel that finished is reused: the voice that had it no longer owns it.
@@ -55,6 +92,7 @@ void MixerAudio::Play(std::uint64_t voice, const eng::AudioClip& clip, bool loop
 }
 
 void MixerAudio::Stop(std::uint64_t voice) {
+  if (waiting_loop_ && waiting_loop_->first == voice) waiting_loop_.reset();
   auto it = channels_.find(voice);
   if (it == channels_.end()) return;
   if (open_) Mix_HaltChannel(it->second);
@@ -62,6 +100,7 @@ void MixerAudio::Stop(std::uint64_t voice) {
 }
 
 void MixerAudio::SetPaused(bool paused) {
+  paused_ = paused;
   if (!open_) return;
   if (paused) {
     Mix_Pause(-1);

@@ -1,11 +1,16 @@
-// Sound through SDL_mixer: every clip the game names is synthesized once at start-up and
-// played on a mixer channel per voice; the global pause pauses every channel.
+// Sound through SDL_mixer: the clips the game names are synthesized on a worker thread once the
+// first frame is shown, then played on a mixer channel per voice; the global pause pauses every channel.
+// A clip asked for before it is ready is skipped, except a looping one (the music), which
+// starts as soon as it is ready.
 #pragma once
 
 #include <SDL_mixer.h>
 
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/audio.h"
 
@@ -22,13 +27,23 @@ class MixerAudio final : public eng::AudioBackend {
   void Play(std::uint64_t voice, const eng::AudioClip& clip, bool loop) override;
   void Stop(std::uint64_t voice) override;
   void SetPaused(bool paused) override;
+  // Once per frame, after it is shown: starts the synthesis (the first time), takes in the
+  // clips that are ready and starts a waiting loop.
+  void Update();
 
  private:
+  using Wavs = std::vector<std::pair<std::string, std::string>>;  // name, WAV file image
   Mix_Chunk* Chunk(const std::string& name);
+  void TakeReadyClips();
+  void Start(std::uint64_t voice, Mix_Chunk* chunk, bool loop);
 
   bool open_ = false;
+  std::future<Wavs> synthesis_;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<std::uint64_t, int> channels_;  // voice -> mixer channel
+  std::optional<std::pair<std::uint64_t, std::string>> waiting_loop_;
+  bool paused_ = false;
+  bool started_ = false;  // the synthesis has been started
 };
 
 }  // namespace desktop

@@ -23,6 +23,7 @@ const char* UsageText() {
          "  --fixed-step           every frame lasts 1/60 s (repeatable runs)\n"
          "  --screenshot FILE      write a PNG of the screen after --after-frames N frames, then quit\n"
          "  --after-frames N       frames to draw before the screenshot (default 60)\n"
+         "  --quit-after N         quit after N frames\n"
          "  --replay FILE          play back timed touches: one per line, 'frame finger phase x y',\n"
          "                         phase down|move|up, x and y in pixels of the 720x1280 screen\n"
          "                         from its top-left corner; '#' starts a comment\n"
@@ -60,6 +61,8 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
       ok = text(o.screenshot);
     } else if (arg == "--after-frames") {
       ok = number(1, 1LL << 30) && (o.afterFrames = static_cast<int>(n), true);
+    } else if (arg == "--quit-after") {
+      ok = number(1, 1LL << 30) && (o.quitAfter = static_cast<int>(n), true);
     } else if (arg == "--replay") {
       ok = text(o.replay);
     } else if (arg == "--autoplay") {
