@@ -7,6 +7,8 @@
 #include "platform/log.h"
 #include "scenes/animations.h"
 #include "scenes/level_scene.h"
+#include "scenes/survival_scene.h"
+#include "scenes/time_mode_scene.h"
 
 std::optional<templates::MonsterTuning> LoadMonsterTuning(eng::Engine& engine) {
   eng::Resources* resources = engine.resources();
@@ -24,5 +26,11 @@ void RegisterGameScenes(eng::Engine& engine) {
   const templates::MonsterSet monsters = templates::BuildMonsterSet(tuning);
   engine.RegisterScene(std::string(scenes::kLevel), [monsters, points = tuning.touchPoints](eng::Engine& e) {
     BuildLevelScene(e, monsters, points);
+  });
+  engine.RegisterScene(std::string(scenes::kSurvival), [points = tuning.touchPoints](eng::Engine& e) {
+    BuildSurvivalScene(e, points);
+  });
+  engine.RegisterScene(std::string(scenes::kTimeMode), [points = tuning.touchPoints](eng::Engine& e) {
+    BuildTimeModeScene(e, points);
   });
 }

@@ -7,8 +7,10 @@
 #include "platform/slider.h"
 #include "platform/widgets.h"
 #include "play/check_heart.h"
+#include "play/score.h"
 #include "scenes/field_layout.h"
 #include "scenes/play_field.h"
+#include "scenes/round_ui.h"
 #include "waves/level_manager.h"
 #include "waves/spawm_tranform_auto.h"
 
@@ -62,8 +64,8 @@ eng::GameObject& AddWaveBar(eng::Engine& engine, eng::GameObject& canvas) {
   return bar.gameObject();
 }
 
-void AddSpawner(eng::Engine& engine, const templates::MonsterSet& monsters, eng::GameObject& grid,
-                LevelManager& manager, eng::GameObject& canvas) {
+eng::GameObject& AddSpawner(eng::Engine& engine, const templates::MonsterSet& monsters,
+                            eng::GameObject& grid, LevelManager& manager, eng::GameObject& canvas) {
   eng::GameObject& holder = engine.CreateObject("ReSpawm");
   holder.SetTag(tags::kReSpawm);
   holder.AddComponent<eng::AudioSource>().clip = {"wave", SpawmTranformAuto::kWaveSoundSeconds};
@@ -78,16 +80,7 @@ void AddSpawner(eng::Engine& engine, const templates::MonsterSet& monsters, eng:
   spawner.allBoss = monsters.bosses;
   spawner.dogObject = monsters.dog;
   spawner.child = monsters.child;
-}
-
-// A monster that walks into this area along the bottom costs a heart.
-void AddRoundController(eng::Engine& engine) {
-  eng::GameObject& area = engine.CreateObject("CheckHeart");
-  area.SetPosition({0, field::kHeartAreaY, 0});
-  auto& box = area.AddComponent<eng::BoxCollider>();
-  box.size = {field::kHeartAreaWidth, field::kHeartAreaHeight};
-  box.isTrigger = true;
-  area.AddComponent<CheckHeart>();
+  return holder;
 }
 
 }  // namespace
@@ -99,6 +92,9 @@ void BuildLevelScene(eng::Engine& engine, const templates::MonsterSet& monsters,
   eng::GameObject& canvas = *engine.FindWithTag(tags::kCanvas);
   // The level file is read before the spawner starts: first frames run in creation order.
   LevelManager& manager = AddLevelManager(engine, canvas);
-  AddSpawner(engine, monsters, AddSpawnGrid(engine), manager, canvas);
-  AddRoundController(engine);
+  eng::GameObject& spawner = AddSpawner(engine, monsters, AddSpawnGrid(engine), manager, canvas);
+  CheckHeart& round = round_ui::AddRoundController(engine, spawner);
+  round_ui::AddHearts(engine, canvas, round);
+  round.scoreNow = round_ui::AddScoreKeeper(engine, canvas).txtScore;
+  round_ui::AddLevelDialogs(engine, canvas, round, manager.gameObject());
 }

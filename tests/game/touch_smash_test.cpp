@@ -1,5 +1,6 @@
 // Touch smashing through whole frames: probes, kinds, score, combo badges, pickups, the child
 // and the huge-boss hold.
+#include <algorithm>
 #include <string>
 
 #include "core/play_state.h"
@@ -127,8 +128,8 @@ TEST_F(TouchSmash, TouchedChildLosesTheRoundAtOnce) {
   Tap({0, 0});
   EXPECT_EQ(CheckHeart::myheart, 3);
   EXPECT_EQ(Score::score, 0);
-  EXPECT_EQ(device.vibrations, 1);
-  EXPECT_EQ(audio.played.back(), "child");
+  EXPECT_EQ(device.vibrations, 2);  // the touch, then the lost round
+  EXPECT_EQ(std::count(audio.played.begin(), audio.played.end(), "child"), 1);
   EXPECT_EQ(Corpses().size(), 1u);
 }
 
@@ -223,7 +224,7 @@ TEST_F(TouchSmash, SoundsOffKeepsTheSourceDisabled) {
   Frames(1);
   Tap({0, 0});
   EXPECT_EQ(CountTagged(tags::kZombie), 0);
-  EXPECT_TRUE(audio.played.empty());
+  for (const std::string& clip : audio.played) EXPECT_NE(clip.rfind("kill", 0), 0u) << clip;
   EXPECT_FALSE(handler().audiSour->enabled());
 }
 

@@ -16,9 +16,6 @@
 #include "platform/skeleton.h"
 #include "scenes/game_scenes.h"
 #include "scenes/monster_templates.h"
-#include "scenes/play_field.h"
-#include "waves/survival_manager.h"
-#include "waves/timer_mode_manager.h"
 
 namespace tt_test {
 namespace {
@@ -29,17 +26,6 @@ std::unique_ptr<eng::Engine> MakeEngine(eng::MemoryPrefs& prefs, eng::RecordingA
   return std::make_unique<eng::Engine>(
       eng::EngineServices{.prefs = &prefs, .audio = &audio, .device = &device,
                           .resources = &resources, .seed = 7});
-}
-
-// The timed modes get a bare field with their spawner until their own scenes exist.
-template <class Spawner>
-void RegisterBareMode(eng::Engine& engine, std::string_view scene, std::string_view tag) {
-  engine.RegisterScene(std::string(scene), [tag](eng::Engine& e) {
-    BuildPlayField(e, {});
-    eng::GameObject& spawner = e.CreateObject(std::string(tag));
-    spawner.SetTag(tag);
-    spawner.AddComponent<Spawner>().speedGeneral = 1;
-  });
 }
 
 std::shared_ptr<eng::AnimationController> HugeController() {
@@ -98,8 +84,6 @@ PlayFixture::PlayFixture()
     : owned(MakeEngine(prefs, audio, device, resources)), engine(*owned) {
   tuning_ = LoadMonsterTuning(engine).value();
   RegisterGameScenes(engine);
-  RegisterBareMode<SurvivalManager>(engine, scenes::kSurvival, tags::kSurvival);
-  RegisterBareMode<TimerModeManager>(engine, scenes::kTimeMode, tags::kTimeMode);
   LoadPlayScene(scenes::kLevel);
 }
 

@@ -1,0 +1,39 @@
+#include "play/highscore_manager.h"
+
+#include <string>
+
+#include "platform/engine.h"
+#include "play/score.h"
+
+HighscoreManager::HighscoreManager() {
+  RegisterAction("SurvivalText", [this] { SurvivalText(); });
+  RegisterAction("TimeText", [this] { TimeText(); });
+}
+
+void HighscoreManager::OnFirstFrame() {
+  GetInt(survivalInt, score_list::kSurvival);
+  GetInt(timeRushInt, score_list::kTimerush);
+  SurvivalText();
+}
+
+void HighscoreManager::SurvivalText() {
+  Show(survialObj, timeObj, survivalInt);
+}
+
+void HighscoreManager::TimeText() {
+  Show(timeObj, survialObj, timeRushInt);
+}
+
+void HighscoreManager::GetInt(std::vector<int>& a, std::string_view namee) {
+  score_list::Load(engine().prefs(), a, namee);
+}
+
+// Siblings drawn later lie on top: the shown tab goes last, the other just before it.
+void HighscoreManager::Show(const eng::ObjectRef& top, const eng::ObjectRef& below,
+                            const std::vector<int>& list) {
+  if (eng::GameObject* o = below.get()) o->SetAsLastSibling();
+  if (eng::GameObject* o = top.get()) o->SetAsLastSibling();
+  for (std::size_t i = 0; i < list.size() && i < listText.size(); ++i)
+    if (eng::Text* row = listText[i].get())
+      row->text = std::to_string(i + 1) + " : " + std::to_string(list[i]);
+}

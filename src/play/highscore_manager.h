@@ -1,0 +1,33 @@
+// The high-score screen of the menu: two tabs, survival and time rush, each showing its list
+// one row per entry, numbered from 1 ("1 : 1200").
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/widgets.h"
+
+class HighscoreManager : public eng::Component {
+ public:
+  std::vector<eng::Ref<eng::Text>> listText;  // at least as many rows as the longer list
+  std::vector<int> survivalInt;               // the scene sets the lengths
+  std::vector<int> timeRushInt;
+  eng::ObjectRef survialObj;  // the tabs; the shown one is drawn on top
+  eng::ObjectRef timeObj;
+
+  HighscoreManager();
+
+  // Loads both lists and shows the survival one.
+  void OnFirstFrame() override;
+
+  // Tab handlers.
+  void SurvivalText();
+  void TimeText();
+
+  void GetInt(std::vector<int>& a, std::string_view namee);
+
+ private:
+  void Show(const eng::ObjectRef& top, const eng::ObjectRef& below, const std::vector<int>& list);
+};

@@ -1,0 +1,311 @@
+#include "scenes/round_ui.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "core/effect_sound.h"
+#include "core/saved_keys.h"
+#include "core/scene_names.h"
+#include "core/tags.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "play/check_heart.h"
+#include "play/score.h"
+#include "scenes/field_layout.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+// Sounds, by the names the front end knows them.
+const eng::AudioClip kGameOverClip{"game_over", 2.0f};
+const eng::AudioClip kMusicClip{"music", 32.0f};
+const eng::AudioClip kHeartLostClip{"heart_lost", 0.5f};
+const eng::AudioClip kLevelClearClip{"level_clear", 2.0f};
+const eng::AudioClip kStarClip{"star", 0.5f};
+const eng::AudioClip kClickClip{"click", 0.15f};
+
+// Layout, in reference-screen units.
+constexpr eng::Vec2 kHeartSize{72, 64};
+constexpr float kHeartRightX = -60;  // the first heart lost is the rightmost
+constexpr float kHeartGap = 84;
+constexpr float kTopRowY = -60;
+constexpr eng::Vec2 kScoreAt{150, -130};
+constexpr eng::Vec2 kScoreSize{260, 56};
+constexpr eng::Vec2 kClockSize{220, 80};
+constexpr eng::Vec2 kDialogSize{600, 760};
+constexpr float kTitleY = 280;
+constexpr float kScoreLineY = 150;
+constexpr float kBestLineY = 70;
+constexpr float kStarsY = 30;
+constexpr float kStarGap = 160;
+constexpr eng::Vec2 kStarSize{130, 124};
+constexpr float kFirstButtonY = -140;
+constexpr float kButtonGap = 112;
+constexpr eng::Vec2 kButtonSize{360, 96};
+constexpr float kTitleFont = 56;
+constexpr float kLineFont = 44;
+constexpr float kClockFont = 56;
+
+// Looks of a lost heart and of the stars appearing.
+constexpr float kHeartLossSeconds = 0.5f;
+constexpr float kHeartPopScale = 1.35f;
+constexpr float kDialogShowSeconds = 0.4f;
+constexpr float kStarSeconds = 0.35f;
+
+eng::AnimationState State(std::string name, float length, bool loop, std::string sprite = "") {
+  eng::AnimationState state;
+  state.name = std::move(name);
+  state.length = length;
+  state.loop = loop;
+  state.sprite = std::move(sprite);
+  return state;
+}
+
+eng::AnimationTransition OnTrigger(std::string from, std::string to, std::string trigger) {
+  eng::AnimationTransition t;
+  t.from = std::move(from);
+  t.to = std::move(to);
+  t.parameter = std::move(trigger);
+  t.when = eng::AnimationTransition::When::Trigger;
+  return t;
+}
+
+// A heart: full until "Fire", then a pop that calls "HeartLost" and shows the lost picture.
+std::shared_ptr<const eng::AnimationController> HeartController() {
+  auto c = std::make_shared<eng::AnimationController>();
+  c->name = "heart";
+  c->triggers = {"Fire"};
+  eng::AnimationState lost = State("Lost", kHeartLossSeconds, false, "ui/heart_lost");
+  lost.keys = {{0, 1, 1}, {kHeartLossSeconds * 0.4f, kHeartPopScale, 1}, {kHeartLossSeconds, 1, 1}};
+  lost.events = {{0, "HeartLost"}};
+  lost.next = "Gone";
+  c->states = {State("Full", 1, true), lost, State("Gone", 1, true, "ui/heart_lost")};
+  c->transitions = {OnTrigger("Full", "Lost", "Fire")};
+  return c;
+}
+
+// The level-clear dialog: its sound as it shows, then star i on "Start<i>", one after another.
+std::shared_ptr<const eng::AnimationController> LevelClearController() {
+  auto c = std::make_shared<eng::AnimationController>();
+  c->name = "level_clear";
+  eng::AnimationState show = State("Show", kDialogShowSeconds, false);
+  show.events = {{0, "ClearSound"}};
+  show.next = "Shown0";
+  c->states = {show, State("Shown0", 1, true)};
+  for (int i = 1; i <= CheckHeart::kHearts; ++i) {
+    const std::string n = std::to_string(i);
+    eng::AnimationState star = State("Star" + n, kStarSeconds, false);
+    star.events = {{0, "Star" + n}};
+    star.next = "Shown" + n;
+    c->states.push_back(star);
+    c->states.push_back(State("Shown" + n, 1, true));
+    c->triggers.push_back("Start" + n);
+    c->transitions.push_back(OnTrigger("Shown" + std::to_string(i - 1), "Star" + n, "Start" + n));
+  }
+  return c;
+}
+
+eng::RectTransform& AddWidget(eng::Engine& engine, eng::GameObject& parent, std::string name,
+                              eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size) {
+  eng::GameObject& o = engine.CreateObject(std::move(name), &parent);
+  auto& rect = o.AddComponent<eng::RectTransform>();
+  rect.anchorMin = rect.anchorMax = anchor;
+  rect.anchoredPosition = at;
+  rect.sizeDelta = size;
+  return rect;
+}
+
+eng::Text& AddText(eng::Engine& engine, eng::GameObject& parent, std::string name, eng::Vec2 anchor,
+                   eng::Vec2 at, eng::Vec2 size, float font, std::string text = "") {
+  auto& label = AddWidget(engine, parent, std::move(name), anchor, at, size).gameObject();
+  auto& widget = label.AddComponent<eng::Text>();
+  widget.fontSize = font;
+  widget.text = std::move(text);
+  return widget;
+}
+
+constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+
+// A hidden panel in the middle of the screen with its title.
+eng::GameObject& AddDialog(eng::Engine& engine, eng::GameObject& canvas, std::string name,
+                           std::string title) {
+  eng::GameObject& dialog =
+      AddWidget(engine, canvas, std::move(name), kCentre, {0, 0}, kDialogSize).gameObject();
+  dialog.AddComponent<eng::Image>().sprite = "ui/panel";
+  AddText(engine, dialog, "Title", kCentre, {0, kTitleY}, {kDialogSize.x, 80}, kTitleFont,
+          std::move(title));
+  dialog.SetActive(false);
+  return dialog;
+}
+
+// The `row`th button from the top of a dialog.
+eng::GameObject& AddButton(eng::Engine& engine, eng::GameObject& dialog, int row, std::string label,
+                           eng::GameObject& target, std::string action) {
+  const float y = kFirstButtonY - static_cast<float>(row) * kButtonGap;
+  eng::GameObject& o =
+      AddWidget(engine, dialog, label + "Button", kCentre, {0, y}, kButtonSize).gameObject();
+  o.AddComponent<eng::Image>().sprite = "ui/button";
+  auto& button = o.AddComponent<eng::Button>();
+  button.target = &target;
+  button.action = std::move(action);
+  eng::Text& text = AddText(engine, o, "Label", {0, 0}, {0, 0}, {0, 0}, kLineFont, label);
+  text.gameObject().GetComponent<eng::RectTransform>()->anchorMax = {1, 1};  // fills the button
+  return o;
+}
+
+eng::Ref<eng::AudioSource> AddSource(eng::GameObject& o, const eng::AudioClip& clip) {
+  auto& source = o.AddComponent<eng::AudioSource>();
+  source.clip = clip;
+  return &source;
+}
+
+void AddStars(eng::Engine& engine, eng::GameObject& dialog, CheckHeart& round) {
+  const std::array<eng::ObjectRef*, 3> stars{&round.start11, &round.start22, &round.start33};
+  for (int i = 0; i < CheckHeart::kHearts; ++i) {
+    const float x = static_cast<float>(i - 1) * kStarGap;
+    const std::string n = std::to_string(i + 1);
+    eng::GameObject& star =
+        AddWidget(engine, dialog, "Star" + n, kCentre, {x, kStarsY}, kStarSize).gameObject();
+    auto& image = star.AddComponent<eng::Image>();
+    image.sprite = "ui/star_empty";
+    *stars[static_cast<std::size_t>(i)] = &star;
+    auto& cue = dialog.AddComponent<AnimationCue>("Star" + n);
+    cue.source = AddSource(star, kStarClip);
+    cue.image = &image;
+    cue.sprite = "ui/star";
+  }
+}
+
+void AddLevelClearDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,
+                         eng::GameObject& level_manager) {
+  eng::GameObject& dialog = AddDialog(engine, canvas, "LevelClearDialog", "Level clear");
+  dialog.AddComponent<eng::Animator>().controller = LevelClearController();
+  dialog.AddComponent<AnimationCue>("ClearSound").source = AddSource(dialog, kLevelClearClip);
+  dialog.AddComponent<RoundButtons>();
+  round.scoreDead =
+      &AddText(engine, dialog, "Score", kCentre, {0, kScoreLineY}, {kDialogSize.x, 64}, kLineFont);
+  AddStars(engine, dialog, round);
+  AddButton(engine, dialog, 0, "Next", dialog, "NextLevel")
+      .SetActive(UIManager::level < round_ui::kLastLevel);
+  AddButton(engine, dialog, 1, "Retry", level_manager, "ReScence");
+  AddButton(engine, dialog, 2, "Menu", level_manager, "BackScence");
+  round.levelClearDialog = &dialog;
+}
+
+}  // namespace
+
+namespace round_ui {
+
+CheckHeart& AddRoundController(eng::Engine& engine, eng::GameObject& spawner) {
+  eng::GameObject& music = engine.CreateObject("CanvasMusic");
+  AddSource(music, kMusicClip)->loop = true;
+  music.AddComponent<BackgroundMusic>();
+  eng::GameObject& area = engine.CreateObject("CheckHeart");
+  area.SetPosition({0, field::kHeartAreaY, 0});
+  auto& box = area.AddComponent<eng::BoxCollider>();
+  box.size = {field::kHeartAreaWidth, field::kHeartAreaHeight};
+  box.isTrigger = true;
+  AddSource(area, kGameOverClip);
+  auto& round = area.AddComponent<CheckHeart>();
+  round.spawmm = &spawner;
+  round.canvasMusic = &music;
+  return round;
+}
+
+void AddHearts(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
+  for (int i = 0; i < CheckHeart::kHearts; ++i) {
+    const float x = kHeartRightX - static_cast<float>(i) * kHeartGap;
+    eng::GameObject& heart =
+        AddWidget(engine, canvas, "Heart" + std::to_string(i), {1, 1}, {x, kTopRowY}, kHeartSize)
+            .gameObject();
+    heart.AddComponent<eng::Image>().sprite = "ui/heart";
+    heart.AddComponent<eng::Animator>().controller = HeartController();
+    heart.AddComponent<AnimationCue>("HeartLost").source = AddSource(heart, kHeartLostClip);
+    round.heart.emplace_back(&heart);
+  }
+}
+
+Score& AddScoreKeeper(eng::Engine& engine, eng::GameObject& canvas) {
+  eng::GameObject& keeper = engine.CreateObject("Score");
+  auto& score = keeper.AddComponent<Score>();
+  score.txtScore = &AddText(engine, canvas, "ScoreText", {0, 1}, kScoreAt, kScoreSize, kLineFont);
+  score.survivalInt.assign(kHighScoreRows, 0);
+  score.timeRushInt.assign(kHighScoreRows, 0);
+  score.checkMulti = engine.FindWithTag(tags::kMultiTouch);
+  return score;
+}
+
+void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
+  round.timerTXT =
+      &AddText(engine, canvas, "Clock", {0.5f, 1}, {0, kTopRowY}, kClockSize, kClockFont);
+}
+
+void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,
+                     eng::GameObject& level_manager) {
+  eng::GameObject& over = AddDialog(engine, canvas, "GameOverDialog", "Game over");
+  AddButton(engine, over, 0, "Retry", level_manager, "ReScence");
+  AddButton(engine, over, 1, "Menu", level_manager, "BackScence");
+  round.gameOverLevelDialog = &over;
+  AddLevelClearDialog(engine, canvas, round, level_manager);
+}
+
+void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round, Score& score) {
+  eng::GameObject& over = AddDialog(engine, canvas, "GameOverDialog", "Game over");
+  over.AddComponent<RoundButtons>();
+  const eng::Vec2 line{kDialogSize.x, 64};
+  score.txtScoreDie = &AddText(engine, over, "Score", kCentre, {0, kScoreLineY}, line, kLineFont);
+  score.txtHighScore = &AddText(engine, over, "Best", kCentre, {0, kBestLineY}, line, kLineFont);
+  AddButton(engine, over, 0, "Retry", over, "ReplayScene");
+  AddButton(engine, over, 1, "Menu", over, "BackToMenu");
+  round.gameOverLevelDialog = &over;
+}
+
+}  // namespace round_ui
+
+AnimationCue::AnimationCue(std::string action) {
+  RegisterAction(std::move(action), [this] {
+    PlayEffect(source.get(), source ? source->clip : eng::AudioClip{}, engine().prefs());
+    if (eng::Image* shown = image.get()) shown->sprite = sprite;
+  });
+}
+
+void BackgroundMusic::OnFirstFrame() {
+  auto* music = gameObject().GetComponent<eng::AudioSource>();
+  if (!music) return;
+  if (engine().prefs().GetInt(keys::kBGsoundInt, keys::kOn) != keys::kOn) {
+    music->SetEnabled(false);
+    return;
+  }
+  music->Play();
+}
+
+RoundButtons::RoundButtons() {
+  RegisterAction("NextLevel", [this] { NextLevel(); });
+  RegisterAction("ReplayScene", [this] { ReplayScene(); });
+  RegisterAction("BackToMenu", [this] { BackToMenu(); });
+}
+
+void RoundButtons::Click() {
+  eng::GameObject* camera = engine().FindWithTag(tags::kMainCamera);
+  PlayEffect(camera ? camera->GetComponent<eng::AudioSource>() : nullptr, kClickClip,
+             engine().prefs());
+}
+
+void RoundButtons::NextLevel() {
+  Click();
+  UIManager::level += 1;
+  engine().LoadScene(std::string(scenes::kLevel));
+}
+
+void RoundButtons::ReplayScene() {
+  Click();
+  engine().LoadScene(engine().activeSceneName());
+}
+
+// The menu scene is not built yet: until it is, the load is refused and logged.
+void RoundButtons::BackToMenu() {
+  Click();
+  engine().LoadScene(std::string(scenes::kStart));
+}

@@ -1,0 +1,72 @@
+// The round on screen in a play scene: the round controller with its trigger area, the hearts,
+// the running score, the time-rush clock, the in-play music and the end dialogs. Until the
+// in-game screens exist, the dialogs' buttons are wired here.
+#pragma once
+
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/widgets.h"
+
+class CheckHeart;
+class Score;
+
+namespace eng {
+class Engine;
+class GameObject;
+}  // namespace eng
+
+namespace round_ui {
+
+inline constexpr int kLastLevel = 100;     // the last level file
+inline constexpr int kHighScoreRows = 10;  // entries kept in each high-score list
+
+// The round controller on a trigger area along the bottom of the field, with its round-over
+// sound and the in-play music; `spawner` is the scene's spawner object.
+CheckHeart& AddRoundController(eng::Engine& engine, eng::GameObject& spawner);
+// The three hearts of the level and survival modes, top right.
+void AddHearts(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round);
+// The score keeper and the running score text, top left.
+Score& AddScoreKeeper(eng::Engine& engine, eng::GameObject& canvas);
+// The time-rush clock, top centre.
+void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round);
+// "Level": the game-over and level-clear dialogs. Retry and Menu call the level-file reader's
+// "ReScence" and "BackScence"; Next plays the next level and is hidden on the last one.
+void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,
+                     eng::GameObject& level_manager);
+// "Survival" and "TimeMode": the game-over dialog with the final and the best score.
+void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round, Score& score);
+
+}  // namespace round_ui
+
+// When its object's animation calls `action`, plays `source` (obeying the effect sound setting
+// at that moment) and shows `sprite` on `image` when one is set.
+class AnimationCue : public eng::Component {
+ public:
+  eng::Ref<eng::AudioSource> source;
+  eng::Ref<eng::Image> image;
+  std::string sprite;
+
+  explicit AnimationCue(std::string action);
+};
+
+// Starts its object's looping music before the first frame when the music setting is on.
+class BackgroundMusic : public eng::Component {
+ public:
+  void OnFirstFrame() override;
+};
+
+// The end dialogs' own button actions; each clicks first.
+class RoundButtons : public eng::Component {
+ public:
+  RoundButtons();
+
+  void NextLevel();    // the level after this one
+  void ReplayScene();  // this scene again
+  void BackToMenu();
+
+ private:
+  void Click();
+};
