@@ -2,13 +2,21 @@
 
 #include "core/saved_keys.h"
 
+int BtbSoundNow(const eng::Prefs& prefs) { return prefs.GetInt(keys::kBtbSoundInt, keys::kOn); }
+
+void SwitchOffWhenSilent(eng::AudioSource* source, int btb_sound) {
+  if (source && btb_sound == keys::kOff) source->SetEnabled(false);
+}
+
+void PlayWhenOn(eng::AudioSource* source, int btb_sound) {
+  if (!source) return;
+  const bool on = btb_sound == keys::kOn;
+  source->SetEnabled(on);
+  if (on) source->Play();
+}
+
 void PlayEffect(eng::AudioSource* source, const eng::AudioClip& clip, const eng::Prefs& prefs) {
   if (!source) return;
-  if (prefs.GetInt(keys::kBtbSoundInt, keys::kOn) != keys::kOn) {
-    source->SetEnabled(false);
-    return;
-  }
-  source->SetEnabled(true);
   source->clip = clip;
-  source->Play();
+  PlayWhenOn(source, BtbSoundNow(prefs));
 }

@@ -4,7 +4,7 @@
 #include "core/scene_names.h"
 #include "core/tags.h"
 #include "monsters/monster_bounds.h"
-#include "monsters/monster_sound.h"
+#include "core/effect_sound.h"
 #include "platform/engine.h"
 #include "play/check_heart.h"
 #include "waves/mode_spawner.h"

@@ -2,7 +2,7 @@
 
 #include "core/saved_keys.h"
 #include "monsters/monster_bounds.h"
-#include "monsters/monster_sound.h"
+#include "core/effect_sound.h"
 #include "platform/engine.h"
 
 void ChildZombieBoss::OnFirstFrame() {

@@ -3,7 +3,7 @@
 #include "core/saved_keys.h"
 #include "core/tags.h"
 #include "monsters/monster_bounds.h"
-#include "monsters/monster_sound.h"
+#include "core/effect_sound.h"
 #include "monsters/zombie_movement.h"
 #include "platform/engine.h"
 #include "platform/sprite.h"

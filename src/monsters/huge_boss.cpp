@@ -3,7 +3,7 @@
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "monsters/monster_bounds.h"
-#include "monsters/monster_sound.h"
+#include "core/effect_sound.h"
 #include "platform/engine.h"
 #include "play/score.h"
 

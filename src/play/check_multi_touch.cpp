@@ -35,9 +35,9 @@ void CheckMultiTouch::OnFirstFrame() {
   eng::Prefs& prefs = engine().prefs();
   vibrateInt = prefs.GetInt(keys::kVibrateInt, keys::kOn);
   BGCanvas = engine().FindWithTag(tags::kBGCanvas);
-  btbSoundint = prefs.GetInt(keys::kBtbSoundInt, keys::kOn);
+  btbSoundint = BtbSoundNow(prefs);
   audiSour = gameObject().GetComponent<eng::AudioSource>();
-  if (btbSoundint == keys::kOff && audiSour) audiSour->SetEnabled(false);
+  SwitchOffWhenSilent(audiSour.get(), btbSoundint);
   zombieInt = prefs.GetInt(keys::Object(keys::kZombiesKilled), 0);
   dogInt = prefs.GetInt(keys::Object(keys::kDogsKilled), 0);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/effect_sound.h"
 #include "core/saved_keys.h"
 #include "core/tags.h"
 #include "platform/engine.h"
@@ -31,9 +32,9 @@ eng::Slider* SliderOf(const eng::ObjectRef& holder) {
 }  // namespace
 
 void SpawmTranformAuto::OnFirstFrame() {
-  btbSoundInt = engine().prefs().GetInt(keys::kBtbSoundInt, keys::kOn);
+  btbSoundInt = BtbSoundNow(engine().prefs());
   audiSour = gameObject().GetComponent<eng::AudioSource>();
-  if (btbSoundInt == keys::kOff && audiSour) audiSour->SetEnabled(false);
+  SwitchOffWhenSilent(audiSour.get(), btbSoundInt);
   if (eng::GameObject* banner = finalWave.get()) banner->SetActive(false);
   eng::GameObject* holder = levelM.get();
   levelManager = holder ? holder->GetComponent<LevelManager>() : nullptr;
@@ -104,16 +105,9 @@ void SpawmTranformAuto::StartWave() {
 }
 
 void SpawmTranformAuto::PlayWaveSound() {
-  btbSoundInt = engine().prefs().GetInt(keys::kBtbSoundInt, keys::kOn);
-  eng::AudioSource* source = audiSour.get();
-  if (!source) return;
-  if (btbSoundInt != keys::kOn) {
-    source->SetEnabled(false);
-    return;
-  }
-  source->SetEnabled(true);
-  source->Play();
-  StartRoutine(DelayLoopAudio(audiSour, kWaveSoundSeconds));
+  btbSoundInt = BtbSoundNow(engine().prefs());
+  PlayWhenOn(audiSour.get(), btbSoundInt);
+  if (audiSour && btbSoundInt == keys::kOn) StartRoutine(DelayLoopAudio(audiSour, kWaveSoundSeconds));
 }
 
 // The last wave: the banner shows and the wave is bigger and faster than the others.
