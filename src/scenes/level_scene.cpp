@@ -10,21 +10,15 @@
 #include "play/score.h"
 #include "scenes/field_layout.h"
 #include "scenes/play_field.h"
+#include "scenes/widget_builders.h"
 #include "scenes/round_ui.h"
 #include "waves/level_manager.h"
 #include "waves/spawm_tranform_auto.h"
 
 namespace {
 
-eng::RectTransform& AddWidget(eng::Engine& engine, eng::GameObject& parent, std::string name,
-                              eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size) {
-  eng::GameObject& o = engine.CreateObject(std::move(name), &parent);
-  auto& rect = o.AddComponent<eng::RectTransform>();
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.anchoredPosition = at;
-  rect.sizeDelta = size;
-  return rect;
-}
+using widgets::AddText;
+using widgets::AddWidget;
 
 LevelManager& AddLevelManager(eng::Engine& engine, eng::GameObject& canvas) {
   eng::GameObject& holder = engine.CreateObject("LevelManager");

@@ -151,42 +151,34 @@ eng::Template Dog(const MonsterValues& v, eng::Vec3 dirCheo, float corpse_second
   });
 }
 
-eng::Template CapYellow(const BurrowValues& v, float corpse_seconds) {
+// A burrowing boss of kind `Boss` (the cap, or the ghost that derives from it).
+template <class Boss>
+eng::Template Burrower(const std::string& name, std::string_view tag, const Shape& shape,
+                       const BurrowValues& v, float corpse_seconds) {
   eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
   eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
   const anims::Controller controller = anims::Burrower(v.art);
-  return eng::Template("CapYellow", [=](eng::Engine& engine) -> eng::GameObject& {
-    eng::GameObject& cap = Body(engine, "CapYellow", tags::kCapYellow, v.art + "/walk", kCapShape);
-    cap.AddComponent<eng::Animator>().controller = controller;
-    Sound(cap, "burrow", 0.6f);
-    auto& boss = cap.AddComponent<CapYellowBOSS>();
+  return eng::Template(name, [=](eng::Engine& engine) -> eng::GameObject& {
+    eng::GameObject& o = Body(engine, name, tag, v.art + "/walk", shape);
+    o.AddComponent<eng::Animator>().controller = controller;
+    Sound(o, "burrow", 0.6f);
+    auto& boss = o.AddComponent<Boss>();
     boss.cadaver = corpse;
     boss.cadaverLighting = burnt;
     boss.minValue = v.minValue;
     boss.maxValue = v.maxValue;
     boss.timerDelay = v.timerDelay;
     SetCommon(boss, v);
-    return cap;
+    return o;
   });
 }
 
+eng::Template CapYellow(const BurrowValues& v, float corpse_seconds) {
+  return Burrower<CapYellowBOSS>("CapYellow", tags::kCapYellow, kCapShape, v, corpse_seconds);
+}
+
 eng::Template Ghosts(const BurrowValues& v, float corpse_seconds) {
-  eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
-  eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
-  const anims::Controller controller = anims::Burrower(v.art);
-  return eng::Template("Ghosts", [=](eng::Engine& engine) -> eng::GameObject& {
-    eng::GameObject& ghost = Body(engine, "Ghosts", tags::kGhosts, v.art + "/walk", kGhostShape);
-    ghost.AddComponent<eng::Animator>().controller = controller;
-    Sound(ghost, "burrow", 0.6f);
-    auto& boss = ghost.AddComponent<GhostsBOSS>();
-    boss.cadaver = corpse;
-    boss.cadaverLighting = burnt;
-    boss.minValue = v.minValue;
-    boss.maxValue = v.maxValue;
-    boss.timerDelay = v.timerDelay;
-    SetCommon(boss, v);
-    return ghost;
-  });
+  return Burrower<GhostsBOSS>("Ghosts", tags::kGhosts, kGhostShape, v, corpse_seconds);
 }
 
 // The huge boss: its first child marks where the blood splash goes when it dies.

@@ -14,9 +14,13 @@
 #include "play/check_heart.h"
 #include "play/score.h"
 #include "scenes/field_layout.h"
+#include "scenes/widget_builders.h"
 #include "ui/ui_manager.h"
 
 namespace {
+
+using widgets::AddText;
+using widgets::AddWidget;
 
 // Sounds, by the names the front end knows them.
 const eng::AudioClip kGameOverClip{"game_over", 2.0f};
@@ -105,25 +109,6 @@ std::shared_ptr<const eng::AnimationController> LevelClearController() {
     c->transitions.push_back(OnTrigger("Shown" + std::to_string(i - 1), "Star" + n, "Start" + n));
   }
   return c;
-}
-
-eng::RectTransform& AddWidget(eng::Engine& engine, eng::GameObject& parent, std::string name,
-                              eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size) {
-  eng::GameObject& o = engine.CreateObject(std::move(name), &parent);
-  auto& rect = o.AddComponent<eng::RectTransform>();
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.anchoredPosition = at;
-  rect.sizeDelta = size;
-  return rect;
-}
-
-eng::Text& AddText(eng::Engine& engine, eng::GameObject& parent, std::string name, eng::Vec2 anchor,
-                   eng::Vec2 at, eng::Vec2 size, float font, std::string text = "") {
-  auto& label = AddWidget(engine, parent, std::move(name), anchor, at, size).gameObject();
-  auto& widget = label.AddComponent<eng::Text>();
-  widget.fontSize = font;
-  widget.text = std::move(text);
-  return widget;
 }
 
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
