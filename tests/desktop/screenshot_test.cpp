@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include <stdlib.h>
+
 #include "common/disk_files.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
@@ -64,9 +66,18 @@ class Screenshot : public ::testing::Test {
     return {static_cast<int>(s.x), 1280 - static_cast<int>(s.y)};
   }
 
+  // A folder of this test process's own, so that runs side by side never share files.
+  static std::string Scratch() {
+    static const std::string folder = [] {
+      std::string pattern = ::testing::TempDir() + "tt_e2e_XXXXXX";
+      return std::string(mkdtemp(pattern.data())) + "/";
+    }();
+    return folder;
+  }
+
   // Runs the game to `frames` and returns its screenshot.
   void Run(int frames, const std::string& replay, Shot& shot) {
-    const std::string dir = ::testing::TempDir();
+    const std::string dir = Scratch();
     const std::string png = dir + "tt_shot_" + std::to_string(frames) + ".png";
     std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + dir +
                           " XDG_CACHE_HOME=" + dir + " '" TT_GAME_BINARY "' --fixed-step --seed " +
@@ -88,13 +99,13 @@ TEST_F(Screenshot, ZombieIsDrawnAndATouchLeavesItsCorpse) {
   const SDL_Point at = ZombieAfter(kTouchFrame);
   ASSERT_GT(at.y, 300);
   ASSERT_LT(at.y, 1000);
-  const std::string replay = ::testing::TempDir() + "tt_replay.txt";
+  const std::string replay = Scratch() + "replay.txt";
   std::ofstream(replay) << kTouchFrame + 1 << " 0 down " << at.x << ' ' << at.y << '\n'
                         << kTouchFrame + 2 << " 0 up " << at.x << ' ' << at.y << '\n';
   Shot empty, before, after;
-  Run(1, "", empty);  // the leader is still above the top edge
-  Run(kTouchFrame, "", before);
-  Run(kTouchFrame + 10, replay, after);
+  ASSERT_NO_FATAL_FAILURE(Run(1, "", empty));  // the leader is still above the top edge
+  ASSERT_NO_FATAL_FAILURE(Run(kTouchFrame, "", before));
+  ASSERT_NO_FATAL_FAILURE(Run(kTouchFrame + 10, replay, after));
   constexpr int kHalf = 30;
   EXPECT_GT(before.DifferenceFrom(empty, at.x, at.y, kHalf), 12) << "no zombie drawn at " << at.x << "," << at.y;
   EXPECT_GT(after.DifferenceFrom(empty, at.x, at.y, kHalf), 8) << "no corpse drawn";
