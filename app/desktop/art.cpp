@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/log.h"
 
@@ -12,6 +13,15 @@ namespace {
 constexpr int kLargestRaster = 2048;
 constexpr std::size_t kMostLabels = 256;
 constexpr float kRegrowAbove = 1.15f;  // re-rasterize when drawn this much larger than cached
+constexpr int kBackgroundArea = 400 * 400;  // pictures this large are made on a worker thread
+
+// Reads and rasterizes one SVG file; touches nothing shared, so it may run on any thread.
+SDL_Surface* LoadSurface(const std::string& path, int width, int height) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  SDL_Surface* surface = file ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
+  if (file) SDL_RWclose(file);
+  return surface;
+}
 
 bool Opaque(SDL_Surface& surface) {
   if (!surface.format->Amask) return true;
@@ -27,10 +37,11 @@ bool Opaque(SDL_Surface& surface) {
 
 }  // namespace
 
-Art::Art(SDL_Renderer* renderer, std::string folder, const std::string& font_path)
-    : renderer_(renderer), folder_(std::move(folder)), font_path_(font_path) {}
+Art::Art(SDL_Renderer* renderer, std::string folder, const std::string& font_path, bool background_work)
+    : renderer_(renderer), folder_(std::move(folder)), font_path_(font_path), background_work_(background_work) {}
 
 Art::~Art() {
+  for (auto& [name, job] : rasterizing_) SDL_FreeSurface(job.first.get());
   Clear();
   for (auto& [size, font] : fonts_) TTF_CloseFont(font);
 }
@@ -47,6 +58,7 @@ SDL_Texture* Art::Sprite(const std::string& name, int width, int height) {
   if (name.empty()) return nullptr;
   width = std::clamp(width, 1, kLargestRaster);
   height = std::clamp(height, 1, kLargestRaster);
+  if (rasterizing_.count(name)) return TakeFinished(name);
   auto it = sprites_.find(name);
   if (it != sprites_.end()) {
     Raster& r = it->second;
@@ -57,18 +69,33 @@ SDL_Texture* Art::Sprite(const std::string& name, int width, int height) {
     width = std::max(width, r.width);
     height = std::max(height, r.height);
   }
+  if (background_work_ && it == sprites_.end() && width * height >= kBackgroundArea) {
+    rasterizing_[name] = {std::async(std::launch::async, LoadSurface, folder_ + "/" + name + ".svg", width, height),
+                          SDL_Point{width, height}};
+    return nullptr;
+  }
   SDL_Texture* texture = Rasterize(name, width, height);
   sprites_[name] = texture ? Raster{texture, width, height} : Raster{nullptr, -1, -1};
   return texture;
 }
 
+// A picture made on the worker thread, once it is ready.
+SDL_Texture* Art::TakeFinished(const std::string& name) {
+  auto& [job, size] = rasterizing_[name];
+  if (job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+  SDL_Texture* texture = MakeTexture(name, job.get());
+  sprites_[name] = texture ? Raster{texture, size.x, size.y} : Raster{nullptr, -1, -1};
+  rasterizing_.erase(name);
+  return texture;
+}
+
 SDL_Texture* Art::Rasterize(const std::string& name, int width, int height) {
-  const std::string path = folder_ + "/" + name + ".svg";
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  SDL_Surface* surface = file ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
-  if (file) SDL_RWclose(file);
+  return MakeTexture(name, LoadSurface(folder_ + "/" + name + ".svg", width, height));
+}
+
+SDL_Texture* Art::MakeTexture(const std::string& name, SDL_Surface* surface) {
   if (!surface) {
-    eng::Log::Warning("art: cannot draw \"" + path + "\"");
+    eng::Log::Warning("art: cannot draw \"" + folder_ + "/" + name + ".svg\"");
     return nullptr;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

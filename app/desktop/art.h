@@ -1,10 +1,13 @@
 // Pictures and text as textures: SVG art rasterized at the size it is drawn (so it stays crisp
 // at any window size) and text laid out with a TrueType font. Missing art is logged once.
+// Large pictures (backgrounds) may be rasterized on a worker thread: until they are ready they
+// are not drawn, so the first frame is not held up by them.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <future>
 #include <map>
 #include <string>
 
@@ -12,7 +15,7 @@ namespace desktop {
 
 class Art {
  public:
-  Art(SDL_Renderer* renderer, std::string folder, const std::string& font_path);
+  Art(SDL_Renderer* renderer, std::string folder, const std::string& font_path, bool background_work);
   ~Art();
   Art(const Art&) = delete;
   Art& operator=(const Art&) = delete;
@@ -37,6 +40,8 @@ class Art {
     int h = 0;
   };
   SDL_Texture* Rasterize(const std::string& name, int width, int height);
+  SDL_Texture* TakeFinished(const std::string& name);
+  SDL_Texture* MakeTexture(const std::string& name, SDL_Surface* surface);
   TTF_Font* Font(int pixels);
 
   SDL_Renderer* renderer_;
@@ -45,6 +50,8 @@ class Art {
   std::map<std::string, Raster> sprites_;
   std::map<std::string, Label> labels_;
   std::map<int, TTF_Font*> fonts_;
+  bool background_work_;
+  std::map<std::string, std::pair<std::future<SDL_Surface*>, SDL_Point>> rasterizing_;
 };
 
 }  // namespace desktop

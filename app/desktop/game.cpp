@@ -222,9 +222,8 @@ int RunGame(const Options& options) {
   eng::FilePrefs prefs(files, prefs_path);
   prefs.Load();
   eng::FolderResources resources(files, TT_DATA_DIR);
-  // A screenshot is taken at the reference size; a played window fits the display.
-  const bool fit_display = options.screenshot.empty();
-  Screen screen("Tombthumper", std::string(TT_DATA_DIR) + "/art", kFont, fit_display);
+  const bool played = options.screenshot.empty();
+  Screen screen("Tombthumper", std::string(TT_DATA_DIR) + "/art", kFont, played);
   if (!screen.ok()) return 1;
   Game game(options, files, resources, prefs, screen);
   if (replay) game.set_replay(std::move(*replay));

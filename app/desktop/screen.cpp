@@ -25,8 +25,8 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 2
 }  // namespace
 
 Screen::Screen(const std::string& title, const std::string& art_folder, const std::string& font_path,
-               bool fit_display) {
-  const SDL_Point size = fit_display ? StartSize() : SDL_Point{kWidth, kHeight};
+               bool played) {
+  const SDL_Point size = played ? StartSize() : SDL_Point{kWidth, kHeight};
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                              size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
@@ -40,7 +40,7 @@ Screen::Screen(const std::string& title, const std::string& art_folder, const st
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  art_ = std::make_unique<Art>(renderer_, art_folder, font_path);
+  art_ = std::make_unique<Art>(renderer_, art_folder, font_path, played);
 }
 
 Screen::~Screen() {
@@ -109,6 +109,11 @@ void Screen::DrawOne(const eng::DrawItem& item, const eng::Camera* camera, const
   if (!texture || box.w < 0.5f || box.h < 0.5f) return;
   SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
   SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+  // A picture drawn at the size it was made needs no filtering, which is far cheaper to draw.
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const bool native = std::fabs(box.w - static_cast<float>(tw)) < 1 && std::fabs(box.h - static_cast<float>(th)) < 1;
+  SDL_SetTextureScaleMode(texture, native && item.rotation == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &box, -item.rotation, nullptr,
                     item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

@@ -23,10 +23,11 @@ class Screen {
   static constexpr int kWidth = 720;
   static constexpr int kHeight = 1280;
 
-  // Opens the window at the reference size, or scaled down to fit a small display;
-  // `ok()` tells whether it worked.
+  // Opens the window; `ok()` tells whether it worked. A played window fits the display and
+  // lets large pictures arrive a moment later; otherwise (screenshots) the window has the
+  // reference size and every frame is drawn whole.
   Screen(const std::string& title, const std::string& art_folder, const std::string& font_path,
-         bool fit_display);
+         bool played);
   ~Screen();
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
