@@ -24,8 +24,18 @@ void Audio::Finish(AudioSource* source) {
   backend_->Stop(source->voice_);
 }
 
+void Audio::LetFinish(AudioSource* source) {
+  std::erase(playing_, source);
+  orphans_.push_back({source->voice_, source->length_ - source->elapsed_});
+}
+
 void Audio::Advance(float unscaled_delta) {
   if (paused_) return;
+  for (Orphan& o : orphans_) {
+    o.remaining -= unscaled_delta;
+    if (o.remaining <= 0) backend_->Stop(o.voice);
+  }
+  std::erase_if(orphans_, [](const Orphan& o) { return o.remaining <= 0; });
   std::vector<AudioSource*> ended;
   for (AudioSource* s : playing_) {
     s->elapsed_ += unscaled_delta;
@@ -42,6 +52,15 @@ void AudioSource::Play() {
   looping_ = loop;
   length_ = clip.length;
   voice_ = audio.Start(this, clip, loop);
+}
+
+void AudioSource::OnDisabled() {
+  if (voice_ != 0 && !looping_ && gameObject().removing()) {
+    engine().audio().LetFinish(this);
+    voice_ = 0;
+    return;
+  }
+  Stop();
 }
 
 void AudioSource::Stop() {

@@ -52,13 +52,20 @@ class Audio {
 
  private:
   friend class AudioSource;
+  struct Orphan {
+    std::uint64_t voice;
+    float remaining;
+  };
   std::uint64_t Start(AudioSource* source, const AudioClip& clip, bool loop);
   void Finish(AudioSource* source);
+  // The source goes but its one-shot sound plays on to its end.
+  void LetFinish(AudioSource* source);
 
   AudioBackend* backend_;
   bool paused_ = false;
   std::uint64_t next_voice_ = 1;
   std::vector<AudioSource*> playing_;
+  std::vector<Orphan> orphans_;
 };
 
 class AudioSource final : public Component {
@@ -66,7 +73,8 @@ class AudioSource final : public Component {
   AudioClip clip;
   bool loop = false;
 
-  // A sound never outlives its source, even one that was never switched on.
+  // A looping sound never outlives its source, even one that was never switched on; a one-shot
+  // sound whose object is removed plays on to its end (a monster's death cry, say).
   ~AudioSource() override { Stop(); }
 
   // Plays `clip` from its start; a disabled or inactive source stays silent.
@@ -74,7 +82,7 @@ class AudioSource final : public Component {
   void Stop();
   bool isPlaying() const { return voice_ != 0; }
 
-  void OnDisabled() override { Stop(); }
+  void OnDisabled() override;
 
  private:
   friend class Audio;

@@ -56,15 +56,31 @@ TEST_F(AudioTest, DisabledOrHiddenSourceOrEmptyClipStaysSilent) {
   EXPECT_TRUE(backend().played.empty());
 }
 
-TEST_F(AudioTest, SwitchingOffOrRemovingAPlayingSourceStopsIt) {
+TEST_F(AudioTest, SwitchingOffAPlayingSourceStopsIt) {
   source.Play();
   source.gameObject().SetActive(false);
   EXPECT_FALSE(source.isPlaying());
-  source.gameObject().SetActive(true);
+  EXPECT_EQ(backend().stops, 1);
+}
+
+// A monster's last cry is not cut off by its removal; a loop ends with its object.
+TEST_F(AudioTest, RemovedObjectsOneShotPlaysToItsEndButALoopStops) {
   source.Play();
   engine.RemoveNow(source.gameObject());
+  EXPECT_EQ(backend().stops, 0);
+  Frames(2);
+  EXPECT_EQ(backend().stops, 0);
+  Frames(1);  // 0.3 s: the 0.25 s clip is over
+  EXPECT_EQ(backend().stops, 1);
+  Frames(5);
+  EXPECT_EQ(backend().stops, 1);
+
+  auto& music = engine.CreateObject("radio").AddComponent<eng::AudioSource>();
+  music.clip = {"tune", 10};
+  music.loop = true;
+  music.Play();
+  engine.RemoveNow(music.gameObject());
   EXPECT_EQ(backend().stops, 2);
-  Frames(5);  // the engine no longer advances the removed source
 }
 
 // A recipe may start a sound on an object it then hides; the sound must not outlive it.
