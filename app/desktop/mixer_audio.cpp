@@ -9,25 +9,30 @@ namespace desktop {
 namespace {
 
 constexpr int kChannels = 24;
+constexpr int kRate = 44100;
+constexpr int kUpdatesBeforeSound = 20;  // a third of a second: the first pictures come first
 
-// Every clip as a WAV file image; runs on the worker thread and touches nothing shared.
-std::vector<std::pair<std::string, std::string>> SynthesizeAll() {
-  std::vector<std::pair<std::string, std::string>> wavs;
-  for (std::string_view name : app::ClipNames())
-    wavs.emplace_back(std::string(name), app::ToWav(app::Synthesize(name)));
-  return wavs;
+// Every clip; runs on the worker thread and touches nothing shared.
+std::vector<std::pair<std::string, app::Pcm>> SynthesizeAll() {
+  std::vector<std::pair<std::string, app::Pcm>> clips;
+  for (std::string_view name : app::ClipNames()) clips.emplace_back(std::string(name), app::Synthesize(name));
+  return clips;
 }
 
 }  // namespace
 
 MixerAudio::MixerAudio() {
   // Every clip is mono; a mono device keeps each loaded clip at half the size.
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024) != 0) {
     eng::Log::Warning(std::string("sound: no audio device (") + Mix_GetError() + "); playing silently");
     return;
   }
   Mix_AllocateChannels(kChannels);
   open_ = true;
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  device_takes_clips_as_made_ =
+      Mix_QuerySpec(&rate, &format, &channels) && rate == kRate && format == AUDIO_S16SYS && channels == 1;
 }
 
 MixerAudio::~MixerAudio() {
@@ -40,17 +45,28 @@ MixerAudio::~MixerAudio() {
 
 void MixerAudio::TakeReadyClips() {
   if (!synthesis_.valid() || synthesis_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  for (auto& [name, wav] : synthesis_.get()) {
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+  for (auto& [name, pcm] : synthesis_.get()) {
+    Mix_Chunk* chunk = Load(pcm_[name] = std::move(pcm));
     if (!chunk) eng::Log::Warning("sound: cannot load \"" + name + "\": " + Mix_GetError());
     chunks_[name] = chunk;
   }
 }
 
+// The mixer plays straight from our samples when the device takes them as they are; otherwise
+// it converts a WAV image of them.
+Mix_Chunk* MixerAudio::Load(const app::Pcm& pcm) {
+  if (device_takes_clips_as_made_) {
+    auto* bytes = reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(pcm.samples.data()));
+    return Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(pcm.samples.size() * sizeof(std::int16_t)));
+  }
+  const std::string wav = app::ToWav(pcm);
+  return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+}
+
 void MixerAudio::Update() {
   if (!open_) return;
-  // Sound is made once the first frame is on screen, so that start-up stays quick.
-  if (!started_) {
+  // Sound is made once the first frames are on screen, so that start-up stays quick.
+  if (!started_ && ++updates_ >= kUpdatesBeforeSound) {
     started_ = true;
     synthesis_ = std::async(std::launch::async, SynthesizeAll);
   }

@@ -1,5 +1,5 @@
-// Sound through SDL_mixer: the clips the game names are synthesized on a worker thread once the
-// first frame is shown, then played on a mixer channel per voice; the global pause pauses every channel.
+// Sound through SDL_mixer: the clips the game names are synthesized on a worker thread a moment
+// after the window is up (after the first frames and their pictures), then played on a mixer channel per voice; the global pause pauses every channel.
 // A clip asked for before it is ready is skipped, except a looping one (the music), which
 // starts as soon as it is ready.
 #pragma once
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/sound_bank.h"
 #include "platform/audio.h"
 
 namespace desktop {
@@ -32,13 +33,17 @@ class MixerAudio final : public eng::AudioBackend {
   void Update();
 
  private:
-  using Wavs = std::vector<std::pair<std::string, std::string>>;  // name, WAV file image
+  using Clips = std::vector<std::pair<std::string, app::Pcm>>;
   Mix_Chunk* Chunk(const std::string& name);
   void TakeReadyClips();
+  Mix_Chunk* Load(const app::Pcm& pcm);
   void Start(std::uint64_t voice, Mix_Chunk* chunk, bool loop);
 
   bool open_ = false;
-  std::future<Wavs> synthesis_;
+  std::future<Clips> synthesis_;
+  int updates_ = 0;
+  bool device_takes_clips_as_made_ = false;  // mono 16-bit 44.1 kHz: no copy needed
+  std::map<std::string, app::Pcm> pcm_;      // the samples the chunks play from
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<std::uint64_t, int> channels_;  // voice -> mixer channel
   std::optional<std::pair<std::uint64_t, std::string>> waiting_loop_;
