@@ -11,7 +11,7 @@ namespace desktop {
 namespace {
 
 constexpr int kLargestRaster = 2048;
-constexpr std::size_t kMostLabels = 256;
+constexpr std::size_t kMostLabels = 48;  // texts change often (the score): keep only the recent ones
 constexpr float kRegrowAbove = 1.15f;  // re-rasterize when drawn this much larger than cached
 constexpr int kBackgroundArea = 400 * 400;  // pictures this large are made on a worker thread
 
