@@ -5,6 +5,7 @@
 #include "core/tags.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "play/check_multi_touch.h"
 
 namespace app {
 namespace {
@@ -18,9 +19,24 @@ eng::Vec2 ScreenOf(const eng::Engine& engine, const eng::GameObject& o) {
   return {s.x, s.y};
 }
 
-eng::GameObject* Lowest(const eng::Engine& engine, std::string_view tag, eng::GameObject* best) {
+// Whether a tap on `target` could land on a child: the touch handler probes four points around
+// the touch, and the first one that finds something decides.
+bool RisksAChild(eng::Engine& engine, const eng::GameObject& target) {
+  const eng::GameObject* handler = engine.FindWithTag(tags::kMultiTouch);
+  const auto* touch = handler ? handler->GetComponent<CheckMultiTouch>() : nullptr;
+  const float d = touch ? touch->offset : 0;
+  const eng::Vec3 p = target.position();
+  for (eng::Vec2 probe : {eng::Vec2{p.x + d, p.y}, {p.x - d, p.y}, {p.x, p.y + d}, {p.x, p.y - d}}) {
+    const eng::Collider* hit = engine.OverlapPoint(probe);
+    if (hit && hit->gameObject().CompareTag(tags::kChild)) return true;
+  }
+  return false;
+}
+
+eng::GameObject* Lowest(eng::Engine& engine, std::string_view tag, eng::GameObject* best, bool spare_children) {
   for (eng::GameObject* m : engine.FindAllWithTag(tag))
-    if (!m->removing() && m->position().y < kVisibleTop && (!best || m->position().y < best->position().y))
+    if (!m->removing() && m->position().y < kVisibleTop && (!best || m->position().y < best->position().y) &&
+        !(spare_children && RisksAChild(engine, *m)))
       best = m;
   return best;
 }
@@ -41,7 +57,7 @@ void Autoplayer::Tap(eng::Engine& engine) {
   }
   if (++frames_ < kFramesBetweenTaps) return;
   eng::GameObject* target = nullptr;
-  for (std::string_view tag : kSmashable) target = Lowest(engine, tag, target);
+  for (std::string_view tag : kSmashable) target = Lowest(engine, tag, target, true);
   if (!target) return;
   frames_ = 0;
   tapped_at_ = ScreenOf(engine, *target);
@@ -57,7 +73,7 @@ void Autoplayer::Hold(eng::Engine& engine) {
     input.FingerUp(kHoldFinger, held_at_);
     held_.reset();
   }
-  if (eng::GameObject* huge = Lowest(engine, tags::kHuge, nullptr)) {
+  if (eng::GameObject* huge = Lowest(engine, tags::kHuge, nullptr, false)) {
     held_ = huge;
     held_at_ = ScreenOf(engine, *huge);
     input.FingerDown(kHoldFinger, held_at_);

@@ -1,0 +1,46 @@
+// The simple player of demos and long runs: smashes what it may, spares the child, holds the
+// huge boss.
+#include "common/autoplayer.h"
+#include "core/tags.h"
+#include "monsters/huge_boss.h"
+#include "play/check_heart.h"
+#include "support/play_fixture.h"
+
+namespace {
+
+class AutoplayerTest : public tt_test::PlayFixture {
+ protected:
+  void Play(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      player.Play(engine);
+      Frames(1);
+    }
+  }
+  app::Autoplayer player;
+};
+
+TEST_F(AutoplayerTest, SmashesMonstersOnTheField) {
+  SpawnKind(tags::kZombie, {-1, 1, 0});
+  SpawnKind(tags::kDog, {1, -2, 0});
+  Play(60);
+  EXPECT_EQ(CountTagged(tags::kZombie) + CountTagged(tags::kDog), 0);
+}
+
+// A tap on a zombie beside a child could find the child first: the player waits instead.
+TEST_F(AutoplayerTest, NeverTapsWhereAProbeWouldFindTheChild) {
+  SpawnKind(tags::kChild, {0.2f, 0, 0}, {0.3f, 0.3f});
+  SpawnKind(tags::kZombie, {0, 0, 0}, {0.3f, 0.3f});
+  SpawnKind(tags::kZombie, {-1.5f, 2, 0});
+  Play(90);
+  EXPECT_EQ(CheckHeart::myheart, 0);
+  EXPECT_EQ(CountTagged(tags::kChild), 1);
+  EXPECT_EQ(CountTagged(tags::kZombie), 1);  // the far one went, the one by the child waits
+}
+
+TEST_F(AutoplayerTest, RestsAFingerOnTheHugeBoss) {
+  eng::GameObject& huge = SpawnKind(tags::kHuge, {0, 0, 0}, {2, 2});
+  Play(10);
+  EXPECT_EQ(huge.GetComponent<HugeBOSS>()->speed, 0);
+}
+
+}  // namespace
