@@ -33,10 +33,12 @@ bool RisksAChild(eng::Engine& engine, const eng::GameObject& target) {
   return false;
 }
 
-eng::GameObject* Lowest(eng::Engine& engine, std::string_view tag, eng::GameObject* best, bool spare_children) {
+// The lowest visible monster of the kind (or `best`, if lower) that a touch on it cannot
+// take for a child.
+eng::GameObject* Lowest(eng::Engine& engine, std::string_view tag, eng::GameObject* best) {
   for (eng::GameObject* m : engine.FindAllWithTag(tag))
     if (!m->removing() && m->position().y < kVisibleTop && (!best || m->position().y < best->position().y) &&
-        !(spare_children && RisksAChild(engine, *m)))
+        !RisksAChild(engine, *m))
       best = m;
   return best;
 }
@@ -57,7 +59,7 @@ void Autoplayer::Tap(eng::Engine& engine) {
   }
   if (++frames_ < kFramesBetweenTaps) return;
   eng::GameObject* target = nullptr;
-  for (std::string_view tag : kSmashable) target = Lowest(engine, tag, target, true);
+  for (std::string_view tag : kSmashable) target = Lowest(engine, tag, target);
   if (!target) return;
   frames_ = 0;
   tapped_at_ = ScreenOf(engine, *target);
@@ -73,7 +75,7 @@ void Autoplayer::Hold(eng::Engine& engine) {
     input.FingerUp(kHoldFinger, held_at_);
     held_.reset();
   }
-  if (eng::GameObject* huge = Lowest(engine, tags::kHuge, nullptr, false)) {
+  if (eng::GameObject* huge = Lowest(engine, tags::kHuge, nullptr)) {
     held_ = huge;
     held_at_ = ScreenOf(engine, *huge);
     input.FingerDown(kHoldFinger, held_at_);

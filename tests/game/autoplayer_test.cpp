@@ -37,8 +37,13 @@ TEST_F(AutoplayerTest, NeverTapsWhereAProbeWouldFindTheChild) {
   EXPECT_EQ(CountTagged(tags::kZombie), 1);  // the far one went, the one by the child waits
 }
 
-TEST_F(AutoplayerTest, RestsAFingerOnTheHugeBoss) {
+TEST_F(AutoplayerTest, RestsAFingerOnTheHugeBossUnlessAChildIsOnIt) {
   eng::GameObject& huge = SpawnKind(tags::kHuge, {0, 0, 0}, {2, 2});
+  eng::GameObject& child = SpawnKind(tags::kChild, {0, 0.3f, 0}, {0.4f, 0.4f});
+  Play(10);
+  EXPECT_EQ(CheckHeart::myheart, 0);
+  EXPECT_GT(huge.GetComponent<HugeBOSS>()->speed, 0);
+  engine.RemoveNow(child);
   Play(10);
   EXPECT_EQ(huge.GetComponent<HugeBOSS>()->speed, 0);
 }
