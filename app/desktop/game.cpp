@@ -90,13 +90,12 @@ std::uint64_t SeedFrom(const Options& options) {
 // The main loop and what it holds.
 class Game {
  public:
-  Game(const Options& options, app::DiskFiles& files, eng::Resources& resources, eng::Prefs& prefs,
+  Game(const Options& options, eng::Resources& resources, eng::Prefs& prefs,
        Screen& screen)
       : options_(options),
         screen_(screen),
         engine_(eng::EngineServices{.prefs = &prefs, .audio = &audio_, .device = &device_,
                                     .resources = &resources, .seed = SeedFrom(options)}) {
-    (void)files;
     RegisterGameScenes(engine_);
     UIManager::level = options.level;
     engine_.LoadScene(std::string(scenes::kLevel));
@@ -225,7 +224,7 @@ int RunGame(const Options& options) {
   const bool played = options.screenshot.empty();
   Screen screen("Tombthumper", std::string(TT_DATA_DIR) + "/art", kFont, played);
   if (!screen.ok()) return 1;
-  Game game(options, files, resources, prefs, screen);
+  Game game(options, resources, prefs, screen);
   if (replay) game.set_replay(std::move(*replay));
   return game.Run(started);
 }
