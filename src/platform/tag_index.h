@@ -1,6 +1,8 @@
 // Finds objects by tag without scanning the scene.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,9 +26,12 @@ class TagIndex {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  const std::vector<GameObject*>* Bucket(std::string_view tag) const;
+  // The objects of one tag by creation serial: "the first one" is the same object on every run,
+  // and an object leaves its bucket without a search.
+  using Bucket = std::map<std::uint64_t, GameObject*>;
+  const Bucket* Find(std::string_view tag) const;
 
-  std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> buckets_;
+  std::unordered_map<std::string, Bucket, Hash, std::equal_to<>> buckets_;
 };
 
 }  // namespace eng
