@@ -15,6 +15,9 @@
 #include "play/score.h"
 #include "scenes/field_layout.h"
 #include "scenes/widget_builders.h"
+#include "ui/animation_cue.h"
+#include "ui/background_music.h"
+#include "ui/round_buttons.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -28,7 +31,6 @@ const eng::AudioClip kMusicClip{"music", 32.0f};
 const eng::AudioClip kHeartLostClip{"heart_lost", 0.5f};
 const eng::AudioClip kLevelClearClip{"level_clear", 2.0f};
 const eng::AudioClip kStarClip{"star", 0.5f};
-const eng::AudioClip kClickClip{"click", 0.15f};
 
 // Layout, in reference-screen units.
 constexpr eng::Vec2 kHeartSize{72, 64};
@@ -248,49 +250,3 @@ void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& ro
 }
 
 }  // namespace round_ui
-
-AnimationCue::AnimationCue(std::string action) {
-  RegisterAction(std::move(action), [this] {
-    PlayEffect(source.get(), source ? source->clip : eng::AudioClip{}, engine().prefs());
-    if (eng::Image* shown = image.get()) shown->sprite = sprite;
-  });
-}
-
-void BackgroundMusic::OnFirstFrame() {
-  auto* music = gameObject().GetComponent<eng::AudioSource>();
-  if (!music) return;
-  if (engine().prefs().GetInt(keys::kBGsoundInt, keys::kOn) != keys::kOn) {
-    music->SetEnabled(false);
-    return;
-  }
-  music->Play();
-}
-
-RoundButtons::RoundButtons() {
-  RegisterAction("NextLevel", [this] { NextLevel(); });
-  RegisterAction("ReplayScene", [this] { ReplayScene(); });
-  RegisterAction("BackToMenu", [this] { BackToMenu(); });
-}
-
-void RoundButtons::Click() {
-  eng::GameObject* camera = engine().FindWithTag(tags::kMainCamera);
-  PlayEffect(camera ? camera->GetComponent<eng::AudioSource>() : nullptr, kClickClip,
-             engine().prefs());
-}
-
-void RoundButtons::NextLevel() {
-  Click();
-  UIManager::level += 1;
-  engine().LoadScene(std::string(scenes::kLevel));
-}
-
-void RoundButtons::ReplayScene() {
-  Click();
-  engine().LoadScene(engine().activeSceneName());
-}
-
-// The menu scene is not built yet: until it is, the load is refused and logged.
-void RoundButtons::BackToMenu() {
-  Click();
-  engine().LoadScene(std::string(scenes::kStart));
-}

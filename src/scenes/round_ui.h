@@ -40,33 +40,3 @@ void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& r
 void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round, Score& score);
 
 }  // namespace round_ui
-
-// When its object's animation calls `action`, plays `source` (obeying the effect sound setting
-// at that moment) and shows `sprite` on `image` when one is set.
-class AnimationCue : public eng::Component {
- public:
-  eng::Ref<eng::AudioSource> source;
-  eng::Ref<eng::Image> image;
-  std::string sprite;
-
-  explicit AnimationCue(std::string action);
-};
-
-// Starts its object's looping music before the first frame when the music setting is on.
-class BackgroundMusic : public eng::Component {
- public:
-  void OnFirstFrame() override;
-};
-
-// The end dialogs' own button actions; each clicks first.
-class RoundButtons : public eng::Component {
- public:
-  RoundButtons();
-
-  void NextLevel();    // the level after this one
-  void ReplayScene();  // this scene again
-  void BackToMenu();
-
- private:
-  void Click();
-};
