@@ -3,13 +3,6 @@
 // in-game screens exist, the dialogs' buttons are wired here.
 #pragma once
 
-#include <string>
-
-#include "platform/audio.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/widgets.h"
-
 class CheckHeart;
 class Score;
 
