@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "common/disk_files.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
-#include "common/disk_files.h"
 #include "platform/engine.h"
 #include "scenes/game_scenes.h"
 #include "scenes/monster_templates.h"
@@ -29,13 +29,14 @@ struct Crowd {
     look.posX = look.posY = 1e6f;
     eng::Template zombie = templates::Zombie(look, 3);
     for (int i = 0; i < count; ++i)
-      engine.Instantiate(zombie, {4.0f + static_cast<float>(i % 100), 14.5f - static_cast<float>(i / 100), 0}, 0);
+      engine.Instantiate(
+          zombie, {4.0f + static_cast<float>(i % 100), 14.5f - static_cast<float>(i / 100), 0}, 0);
     engine.RunFrame(kFrame);
   }
   app::DiskFiles files;
   eng::FolderResources resources{files, TT_DATA_DIR};
-  eng::Engine engine{eng::EngineServices{.prefs = nullptr, .audio = nullptr, .device = nullptr,
-                                         .resources = &resources, .seed = 1}};
+  eng::Engine engine{eng::EngineServices{
+      .prefs = nullptr, .audio = nullptr, .device = nullptr, .resources = &resources, .seed = 1}};
 };
 
 void BM_Frame(benchmark::State& state) {

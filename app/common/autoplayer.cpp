@@ -11,7 +11,7 @@ namespace app {
 namespace {
 
 constexpr float kVisibleTop = 4.6f;  // a little below the top edge, where monsters are in view
-constexpr std::string_view kSmashable[] = {tags::kZombie, tags::kDog, tags::kCapYellow,
+constexpr std::string_view kSmashable[] = {tags::kZombie, tags::kDog,         tags::kCapYellow,
                                            tags::kGhosts, tags::kMotherChild, tags::kChildZombie};
 
 eng::Vec2 ScreenOf(const eng::Engine& engine, const eng::GameObject& o) {
@@ -26,7 +26,8 @@ bool RisksAChild(eng::Engine& engine, const eng::GameObject& target) {
   const auto* touch = handler ? handler->GetComponent<CheckMultiTouch>() : nullptr;
   const float d = touch ? touch->offset : 0;
   const eng::Vec3 p = target.position();
-  for (eng::Vec2 probe : {eng::Vec2{p.x + d, p.y}, {p.x - d, p.y}, {p.x, p.y + d}, {p.x, p.y - d}}) {
+  for (eng::Vec2 probe :
+       {eng::Vec2{p.x + d, p.y}, {p.x - d, p.y}, {p.x, p.y + d}, {p.x, p.y - d}}) {
     const eng::Collider* hit = engine.OverlapPoint(probe);
     if (hit && hit->gameObject().CompareTag(tags::kChild)) return true;
   }
@@ -37,8 +38,8 @@ bool RisksAChild(eng::Engine& engine, const eng::GameObject& target) {
 // take for a child.
 eng::GameObject* Lowest(eng::Engine& engine, std::string_view tag, eng::GameObject* best) {
   for (eng::GameObject* m : engine.FindAllWithTag(tag))
-    if (!m->removing() && m->position().y < kVisibleTop && (!best || m->position().y < best->position().y) &&
-        !RisksAChild(engine, *m))
+    if (!m->removing() && m->position().y < kVisibleTop &&
+        (!best || m->position().y < best->position().y) && !RisksAChild(engine, *m))
       best = m;
   return best;
 }

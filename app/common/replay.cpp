@@ -10,10 +10,14 @@ namespace {
 constexpr float kScreenHeight = 1280;
 
 bool ReadPhase(const std::string& word, ReplayTouch::Phase& out) {
-  if (word == "down") out = ReplayTouch::Phase::Down;
-  else if (word == "move") out = ReplayTouch::Phase::Move;
-  else if (word == "up") out = ReplayTouch::Phase::Up;
-  else return false;
+  if (word == "down")
+    out = ReplayTouch::Phase::Down;
+  else if (word == "move")
+    out = ReplayTouch::Phase::Move;
+  else if (word == "up")
+    out = ReplayTouch::Phase::Up;
+  else
+    return false;
   return true;
 }
 
@@ -30,8 +34,9 @@ Replay ParseReplay(std::string_view text) {
     ReplayTouch t;
     std::string phase, rest;
     std::istringstream frame(first);
-    const bool ok = (frame >> t.frame) && frame.eof() && t.frame >= 1 && (words >> t.finger >> phase >> t.x >> t.y) &&
-                    !(words >> rest) && ReadPhase(phase, t.phase);
+    const bool ok = (frame >> t.frame) && frame.eof() && t.frame >= 1 &&
+                    (words >> t.finger >> phase >> t.x >> t.y) && !(words >> rest) &&
+                    ReadPhase(phase, t.phase);
     if (!ok) {
       replay.error = "line " + std::to_string(number) + ": \"" + line + "\"";
       return replay;
@@ -46,9 +51,15 @@ void Replay::Feed(std::int64_t frame, eng::Input& input) const {
     if (t.frame != frame) continue;
     const eng::Vec2 at{t.x, kScreenHeight - t.y};
     switch (t.phase) {
-      case ReplayTouch::Phase::Down: input.FingerDown(t.finger, at); break;
-      case ReplayTouch::Phase::Move: input.FingerMove(t.finger, at); break;
-      case ReplayTouch::Phase::Up: input.FingerUp(t.finger, at); break;
+      case ReplayTouch::Phase::Down:
+        input.FingerDown(t.finger, at);
+        break;
+      case ReplayTouch::Phase::Move:
+        input.FingerMove(t.finger, at);
+        break;
+      case ReplayTouch::Phase::Up:
+        input.FingerUp(t.finger, at);
+        break;
     }
   }
 }

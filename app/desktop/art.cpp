@@ -11,7 +11,8 @@ namespace desktop {
 namespace {
 
 constexpr int kLargestRaster = 2048;
-constexpr std::size_t kMostLabels = 48;  // texts change often (the score): keep only the recent ones
+constexpr std::size_t kMostLabels =
+    48;                                // texts change often (the score): keep only the recent ones
 constexpr float kRegrowAbove = 1.15f;  // re-rasterize when drawn this much larger than cached
 constexpr int kBackgroundArea = 400 * 400;  // pictures this large are made on a worker thread
 
@@ -29,7 +30,8 @@ bool Opaque(SDL_Surface& surface) {
   bool opaque = true;
   for (int y = 0; y < surface.h && opaque; ++y) {
     const auto* row = static_cast<const Uint32*>(surface.pixels) + y * (surface.pitch / 4);
-    for (int x = 0; x < surface.w && opaque; ++x) opaque = (row[x] & surface.format->Amask) == surface.format->Amask;
+    for (int x = 0; x < surface.w && opaque; ++x)
+      opaque = (row[x] & surface.format->Amask) == surface.format->Amask;
   }
   SDL_UnlockSurface(&surface);
   return opaque;
@@ -37,8 +39,12 @@ bool Opaque(SDL_Surface& surface) {
 
 }  // namespace
 
-Art::Art(SDL_Renderer* renderer, std::string folder, const std::string& font_path, bool background_work)
-    : renderer_(renderer), folder_(std::move(folder)), font_path_(font_path), background_work_(background_work) {}
+Art::Art(SDL_Renderer* renderer, std::string folder, const std::string& font_path,
+         bool background_work)
+    : renderer_(renderer),
+      folder_(std::move(folder)),
+      font_path_(font_path),
+      background_work_(background_work) {}
 
 Art::~Art() {
   for (auto& [name, job] : rasterizing_) SDL_FreeSurface(job.first.get());
@@ -70,8 +76,9 @@ SDL_Texture* Art::Sprite(const std::string& name, int width, int height) {
     height = std::max(height, r.height);
   }
   if (background_work_ && it == sprites_.end() && width * height >= kBackgroundArea) {
-    rasterizing_[name] = {std::async(std::launch::async, LoadSurface, folder_ + "/" + name + ".svg", width, height),
-                          SDL_Point{width, height}};
+    rasterizing_[name] = {
+        std::async(std::launch::async, LoadSurface, folder_ + "/" + name + ".svg", width, height),
+        SDL_Point{width, height}};
     return nullptr;
   }
   SDL_Texture* texture = Rasterize(name, width, height);
@@ -101,7 +108,8 @@ SDL_Texture* Art::MakeTexture(const std::string& name, SDL_Surface* surface) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   // A picture without any transparency (a background) is copied, not blended: far less work
   // for a renderer without a graphics card.
-  if (texture) SDL_SetTextureBlendMode(texture, Opaque(*surface) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (texture)
+    SDL_SetTextureBlendMode(texture, Opaque(*surface) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_FreeSurface(surface);
   return texture;
 }

@@ -15,7 +15,8 @@ namespace desktop {
 
 class Art {
  public:
-  Art(SDL_Renderer* renderer, std::string folder, const std::string& font_path, bool background_work);
+  Art(SDL_Renderer* renderer, std::string folder, const std::string& font_path,
+      bool background_work);
   ~Art();
   Art(const Art&) = delete;
   Art& operator=(const Art&) = delete;

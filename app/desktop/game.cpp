@@ -6,8 +6,8 @@
 #include <SDL_ttf.h>
 
 #include <chrono>
-#include <map>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -44,7 +44,8 @@ class SdlSession {
       eng::Log::Error(std::string("SDL: ") + SDL_GetError());
       return;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) eng::Log::Warning(std::string("SDL audio: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+      eng::Log::Warning(std::string("SDL audio: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) eng::Log::Warning(std::string("SDL_ttf: ") + TTF_GetError());
   }
@@ -84,18 +85,21 @@ std::optional<app::Replay> LoadReplay(const std::string& path, app::DiskFiles& f
 
 std::uint64_t SeedFrom(const Options& options) {
   if (options.seed != 0) return options.seed;
-  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1;
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) |
+         1;
 }
 
 // The main loop and what it holds.
 class Game {
  public:
-  Game(const Options& options, eng::Resources& resources, eng::Prefs& prefs,
-       Screen& screen)
+  Game(const Options& options, eng::Resources& resources, eng::Prefs& prefs, Screen& screen)
       : options_(options),
         screen_(screen),
-        engine_(eng::EngineServices{.prefs = &prefs, .audio = &audio_, .device = &device_,
-                                    .resources = &resources, .seed = SeedFrom(options)}) {
+        engine_(eng::EngineServices{.prefs = &prefs,
+                                    .audio = &audio_,
+                                    .device = &device_,
+                                    .resources = &resources,
+                                    .seed = SeedFrom(options)}) {
     RegisterGameScenes(engine_);
     UIManager::level = options.level;
     engine_.LoadScene(std::string(scenes::kLevel));
@@ -132,7 +136,8 @@ class Game {
 
  private:
   static void LogFirstFrame(std::chrono::steady_clock::time_point started) {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - started);
     eng::Log::Info("first frame shown after " + std::to_string(ms.count()) + " ms");
   }
   // At most 60 frames a second, also where the display does not wait for its refresh.
@@ -140,7 +145,8 @@ class Game {
     const auto spent = std::chrono::steady_clock::now() - frame_start;
     const auto frame = std::chrono::duration<double>(kFixedStep);
     if (spent < frame)
-      SDL_Delay(static_cast<Uint32>(std::chrono::duration<double, std::milli>(frame - spent).count()));
+      SDL_Delay(
+          static_cast<Uint32>(std::chrono::duration<double, std::milli>(frame - spent).count()));
   }
 
   void HandleEvents() {
@@ -150,16 +156,27 @@ class Game {
   void Handle(const SDL_Event& e) {
     eng::Input& input = engine_.input();
     switch (e.type) {
-      case SDL_QUIT: running_ = false; break;
+      case SDL_QUIT:
+        running_ = false;
+        break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11) screen_.ToggleFullscreen();
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
         break;
-      case SDL_FINGERDOWN: input.FingerDown(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y)); break;
-      case SDL_FINGERMOTION: input.FingerMove(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y)); break;
-      case SDL_FINGERUP: input.FingerUp(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y)); break;
-      case SDL_WINDOWEVENT: HandleWindow(e.window.event); break;
-      default: break;
+      case SDL_FINGERDOWN:
+        input.FingerDown(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERMOTION:
+        input.FingerMove(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_FINGERUP:
+        input.FingerUp(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y));
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindow(e.window.event);
+        break;
+      default:
+        break;
     }
   }
   void HandleWindow(Uint8 event) {
@@ -201,7 +218,8 @@ class Game {
 int LogToStderr() {
   return eng::Log::AddSink([](eng::LogLevel level, std::string_view line) {
     if (level == eng::LogLevel::Debug) return;
-    std::fprintf(stderr, "[%s] %.*s\n", eng::LogLevelName(level), static_cast<int>(line.size()), line.data());
+    std::fprintf(stderr, "[%s] %.*s\n", eng::LogLevelName(level), static_cast<int>(line.size()),
+                 line.data());
   });
 }
 

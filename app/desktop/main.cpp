@@ -7,7 +7,8 @@
 #include "desktop/options.h"
 
 int main(int argc, char** argv) {
-  const desktop::Parsed parsed = desktop::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  const desktop::Parsed parsed =
+      desktop::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
     std::fprintf(stderr, "tombthumper: %s\n%s", parsed.error.c_str(), desktop::UsageText());
     return 2;

@@ -15,7 +15,8 @@ constexpr int kUpdatesBeforeSound = 20;  // a third of a second: the first pictu
 // Every clip; runs on the worker thread and touches nothing shared.
 std::vector<std::pair<std::string, app::Pcm>> SynthesizeAll() {
   std::vector<std::pair<std::string, app::Pcm>> clips;
-  for (std::string_view name : app::ClipNames()) clips.emplace_back(std::string(name), app::Synthesize(name));
+  for (std::string_view name : app::ClipNames())
+    clips.emplace_back(std::string(name), app::Synthesize(name));
   return clips;
 }
 
@@ -24,15 +25,16 @@ std::vector<std::pair<std::string, app::Pcm>> SynthesizeAll() {
 MixerAudio::MixerAudio() {
   // Every clip is mono; a mono device keeps each loaded clip at half the size.
   if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024) != 0) {
-    eng::Log::Warning(std::string("sound: no audio device (") + Mix_GetError() + "); playing silently");
+    eng::Log::Warning(std::string("sound: no audio device (") + Mix_GetError() +
+                      "); playing silently");
     return;
   }
   Mix_AllocateChannels(kChannels);
   open_ = true;
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  device_takes_clips_as_made_ =
-      Mix_QuerySpec(&rate, &format, &channels) && rate == kRate && format == AUDIO_S16SYS && channels == 1;
+  device_takes_clips_as_made_ = Mix_QuerySpec(&rate, &format, &channels) && rate == kRate &&
+                                format == AUDIO_S16SYS && channels == 1;
 }
 
 MixerAudio::~MixerAudio() {
@@ -44,7 +46,9 @@ MixerAudio::~MixerAudio() {
 }
 
 void MixerAudio::TakeReadyClips() {
-  if (!synthesis_.valid() || synthesis_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  if (!synthesis_.valid() ||
+      synthesis_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
   for (auto& [name, pcm] : synthesis_.get()) {
     Mix_Chunk* chunk = Load(pcm_[name] = std::move(pcm));
     if (!chunk) eng::Log::Warning("sound: cannot load \"" + name + "\": " + Mix_GetError());

@@ -1,7 +1,7 @@
 // Sound through SDL_mixer: the clips the game names are synthesized on a worker thread a moment
-// after the window is up (after the first frames and their pictures), then played on a mixer channel per voice; the global pause pauses every channel.
-// A clip asked for before it is ready is skipped, except a looping one (the music), which
-// starts as soon as it is ready.
+// after the window is up (after the first frames and their pictures), then played on a mixer
+// channel per voice; the global pause pauses every channel. A clip asked for before it is ready is
+// skipped, except a looping one (the music), which starts as soon as it is ready.
 #pragma once
 
 #include <SDL_mixer.h>

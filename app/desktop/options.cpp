@@ -21,10 +21,12 @@ const char* UsageText() {
          "  --seed N               seed of the random draws (default: from the clock)\n"
          "  --prefs PATH           keep the saved game in PATH instead of the user data folder\n"
          "  --fixed-step           every frame lasts 1/60 s (repeatable runs)\n"
-         "  --screenshot FILE      write a PNG of the screen after --after-frames N frames, then quit\n"
+         "  --screenshot FILE      write a PNG of the screen after --after-frames N frames, then "
+         "quit\n"
          "  --after-frames N       frames to draw before the screenshot (default 60)\n"
          "  --quit-after N         quit after N frames\n"
-         "  --replay FILE          play back timed touches: one per line, 'frame finger phase x y',\n"
+         "  --replay FILE          play back timed touches: one per line, 'frame finger phase x "
+         "y',\n"
          "                         phase down|move|up, x and y in pixels of the 720x1280 screen\n"
          "                         from its top-left corner; '#' starts a comment\n"
          "  --autoplay             a simple player taps the monsters, spares the child and holds\n"
@@ -43,7 +45,9 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
     auto number = [&](long long low, long long high) {
       return has_value && ReadInt(args[i + 1], low, high, n) && (++i, true);
     };
-    auto text = [&](std::string& out) { return has_value && !args[i + 1].empty() && (out = args[++i], true); };
+    auto text = [&](std::string& out) {
+      return has_value && !args[i + 1].empty() && (out = args[++i], true);
+    };
     bool ok = true;
     if (arg == "--help") {
       o.help = true;

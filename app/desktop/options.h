@@ -10,13 +10,13 @@ namespace desktop {
 
 struct Options {
   int level = 1;
-  std::uint64_t seed = 0;      // 0: drawn from the clock
-  std::string prefsPath;       // empty: the per-user data folder
-  bool fixedStep = false;      // every frame lasts 1/60 s, for repeatable runs
-  std::string screenshot;      // write a PNG after `afterFrames` frames, then quit
+  std::uint64_t seed = 0;  // 0: drawn from the clock
+  std::string prefsPath;   // empty: the per-user data folder
+  bool fixedStep = false;  // every frame lasts 1/60 s, for repeatable runs
+  std::string screenshot;  // write a PNG after `afterFrames` frames, then quit
   int afterFrames = 0;
-  int quitAfter = 0;           // quit after this many frames (0: run until closed)
-  std::string replay;          // timed touches to play back
+  int quitAfter = 0;   // quit after this many frames (0: run until closed)
+  std::string replay;  // timed touches to play back
   bool autoplay = false;
   bool help = false;
   bool version = false;

@@ -15,17 +15,20 @@ namespace {
 // A window that fits the desktop: the reference size, scaled down on a small display.
 SDL_Point StartSize() {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {Screen::kWidth, Screen::kHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0)
+    return {Screen::kWidth, Screen::kHeight};
   const float scale = std::min(1.0f, 0.92f * static_cast<float>(usable.h) / Screen::kHeight);
   return {static_cast<int>(Screen::kWidth * scale), static_cast<int>(Screen::kHeight * scale)};
 }
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+Uint8 Channel(float v) {
+  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
 
 }  // namespace
 
-Screen::Screen(const std::string& title, const std::string& art_folder, const std::string& font_path,
-               bool played) {
+Screen::Screen(const std::string& title, const std::string& art_folder,
+               const std::string& font_path, bool played) {
   const SDL_Point size = played ? StartSize() : SDL_Point{kWidth, kHeight};
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                              size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -72,8 +75,10 @@ eng::Vec2 Screen::ToField(float window_x, float window_y) const {
   int w = kWidth, h = kHeight;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   const SDL_Rect f = Field();
-  const float px = (window_x * static_cast<float>(w) - static_cast<float>(f.x)) / static_cast<float>(f.w);
-  const float py = (window_y * static_cast<float>(h) - static_cast<float>(f.y)) / static_cast<float>(f.h);
+  const float px =
+      (window_x * static_cast<float>(w) - static_cast<float>(f.x)) / static_cast<float>(f.w);
+  const float py =
+      (window_y * static_cast<float>(h) - static_cast<float>(f.y)) / static_cast<float>(f.h);
   return {std::clamp(px, 0.0f, 1.0f) * kWidth, (1 - std::clamp(py, 0.0f, 1.0f)) * kHeight};
 }
 
@@ -107,13 +112,16 @@ void Screen::DrawOne(const eng::DrawItem& item, const eng::Camera* camera, const
   SDL_Texture* texture = art_->Sprite(item.sprite, static_cast<int>(std::ceil(box.w)),
                                       static_cast<int>(std::ceil(box.h)));
   if (!texture || box.w < 0.5f || box.h < 0.5f) return;
-  SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+  SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
+                         Channel(item.color.b));
   SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
   // A picture drawn at the size it was made needs no filtering, which is far cheaper to draw.
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  const bool native = std::fabs(box.w - static_cast<float>(tw)) < 1 && std::fabs(box.h - static_cast<float>(th)) < 1;
-  SDL_SetTextureScaleMode(texture, native && item.rotation == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  const bool native = std::fabs(box.w - static_cast<float>(tw)) < 1 &&
+                      std::fabs(box.h - static_cast<float>(th)) < 1;
+  SDL_SetTextureScaleMode(
+      texture, native && item.rotation == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &box, -item.rotation, nullptr,
                     item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
@@ -121,7 +129,8 @@ void Screen::DrawOne(const eng::DrawItem& item, const eng::Camera* camera, const
 // Text in its box: centred vertically, aligned left, centre or right, with a dark outline.
 void Screen::DrawText(const eng::DrawItem& item, SDL_FRect box, float scale) {
   int w = 0, h = 0;
-  SDL_Texture* texture = art_->Text(item.text, static_cast<int>(std::lround(item.fontSize * scale)), w, h);
+  SDL_Texture* texture =
+      art_->Text(item.text, static_cast<int>(std::lround(item.fontSize * scale)), w, h);
   if (!texture) return;
   float x = box.x + (box.w - static_cast<float>(w)) / 2;
   if (item.align == 0) x = box.x;
@@ -131,11 +140,13 @@ void Screen::DrawText(const eng::DrawItem& item, SDL_FRect box, float scale) {
   SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
   SDL_SetTextureColorMod(texture, 20, 16, 24);
   for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-    const SDL_FRect shadow{x + static_cast<float>(dx) * outline, y + static_cast<float>(dy) * outline,
-                           static_cast<float>(w), static_cast<float>(h)};
+    const SDL_FRect shadow{x + static_cast<float>(dx) * outline,
+                           y + static_cast<float>(dy) * outline, static_cast<float>(w),
+                           static_cast<float>(h)};
     SDL_RenderCopyF(renderer_, texture, nullptr, &shadow);
   }
-  SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
+  SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
+                         Channel(item.color.b));
   const SDL_FRect at{x, y, static_cast<float>(w), static_cast<float>(h)};
   SDL_RenderCopyF(renderer_, texture, nullptr, &at);
 }
@@ -145,7 +156,8 @@ bool Screen::SavePng(const std::string& path) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                 surface->pitch) == 0 &&
             IMG_SavePNG(surface, path.c_str()) == 0;
   SDL_FreeSurface(surface);
   if (!ok) eng::Log::Error("screenshot: cannot write \"" + path + "\": " + SDL_GetError());

@@ -2,7 +2,9 @@
 
 #include "core/saved_keys.h"
 
-int BtbSoundNow(const eng::Prefs& prefs) { return prefs.GetInt(keys::kBtbSoundInt, keys::kOn); }
+int BtbSoundNow(const eng::Prefs& prefs) {
+  return prefs.GetInt(keys::kBtbSoundInt, keys::kOn);
+}
 
 void SwitchOffWhenSilent(eng::AudioSource* source, int btb_sound) {
   if (source && btb_sound == keys::kOff) source->SetEnabled(false);

@@ -11,7 +11,7 @@ class GameObject;
 namespace play_state {
 
 inline constexpr std::string_view kPlaying = "2";
-inline constexpr std::string_view kPaused = "4";  // pause and game-over dialogs
+inline constexpr std::string_view kPaused = "4";   // pause and game-over dialogs
 inline constexpr std::string_view kCleared = "5";  // level-clear dialog
 
 // The layer name of the panel's canvas; empty when there is no panel.

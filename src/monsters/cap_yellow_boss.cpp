@@ -1,9 +1,9 @@
 #include "monsters/cap_yellow_boss.h"
 
+#include "core/effect_sound.h"
 #include "core/saved_keys.h"
 #include "core/tags.h"
 #include "monsters/monster_bounds.h"
-#include "core/effect_sound.h"
 #include "platform/engine.h"
 #include "waves/mode_spawner.h"
 

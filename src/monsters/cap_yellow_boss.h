@@ -15,20 +15,20 @@
 class CapYellowBOSS : public eng::Component {
  public:
   eng::Ref<eng::Animator> animm;  // bool "isBurrowed"
-  int delayPosition = 0;           // burrow height, drawn from [minValue, maxValue)
-  bool isPosition = false;         // has burrowed (it burrows only once)
-  int speed = 0;                   // world units per second
-  float timerDelay = 0;            // seconds the cap stays burrowed
+  int delayPosition = 0;          // burrow height, drawn from [minValue, maxValue)
+  bool isPosition = false;        // has burrowed (it burrows only once)
+  int speed = 0;                  // world units per second
+  float timerDelay = 0;           // seconds the cap stays burrowed
   int minValue = 0;
   int maxValue = 0;
-  bool isShow = false;             // has surfaced; a ghost's jump is pending
-  eng::Template cadaver;           // corpse left by a touch or the bomb (the ghost's too)
-  eng::ObjectRef reSpawm;          // the spawner of the mode being played
-  float pos = 0;                   // lowest y
-  eng::Template cadaverLighting;   // corpse left by lightning
-  float posX = 0;                  // largest distance of x from 0
-  float posY = 0;                  // highest y
-  int btbSoundInt = 0;             // "BtbSoundInt" as last read; 1 once the burrow sound played
+  bool isShow = false;            // has surfaced; a ghost's jump is pending
+  eng::Template cadaver;          // corpse left by a touch or the bomb (the ghost's too)
+  eng::ObjectRef reSpawm;         // the spawner of the mode being played
+  float pos = 0;                  // lowest y
+  eng::Template cadaverLighting;  // corpse left by lightning
+  float posX = 0;                 // largest distance of x from 0
+  float posY = 0;                 // highest y
+  int btbSoundInt = 0;            // "BtbSoundInt" as last read; 1 once the burrow sound played
   eng::Ref<eng::AudioSource> audiSour;  // the burrowing sound
 
   void OnFirstFrame() override;

@@ -1,10 +1,10 @@
 #include "monsters/child_boss.h"
 
+#include "core/effect_sound.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
 #include "monsters/monster_bounds.h"
-#include "core/effect_sound.h"
 #include "platform/engine.h"
 #include "play/check_heart.h"
 #include "waves/mode_spawner.h"

@@ -12,16 +12,16 @@
 
 class ChildBOSS : public eng::Component {
  public:
-  eng::Vec3 direction{0, 1, 0};    // moves along this
-  eng::ObjectRef reSpawm;          // the spawner (level and survival modes only)
-  int speed = 0;                   // world units per second; the template's in time rush
-  eng::Template cadaver;           // corpse left by a touch
-  float pos = 0;                   // lowest y
-  int btbSoundInt = 0;             // "BtbSoundInt" as last read; 1 once the cry played
-  bool isget = false;              // the cry step has run
+  eng::Vec3 direction{0, 1, 0};         // moves along this
+  eng::ObjectRef reSpawm;               // the spawner (level and survival modes only)
+  int speed = 0;                        // world units per second; the template's in time rush
+  eng::Template cadaver;                // corpse left by a touch
+  float pos = 0;                        // lowest y
+  int btbSoundInt = 0;                  // "BtbSoundInt" as last read; 1 once the cry played
+  bool isget = false;                   // the cry step has run
   eng::Ref<eng::AudioSource> audiSour;  // the cry
-  float posX = 0;                  // largest distance of x from 0
-  float posY = 0;                  // highest y
+  float posX = 0;                       // largest distance of x from 0
+  float posY = 0;                       // highest y
 
   void OnFirstFrame() override;
   void OnFrame() override;

@@ -1,8 +1,8 @@
 #include "monsters/child_zombie_boss.h"
 
+#include "core/effect_sound.h"
 #include "core/saved_keys.h"
 #include "monsters/monster_bounds.h"
-#include "core/effect_sound.h"
 #include "platform/engine.h"
 
 void ChildZombieBoss::OnFirstFrame() {

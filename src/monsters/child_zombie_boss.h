@@ -9,14 +9,14 @@
 
 class ChildZombieBoss : public eng::Component {
  public:
-  float speed = 0;                 // world units per second
-  eng::Template cadaver;           // corpse left by a touch or the bomb
-  float pos = 0;                   // lowest y
-  eng::Template cadaverLighting;   // corpse left by lightning
-  int btbSoundInt = 0;             // "BtbSoundInt" as read; 1 once the sound played
+  float speed = 0;                // world units per second
+  eng::Template cadaver;          // corpse left by a touch or the bomb
+  float pos = 0;                  // lowest y
+  eng::Template cadaverLighting;  // corpse left by lightning
+  int btbSoundInt = 0;            // "BtbSoundInt" as read; 1 once the sound played
   eng::Ref<eng::AudioSource> audiSour;
-  float posX = 0;                  // largest distance of x from 0
-  float posY = 0;                  // highest y
+  float posX = 0;  // largest distance of x from 0
+  float posY = 0;  // highest y
 
   void OnFirstFrame() override;
   void OnFrame() override;

@@ -2,4 +2,6 @@
 
 #include "platform/engine.h"
 
-void DestroyBasic::OnFirstFrame() { engine().RemoveAfter(gameObject(), timer); }
+void DestroyBasic::OnFirstFrame() {
+  engine().RemoveAfter(gameObject(), timer);
+}

@@ -3,7 +3,9 @@
 #include "platform/engine.h"
 #include "platform/sprite.h"
 
-void DestroyObject::OnFirstFrame() { engine().RemoveAfter(gameObject(), timer); }
+void DestroyObject::OnFirstFrame() {
+  engine().RemoveAfter(gameObject(), timer);
+}
 
 void DestroyObject::OnFrame() {
   if (auto* picture = gameObject().GetComponent<eng::SpriteRenderer>())

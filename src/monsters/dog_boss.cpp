@@ -1,9 +1,9 @@
 #include "monsters/dog_boss.h"
 
+#include "core/effect_sound.h"
 #include "core/saved_keys.h"
 #include "core/tags.h"
 #include "monsters/monster_bounds.h"
-#include "core/effect_sound.h"
 #include "monsters/zombie_movement.h"
 #include "platform/engine.h"
 #include "platform/sprite.h"
@@ -101,7 +101,9 @@ void DogBOSS::ChooseRun() {
   isPositon = true;
 }
 
-void DogBOSS::RunStep() { gameObject().Translate(direction * (speed * engine().time().deltaTime())); }
+void DogBOSS::RunStep() {
+  gameObject().Translate(direction * (speed * engine().time().deltaTime()));
+}
 
 void DogBOSS::OnTriggerEnter(eng::GameObject& other) {
   if (other.CompareTag(tags::kMeat)) ShowMeatSign(true);

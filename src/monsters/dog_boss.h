@@ -15,24 +15,24 @@
 class DogBOSS : public eng::Component {
  public:
   eng::Vec3 direction{0, -1, 0};  // runs along this: (0, -1, 0) is straight down
-  int randomPosition = 0;          // the run choice comes below this height
-  bool isPositon = false;          // the run choice has been made
-  eng::Vec3 dirCheo;               // the diagonal run
-  float speed = 0;                 // world units per second
+  int randomPosition = 0;         // the run choice comes below this height
+  bool isPositon = false;         // the run choice has been made
+  eng::Vec3 dirCheo;              // the diagonal run
+  float speed = 0;                // world units per second
   eng::Ref<eng::Animator> animt;  // bool "isCheo": the diagonal run
-  eng::Template cadaver;           // corpse left by a touch or the bomb
-  float pos = 0;                   // lowest y
-  float posX = 0;                  // largest distance of x from 0
-  float posY = 0;                  // highest y
-  eng::ObjectRef reeSpawm;         // the spawner of the mode being played
-  eng::Template cadaverLighting;   // corpse left by lightning
-  eng::ObjectRef waringHaveMeat;   // the meat warning sign
-  eng::Ref<EachItem> eachItem;     // the meat button, owner of the meat line
+  eng::Template cadaver;          // corpse left by a touch or the bomb
+  float pos = 0;                  // lowest y
+  float posX = 0;                 // largest distance of x from 0
+  float posY = 0;                 // highest y
+  eng::ObjectRef reeSpawm;        // the spawner of the mode being played
+  eng::Template cadaverLighting;  // corpse left by lightning
+  eng::ObjectRef waringHaveMeat;  // the meat warning sign
+  eng::Ref<EachItem> eachItem;    // the meat button, owner of the meat line
   eng::ObjectRef meatBtb;
-  bool isGet = false;              // the bark has been played
-  int btbSoundInt = 0;             // "BtbSoundInt" as last read; 1 once the bark has played
+  bool isGet = false;   // the bark has been played
+  int btbSoundInt = 0;  // "BtbSoundInt" as last read; 1 once the bark has played
   eng::Ref<eng::AudioSource> audiSour;
-  bool isMeat = false;             // has left a meat lure: no run choice any more
+  bool isMeat = false;  // has left a meat lure: no run choice any more
 
   void OnFirstFrame() override;
   void OnFrame() override;

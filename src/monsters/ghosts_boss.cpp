@@ -1,7 +1,7 @@
 #include "monsters/ghosts_boss.h"
 
-#include "core/tags.h"
 #include "core/effect_sound.h"
+#include "core/tags.h"
 #include "platform/engine.h"
 
 namespace {

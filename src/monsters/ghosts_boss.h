@@ -10,8 +10,8 @@ class GhostsBOSS : public CapYellowBOSS {
   static constexpr float kBurrowSeconds = 0.2f;
 
   eng::Ref<eng::Animator> anima;  // bool "isBurrowed"
-  eng::ObjectRef reeSpawm;         // the spawner of the mode being played
-  int btbSoundIntt = 0;            // "BtbSoundInt" as last read; 1 once the burrow sound played
+  eng::ObjectRef reeSpawm;        // the spawner of the mode being played
+  int btbSoundIntt = 0;           // "BtbSoundInt" as last read; 1 once the burrow sound played
   eng::Ref<eng::AudioSource> audiSourc;  // the burrowing sound
 
   // These replace the cap's handlers; they do not call them.

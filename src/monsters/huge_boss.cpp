@@ -1,13 +1,15 @@
 #include "monsters/huge_boss.h"
 
+#include "core/effect_sound.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "monsters/monster_bounds.h"
-#include "core/effect_sound.h"
 #include "platform/engine.h"
 #include "play/score.h"
 
-HugeBOSS::HugeBOSS() { RegisterAction("WaitAnitionFinish", [this] { WaitAnitionFinish(); }); }
+HugeBOSS::HugeBOSS() {
+  RegisterAction("WaitAnitionFinish", [this] { WaitAnitionFinish(); });
+}
 
 // It keeps the walking speed of its template: the spawner's wave speed is not for it.
 void HugeBOSS::OnFirstFrame() {

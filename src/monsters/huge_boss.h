@@ -17,18 +17,18 @@ class HugeBOSS : public eng::Component {
  public:
   static constexpr float kReleasedSpeed = 1.8f;
 
-  eng::Ref<eng::Animator> animr;  // bool "isTouch"
-  float speed = 0;                 // world units per second; 0 while held
-  eng::Template blood;             // splash left where it dies
-  float pos = 0;                   // lowest y
-  int btbSoundInt = 0;             // "BtbSoundInt" as last read; 1 once the death sound played
-  bool isget = false;              // the death sound has been started
+  eng::Ref<eng::Animator> animr;        // bool "isTouch"
+  float speed = 0;                      // world units per second; 0 while held
+  eng::Template blood;                  // splash left where it dies
+  float pos = 0;                        // lowest y
+  int btbSoundInt = 0;                  // "BtbSoundInt" as last read; 1 once the death sound played
+  bool isget = false;                   // the death sound has been started
   eng::Ref<eng::AudioSource> audiSour;  // the death sound
-  int fatInt = 0;                  // huge bosses killed, saved as "Object2"
-  std::vector<eng::Template> item; // pickups it may drop
-  int hugeScore = 0;               // points for killing it by holding it
-  float posX = 0;                  // largest distance of x from 0
-  float posY = 0;                  // highest y
+  int fatInt = 0;                       // huge bosses killed, saved as "Object2"
+  std::vector<eng::Template> item;      // pickups it may drop
+  int hugeScore = 0;                    // points for killing it by holding it
+  float posX = 0;                       // largest distance of x from 0
+  float posY = 0;                       // highest y
 
   HugeBOSS();
 

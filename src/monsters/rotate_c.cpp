@@ -2,4 +2,6 @@
 
 #include "platform/engine.h"
 
-void RotateC::OnFrame() { gameObject().Rotate(speed * engine().time().deltaTime()); }
+void RotateC::OnFrame() {
+  gameObject().Rotate(speed * engine().time().deltaTime());
+}

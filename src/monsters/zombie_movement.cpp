@@ -14,7 +14,9 @@ constexpr float kDiagonalLength = 1.3f;
 constexpr float kSpeedAfterHugeBump = 1.6f;
 
 // The diagonal walk vector: unit (2, 1.5) scaled to 1.3, x negated for the right side.
-eng::Vec3 Diagonal(float side) { return eng::Vec3{side * 2, 1.5f, 0}.Normalized() * kDiagonalLength; }
+eng::Vec3 Diagonal(float side) {
+  return eng::Vec3{side * 2, 1.5f, 0}.Normalized() * kDiagonalLength;
+}
 
 }  // namespace
 

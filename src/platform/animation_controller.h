@@ -24,10 +24,10 @@ struct AnimationState {
   std::string name;
   float length = 1;
   bool loop = true;
-  std::string sprite;                // the picture drawn in this state; empty keeps the object's
-  std::vector<AnimationKey> keys;    // looks, by time; none means scale 1 and opacity 1
+  std::string sprite;              // the picture drawn in this state; empty keeps the object's
+  std::vector<AnimationKey> keys;  // looks, by time; none means scale 1 and opacity 1
   std::vector<AnimationEvent> events;
-  std::string next;                  // a state that does not loop goes here at its end
+  std::string next;  // a state that does not loop goes here at its end
 };
 
 struct AnimationTransition {

@@ -18,7 +18,8 @@ bool Animator::Known(const std::vector<std::string>& names, const std::string& n
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-  if (Known(controller ? controller->bools : std::vector<std::string>{}, name)) bools_[name] = value;
+  if (Known(controller ? controller->bools : std::vector<std::string>{}, name))
+    bools_[name] = value;
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -31,7 +32,9 @@ void Animator::SetTrigger(const std::string& name) {
     triggers_.insert(name);
 }
 
-void Animator::ResetTrigger(const std::string& name) { triggers_.erase(name); }
+void Animator::ResetTrigger(const std::string& name) {
+  triggers_.erase(name);
+}
 
 const AnimationState* Animator::FirstState() const {
   return controller && !controller->states.empty() ? &controller->states.front() : nullptr;
@@ -56,9 +59,15 @@ bool Animator::TakeTransition() {
     if (t.to == state_->name) continue;
     bool go = false;
     switch (t.when) {
-      case AnimationTransition::When::BoolTrue: go = GetBool(t.parameter); break;
-      case AnimationTransition::When::BoolFalse: go = !GetBool(t.parameter); break;
-      case AnimationTransition::When::Trigger: go = triggers_.erase(t.parameter) > 0; break;
+      case AnimationTransition::When::BoolTrue:
+        go = GetBool(t.parameter);
+        break;
+      case AnimationTransition::When::BoolFalse:
+        go = !GetBool(t.parameter);
+        break;
+      case AnimationTransition::When::Trigger:
+        go = triggers_.erase(t.parameter) > 0;
+        break;
     }
     if (!go) continue;
     if (const AnimationState* target = controller->Find(t.to)) {

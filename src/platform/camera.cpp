@@ -5,7 +5,9 @@
 
 namespace eng {
 
-Vec2 Camera::Screen() const { return engine().device().ScreenSize(); }
+Vec2 Camera::Screen() const {
+  return engine().device().ScreenSize();
+}
 
 float Camera::aspect() const {
   Vec2 s = Screen();

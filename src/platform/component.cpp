@@ -4,7 +4,9 @@
 
 namespace eng {
 
-Engine& Component::engine() const { return owner_->engine(); }
+Engine& Component::engine() const {
+  return owner_->engine();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -12,7 +14,9 @@ void Component::SetEnabled(bool enabled) {
   engine().ComponentEnabledChanged(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && owner_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+  return enabled_ && owner_->ActiveInHierarchy();
+}
 
 void Component::StartRoutine(Routine routine) {
   Engine& e = engine();

@@ -17,8 +17,12 @@ GameObject* ResolveObject(ObjectId id) {
   return current_engine ? current_engine->Resolve(id) : nullptr;
 }
 
-ObjectId IdOf(const GameObject* object) { return object->id(); }
-ObjectId IdOf(const Component* component) { return component->gameObject().id(); }
+ObjectId IdOf(const GameObject* object) {
+  return object->id();
+}
+ObjectId IdOf(const Component* component) {
+  return component->gameObject().id();
+}
 
 Engine::Engine(EngineServices services)
     : services_(services),
@@ -43,7 +47,9 @@ Engine::~Engine() {
   if (current_engine == this) current_engine = nullptr;
 }
 
-Engine* Engine::Current() { return current_engine; }
+Engine* Engine::Current() {
+  return current_engine;
+}
 
 GameObject* Engine::Resolve(ObjectId id) const {
   if (id.serial == 0 || id.index >= slots_.size()) return nullptr;

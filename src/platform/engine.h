@@ -1,7 +1,7 @@
 // The engine: owns the scene objects and the systems, and runs one frame in a fixed order:
-//  1 input and button clicks, 2 before-the-first-frame calls, 3 per-frame handlers (creation order),
-//  4 timed routines and delayed actions, 5 physics events, 6 render list,
-//  7 end-of-frame routines, 8 removals, then a scene load asked for during the frame.
+//  1 input and button clicks, 2 before-the-first-frame calls, 3 per-frame handlers (creation
+//  order), 4 timed routines and delayed actions, 5 physics events, 6 render list, 7 end-of-frame
+//  routines, 8 removals, then a scene load asked for during the frame.
 #pragma once
 
 #include <cstdint>
@@ -62,8 +62,8 @@ class Engine {
   // Builds the template and places it (world position and rotation); nullptr for an empty one.
   GameObject* Instantiate(const Template& source, Vec3 position, float rotation,
                           GameObject* parent = nullptr);
-  void Remove(GameObject& object);                 // at the end of this frame
-  void RemoveNow(GameObject& object);              // at once
+  void Remove(GameObject& object);                      // at the end of this frame
+  void RemoveNow(GameObject& object);                   // at once
   void RemoveAfter(GameObject& object, float seconds);  // after scaled seconds
   void KeepAcrossLoads(GameObject& object);
   GameObject* FindWithTag(std::string_view tag) const { return tags_.FirstActive(tag); }

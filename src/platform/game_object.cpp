@@ -57,7 +57,9 @@ void GameObject::SetAsLastSibling() {
   siblings.push_back(this);
 }
 
-void GameObject::Moved() { ++engine_->transform_version_; }
+void GameObject::Moved() {
+  ++engine_->transform_version_;
+}
 
 void GameObject::SetLocalPosition(Vec3 position) {
   local_position_ = position;

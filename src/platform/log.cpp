@@ -21,10 +21,14 @@ int next_sink_id = 1;
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -49,7 +53,9 @@ void Log::Write(LogLevel level, std::string_view line) {
 LogCapture::LogCapture()
     : id_(Log::AddSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); })) {}
 
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+  Log::RemoveSink(id_);
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
   for (const auto& line : lines_)

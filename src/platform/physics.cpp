@@ -24,7 +24,9 @@ float Dist2(Vec2 a, Vec2 b) {
 
 constexpr int kLargeCellCount = 16;  // a shape over more cells than this skips the grid
 
-int CellOf(float v) { return static_cast<int>(std::floor(v / Physics::kCellSize)); }
+int CellOf(float v) {
+  return static_cast<int>(std::floor(v / Physics::kCellSize));
+}
 
 }  // namespace
 
@@ -49,11 +51,19 @@ bool Collider::Overlaps(const Collider& other) const {
   return Dist2(ClosestPoint(box.WorldBounds(), c), c) < r * r;
 }
 
-void Collider::OnEnabled() { engine().physics().Add(this); }
-void Collider::OnDisabled() { engine().physics().Remove(this); }
+void Collider::OnEnabled() {
+  engine().physics().Add(this);
+}
+void Collider::OnDisabled() {
+  engine().physics().Remove(this);
+}
 
-void Body::OnEnabled() { engine().physics().AddBody(this); }
-void Body::OnDisabled() { engine().physics().RemoveBody(this); }
+void Body::OnEnabled() {
+  engine().physics().AddBody(this);
+}
+void Body::OnDisabled() {
+  engine().physics().RemoveBody(this);
+}
 
 Aabb BoxCollider::WorldBounds() const {
   Vec3 s = gameObject().lossyScale();
@@ -247,7 +257,8 @@ void Physics::Step(float dt, std::uint64_t transform_version) {
   for (std::uint64_t key : pairs_) {
     if (now.count(key)) continue;
     auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key);
-    if (colliders_[a]->isTrigger || colliders_[b]->isTrigger) events.push_back({a, b, Event::Leave});
+    if (colliders_[a]->isTrigger || colliders_[b]->isTrigger)
+      events.push_back({a, b, Event::Leave});
   }
   pairs_ = std::move(now);
   std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
@@ -268,9 +279,15 @@ void Physics::Deliver(const std::vector<Event>& events) {
       TellAll(to, [&](Component& c) {
         if (ResolveObject(a_id) == nullptr || ResolveObject(b_id) == nullptr) return;
         switch (e.kind) {
-          case Event::Begin: c.OnCollisionBegin(other); break;
-          case Event::Enter: c.OnTriggerEnter(other); break;
-          case Event::Leave: c.OnTriggerLeave(other); break;
+          case Event::Begin:
+            c.OnCollisionBegin(other);
+            break;
+          case Event::Enter:
+            c.OnTriggerEnter(other);
+            break;
+          case Event::Leave:
+            c.OnTriggerLeave(other);
+            break;
         }
       });
     };

@@ -69,13 +69,16 @@ DrawItem CanvasPicture(std::string sprite, Vec2 center, Vec2 size, Color color) 
 }
 
 // The back of the bar over its whole rectangle, then the filled part from the left.
-void AddSlider(const Slider& slider, const Rect& r, int layer, std::vector<Layered>& out, int& order) {
+void AddSlider(const Slider& slider, const Rect& r, int layer, std::vector<Layered>& out,
+               int& order) {
   if (!slider.backSprite.empty())
-    out.push_back({layer, order++, out.size(), CanvasPicture(slider.backSprite, r.center(), r.size, {})});
+    out.push_back(
+        {layer, order++, out.size(), CanvasPicture(slider.backSprite, r.center(), r.size, {})});
   const float width = r.size.x * slider.Fraction();
   if (slider.fillSprite.empty() || width <= 0) return;
   const Vec2 center{r.min.x + width * 0.5f, r.min.y + r.size.y * 0.5f};
-  out.push_back({layer, order++, out.size(), CanvasPicture(slider.fillSprite, center, {width, r.size.y}, {})});
+  out.push_back({layer, order++, out.size(),
+                 CanvasPicture(slider.fillSprite, center, {width, r.size.y}, {})});
 }
 
 // A canvas is drawn depth first: later children in front of earlier ones and their parents.
@@ -88,7 +91,8 @@ void AddCanvasTree(const GameObject& o, int layer, std::vector<Layered>& out, in
     Rect r = rect->CanvasRect();
     Vec2 size{r.size.x * scale, r.size.y * scale};
     if (const auto* image = o.GetComponent<Image>(); image && image->enabled()) {
-      DrawItem item = CanvasPicture(CurrentSprite(o, image->sprite), r.center(), size, image->color);
+      DrawItem item =
+          CanvasPicture(CurrentSprite(o, image->sprite), r.center(), size, image->color);
       item.color.a *= alpha;
       out.push_back({layer, order++, out.size(), std::move(item)});
     }
@@ -123,8 +127,8 @@ void RenderList::Build(const Engine& engine) {
       const GameObject* parent = canvas->gameObject().parent();
       if (parent && parent->GetComponentInParent<Canvas>()) continue;  // drawn with its root
       int order = 0;
-      AddCanvasTree(canvas->gameObject(), canvas->sortingOrder < 0 ? canvas->sortingOrder - 1
-                                                                   : canvas->sortingOrder + 1,
+      AddCanvasTree(canvas->gameObject(),
+                    canvas->sortingOrder < 0 ? canvas->sortingOrder - 1 : canvas->sortingOrder + 1,
                     layered, order);
     }
   }

@@ -18,7 +18,7 @@ struct DrawItem {
   std::string sprite;  // art name for sprites
   std::string text;    // for text
   Vec2 center;
-  Vec2 size;  // for text: the box it is laid out in
+  Vec2 size;           // for text: the box it is laid out in
   float rotation = 0;  // degrees, counter-clockwise
   bool flipX = false;
   Color color;

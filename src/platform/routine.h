@@ -68,8 +68,14 @@ struct WaitAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter WaitSeconds(float seconds) { return {{WaitKind::Seconds, seconds}}; }
-inline WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0}}; }
-inline WaitAwaiter EndOfFrame() { return {{WaitKind::EndOfFrame, 0}}; }
+inline WaitAwaiter WaitSeconds(float seconds) {
+  return {{WaitKind::Seconds, seconds}};
+}
+inline WaitAwaiter NextFrame() {
+  return {{WaitKind::NextFrame, 0}};
+}
+inline WaitAwaiter EndOfFrame() {
+  return {{WaitKind::EndOfFrame, 0}};
+}
 
 }  // namespace eng

@@ -10,7 +10,9 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
-bool Scheduler::OwnerAlive(const Entry& entry) { return ResolveObject(entry.owner) != nullptr; }
+bool Scheduler::OwnerAlive(const Entry& entry) {
+  return ResolveObject(entry.owner) != nullptr;
+}
 
 void Scheduler::Start(Component& owner, Routine routine, const Time& time) {
   auto entry = std::make_unique<Entry>();
@@ -77,9 +79,8 @@ void Scheduler::RunEndOfFrame(const Time& time) {
 }
 
 void Scheduler::Sweep() {
-  std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
-    return e->finished || !OwnerAlive(*e);
-  });
+  std::erase_if(entries_,
+                [](const std::unique_ptr<Entry>& e) { return e->finished || !OwnerAlive(*e); });
 }
 
 }  // namespace eng

@@ -32,11 +32,11 @@ class Scheduler {
   struct Entry {
     ObjectId owner;
     Component* component = nullptr;
-    Routine routine;      // empty for a named action
-    std::string action;   // the named action, when this entry is one
-    double due = 0;       // scaled time at which a seconds wait or an action is over
-    std::int64_t frame = 0;      // frame in which it last suspended
-    std::uint64_t epoch = 0;     // end-of-frame pass in which it last suspended
+    Routine routine;          // empty for a named action
+    std::string action;       // the named action, when this entry is one
+    double due = 0;           // scaled time at which a seconds wait or an action is over
+    std::int64_t frame = 0;   // frame in which it last suspended
+    std::uint64_t epoch = 0;  // end-of-frame pass in which it last suspended
     bool finished = false;
   };
 

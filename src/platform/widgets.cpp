@@ -8,7 +8,8 @@ Rect RectTransform::CanvasRect() const {
   if (const auto* canvas = gameObject().GetComponent<Canvas>())
     return {{0, 0}, canvas->referenceSize};
   const GameObject* parent = gameObject().parent();
-  const RectTransform* parent_rect = parent ? parent->GetComponentInParent<RectTransform>() : nullptr;
+  const RectTransform* parent_rect =
+      parent ? parent->GetComponentInParent<RectTransform>() : nullptr;
   Rect outer = parent_rect ? parent_rect->CanvasRect() : Rect{{0, 0}, {720, 1280}};
   Vec2 lo{outer.min.x + anchorMin.x * outer.size.x, outer.min.y + anchorMin.y * outer.size.y};
   Vec2 hi{outer.min.x + anchorMax.x * outer.size.x, outer.min.y + anchorMax.y * outer.size.y};

@@ -98,7 +98,8 @@ void CheckMultiTouch::AddRayCast(eng::Vec3 inputTouch, std::vector<eng::Vec3>& i
                                  std::vector<eng::Ref<eng::Collider>>& hit, float offset) {
   const float x = inputTouch.x;
   const float y = inputTouch.y;
-  inputAround.assign({{x + offset, y, 0}, {x - offset, y, 0}, {x, y + offset, 0}, {x, y - offset, 0}});
+  inputAround.assign(
+      {{x + offset, y, 0}, {x - offset, y, 0}, {x, y + offset, 0}, {x, y - offset, 0}});
   hit.resize(inputAround.size());
   for (std::size_t i = 0; i < inputAround.size(); ++i)
     hit[i] = engine().OverlapPoint({inputAround[i].x, inputAround[i].y});
@@ -223,4 +224,6 @@ void CheckMultiTouch::PlayClip(int index) {
     PlayEffect(audiSour.get(), audiClip[static_cast<std::size_t>(index)], engine().prefs());
 }
 
-void CheckMultiTouch::PlayKillSound() { PlayClip(engine().random().Range(0, kKillClips)); }
+void CheckMultiTouch::PlayKillSound() {
+  PlayClip(engine().random().Range(0, kKillClips));
+}

@@ -42,7 +42,8 @@ std::shared_ptr<eng::AnimationController> Switch(std::string name, const std::st
 void AddRest(eng::AnimationController& c, eng::AnimationState& state, eng::AnimationState rest,
              const std::string& parameter, const std::string& back_to) {
   state.next = rest.name;
-  c.transitions.push_back(When(rest.name, back_to, parameter, AnimationTransition::When::BoolFalse));
+  c.transitions.push_back(
+      When(rest.name, back_to, parameter, AnimationTransition::When::BoolFalse));
   c.states.push_back(std::move(rest));
 }
 
@@ -63,7 +64,9 @@ Controller Zombie(const std::string& art) {
                 State("WalkSide", 0.6f, true, art + "/walk_side"));
 }
 
-Controller Dog() { return Switch("dog", "isCheo", State("Run", 0.5f, true), State("RunSide", 0.5f, true)); }
+Controller Dog() {
+  return Switch("dog", "isCheo", State("Run", 0.5f, true), State("RunSide", 0.5f, true));
+}
 
 Controller Burrower(const std::string& art) {
   eng::AnimationState sink = State("Burrowed", 0.4f, false, art + "/burrowed");

@@ -5,7 +5,7 @@
 namespace field {
 
 inline constexpr float kCameraZ = -10;
-inline constexpr float kWallX = 3.05f;       // centre of each side wall, just off screen
+inline constexpr float kWallX = 3.05f;  // centre of each side wall, just off screen
 inline constexpr float kWallWidth = 0.5f;
 inline constexpr float kWallHeight = 30;
 inline constexpr float kProbeOffset = 0.25f;  // distance of the four touch probes

@@ -22,15 +22,17 @@ std::optional<templates::MonsterTuning> LoadMonsterTuning(eng::Engine& engine) {
 
 void RegisterGameScenes(eng::Engine& engine) {
   anims::Register(engine);
-  const templates::MonsterTuning tuning = LoadMonsterTuning(engine).value_or(templates::MonsterTuning{});
+  const templates::MonsterTuning tuning =
+      LoadMonsterTuning(engine).value_or(templates::MonsterTuning{});
   const templates::MonsterSet monsters = templates::BuildMonsterSet(tuning);
-  engine.RegisterScene(std::string(scenes::kLevel), [monsters, points = tuning.touchPoints](eng::Engine& e) {
-    BuildLevelScene(e, monsters, points);
-  });
-  engine.RegisterScene(std::string(scenes::kSurvival), [points = tuning.touchPoints](eng::Engine& e) {
-    BuildSurvivalScene(e, points);
-  });
-  engine.RegisterScene(std::string(scenes::kTimeMode), [points = tuning.touchPoints](eng::Engine& e) {
-    BuildTimeModeScene(e, points);
-  });
+  engine.RegisterScene(std::string(scenes::kLevel),
+                       [monsters, points = tuning.touchPoints](eng::Engine& e) {
+                         BuildLevelScene(e, monsters, points);
+                       });
+  engine.RegisterScene(
+      std::string(scenes::kSurvival),
+      [points = tuning.touchPoints](eng::Engine& e) { BuildSurvivalScene(e, points); });
+  engine.RegisterScene(
+      std::string(scenes::kTimeMode),
+      [points = tuning.touchPoints](eng::Engine& e) { BuildTimeModeScene(e, points); });
 }

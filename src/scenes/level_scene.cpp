@@ -10,8 +10,8 @@
 #include "play/score.h"
 #include "scenes/field_layout.h"
 #include "scenes/play_field.h"
-#include "scenes/widget_builders.h"
 #include "scenes/round_ui.h"
+#include "scenes/widget_builders.h"
 #include "waves/level_manager.h"
 #include "waves/spawm_tranform_auto.h"
 
@@ -23,7 +23,8 @@ using widgets::AddWidget;
 LevelManager& AddLevelManager(eng::Engine& engine, eng::GameObject& canvas) {
   eng::GameObject& holder = engine.CreateObject("LevelManager");
   auto& manager = holder.AddComponent<LevelManager>();
-  eng::RectTransform& label = AddWidget(engine, canvas, "LevelLabel", {0.5f, 1}, {0, -48}, {360, 64});
+  eng::RectTransform& label =
+      AddWidget(engine, canvas, "LevelLabel", {0.5f, 1}, {0, -48}, {360, 64});
   auto& text = label.gameObject().AddComponent<eng::Text>();
   text.fontSize = 44;
   manager.txt = &text;
@@ -45,13 +46,15 @@ eng::GameObject& AddSpawnGrid(eng::Engine& engine) {
 }
 
 eng::GameObject& AddBanner(eng::Engine& engine, eng::GameObject& canvas) {
-  eng::RectTransform& banner = AddWidget(engine, canvas, "FinalWave", {0.5f, 0.5f}, {0, 180}, {560, 150});
+  eng::RectTransform& banner =
+      AddWidget(engine, canvas, "FinalWave", {0.5f, 0.5f}, {0, 180}, {560, 150});
   banner.gameObject().AddComponent<eng::Image>().sprite = "ui/final_wave";
   return banner.gameObject();
 }
 
 eng::GameObject& AddWaveBar(eng::Engine& engine, eng::GameObject& canvas) {
-  eng::RectTransform& bar = AddWidget(engine, canvas, "WaveSlider", {0.5f, 1}, {0, -104}, {420, 28});
+  eng::RectTransform& bar =
+      AddWidget(engine, canvas, "WaveSlider", {0.5f, 1}, {0, -104}, {420, 28});
   auto& slider = bar.gameObject().AddComponent<eng::Slider>();
   slider.backSprite = "ui/wave_bar_back";
   slider.fillSprite = "ui/wave_bar_fill";
@@ -64,7 +67,8 @@ eng::GameObject& AddSpawner(eng::Engine& engine, const templates::MonsterSet& mo
   holder.SetTag(tags::kReSpawm);
   holder.AddComponent<eng::AudioSource>().clip = {"wave", SpawmTranformAuto::kWaveSoundSeconds};
   eng::GameObject& child_sound = engine.CreateObject("ChildSound", &holder);
-  child_sound.AddComponent<eng::AudioSource>().clip = {"child_warning", SpawmTranformAuto::kChildSoundSeconds};
+  child_sound.AddComponent<eng::AudioSource>().clip = {"child_warning",
+                                                       SpawmTranformAuto::kChildSoundSeconds};
   auto& spawner = holder.AddComponent<SpawmTranformAuto>();
   spawner.ThenTranform = &grid;
   spawner.levelM = &manager.gameObject();

@@ -38,7 +38,8 @@ constexpr Shape kMotherShape{{1.1f, 1.3f}, {0.9f, 1.1f}};
 constexpr Shape kChildShape{{0.6f, 0.75f}, {0.5f, 0.65f}};
 constexpr Shape kChildZombieShape{{0.65f, 0.8f}, {0.55f, 0.7f}};
 
-eng::SpriteRenderer& Picture(eng::GameObject& o, std::string sprite, eng::Vec2 size, int order = 0) {
+eng::SpriteRenderer& Picture(eng::GameObject& o, std::string sprite, eng::Vec2 size,
+                             int order = 0) {
   auto& picture = o.AddComponent<eng::SpriteRenderer>();
   picture.sprite = std::move(sprite);
   picture.size = size;
@@ -101,7 +102,8 @@ eng::Template Pickup(const std::string& kind, float seconds) {
   return eng::Template(kind, [kind, seconds](eng::Engine& engine) -> eng::GameObject& {
     eng::GameObject& pickup = engine.CreateObject(kind);
     pickup.SetTag(kind);
-    Picture(pickup, kind == tags::kTime ? "pickup/time" : "pickup/brain", {0.7f, 0.7f}, kPickupOrder);
+    Picture(pickup, kind == tags::kTime ? "pickup/time" : "pickup/brain", {0.7f, 0.7f},
+            kPickupOrder);
     auto& area = pickup.AddComponent<eng::CircleCollider>();
     area.radius = 0.4f;
     area.isTrigger = true;
@@ -144,7 +146,9 @@ eng::Template Dog(const MonsterValues& v, eng::Vec3 dirCheo, float corpse_second
     run.dirCheo = dirCheo;
     SetCommon(run, v);
     run.waringHaveMeat = &MeatSign(engine, dog, 0.65f);
-    Picture(engine.CreateObject("shadow", &dog), "fx/shadow", {0.9f, 0.3f}, -1).gameObject().SetLocalPosition({0, -0.38f, 0});
+    Picture(engine.CreateObject("shadow", &dog), "fx/shadow", {0.9f, 0.3f}, -1)
+        .gameObject()
+        .SetLocalPosition({0, -0.38f, 0});
     for (const char* part : {"tail", "head", "legs_far", "legs_near"})
       Picture(engine.CreateObject(part, &dog), v.art + "/" + part, kDogShape.picture, 5);
     return dog;
@@ -220,7 +224,8 @@ eng::Template ChildZombie(const MonsterValues& v, float corpse_seconds) {
   eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
   eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
   return eng::Template("ChildZombie", [=](eng::Engine& engine) -> eng::GameObject& {
-    eng::GameObject& o = Body(engine, "ChildZombie", tags::kChildZombie, v.art + "/walk", kChildZombieShape);
+    eng::GameObject& o =
+        Body(engine, "ChildZombie", tags::kChildZombie, v.art + "/walk", kChildZombieShape);
     Sound(o, "kill2", 0.35f);
     auto& boss = o.AddComponent<ChildZombieBoss>();
     boss.cadaver = corpse;
@@ -236,7 +241,8 @@ eng::Template Mother(const MonsterValues& v, eng::Template child, float corpse_s
   eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
   eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
   return eng::Template("MotherChild", [=](eng::Engine& engine) -> eng::GameObject& {
-    eng::GameObject& mother = Body(engine, "MotherChild", tags::kMotherChild, v.art + "/walk", kMotherShape);
+    eng::GameObject& mother =
+        Body(engine, "MotherChild", tags::kMotherChild, v.art + "/walk", kMotherShape);
     eng::GameObject& marker = engine.CreateObject("ShowChild", &mother);
     marker.SetLocalPosition({0, -0.45f, 0});
     auto& boss = mother.AddComponent<MotherChildBOSS>();

@@ -28,7 +28,7 @@ struct BurrowValues : MonsterValues {
 
 struct HugeValues : MonsterValues {
   int hugeScore = 0;
-  float holdSeconds = 0;         // how long a finger must rest on it
+  float holdSeconds = 0;           // how long a finger must rest on it
   std::vector<std::string> drops;  // pickup kinds, "Brain" or "Time"
 };
 

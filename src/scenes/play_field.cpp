@@ -98,8 +98,8 @@ CheckMultiTouch& AddTouchHandler(eng::Engine& engine, const templates::TouchPoin
   touch.childZombieScore = points.childZombie;
   touch.hugeScore = points.huge;
   touch.offset = field::kProbeOffset;
-  touch.audiClip = {{"kill1", 0.35f}, {"kill2", 0.35f}, {"kill3", 0.4f},
-                    {"child", 1.2f}, {"pickup", 0.4f}};
+  touch.audiClip = {
+      {"kill1", 0.35f}, {"kill2", 0.35f}, {"kill3", 0.4f}, {"child", 1.2f}, {"pickup", 0.4f}};
   return touch;
 }
 

@@ -6,7 +6,7 @@
 namespace eng {
 class Engine;
 class GameObject;
-}
+}  // namespace eng
 
 class ModeSpawner : public eng::Component {
  public:

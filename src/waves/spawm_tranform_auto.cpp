@@ -12,17 +12,23 @@
 
 namespace {
 
-constexpr std::string_view kMonsterTags[] = {tags::kZombie, tags::kDog, tags::kCapYellow,
-                                             tags::kGhosts, tags::kHuge, tags::kChild,
-                                             tags::kChildZombie, tags::kMotherChild};
+constexpr std::string_view kMonsterTags[] = {
+    tags::kZombie, tags::kDog,   tags::kCapYellow,   tags::kGhosts,
+    tags::kHuge,   tags::kChild, tags::kChildZombie, tags::kMotherChild};
 constexpr int kNoDogsBelowLevel = 6;
 constexpr int kBossRangeByThirdsUpTo = 20;
 constexpr int kFinalExtraFollowers = 3;
 constexpr int kFinalExtraSpeed = 1;
 
-bool FirstColumn(int n) { return n % SpawmTranformAuto::kColumns == 1; }
-bool LastColumn(int n) { return n % SpawmTranformAuto::kColumns == 0; }
-bool InLastRow(int n) { return n > SpawmTranformAuto::kPoints - SpawmTranformAuto::kColumns; }
+bool FirstColumn(int n) {
+  return n % SpawmTranformAuto::kColumns == 1;
+}
+bool LastColumn(int n) {
+  return n % SpawmTranformAuto::kColumns == 0;
+}
+bool InLastRow(int n) {
+  return n > SpawmTranformAuto::kPoints - SpawmTranformAuto::kColumns;
+}
 
 eng::Slider* SliderOf(const eng::ObjectRef& holder) {
   eng::GameObject* o = holder.get();
@@ -54,13 +60,15 @@ void SpawmTranformAuto::ExtendForLevel(int level) {
   const int firsts = decade;
   const std::vector<eng::Template> base = allZombie;
   for (int i = 0; i < children; ++i) allZombie.push_back(child);
-  for (int i = 0; i < firsts && i < static_cast<int>(base.size()); ++i) allZombie.push_back(base[i]);
+  for (int i = 0; i < firsts && i < static_cast<int>(base.size()); ++i)
+    allZombie.push_back(base[i]);
 }
 
 bool SpawmTranformAuto::FieldEmpty() const {
   if (checkFinalObject) return false;
-  return std::none_of(std::begin(kMonsterTags), std::end(kMonsterTags),
-                      [this](std::string_view tag) { return engine().FindWithTag(tag) != nullptr; });
+  return std::none_of(
+      std::begin(kMonsterTags), std::end(kMonsterTags),
+      [this](std::string_view tag) { return engine().FindWithTag(tag) != nullptr; });
 }
 
 void SpawmTranformAuto::OnFrame() {
@@ -107,7 +115,8 @@ void SpawmTranformAuto::StartWave() {
 void SpawmTranformAuto::PlayWaveSound() {
   btbSoundInt = BtbSoundNow(engine().prefs());
   PlayWhenOn(audiSour.get(), btbSoundInt);
-  if (audiSour && btbSoundInt == keys::kOn) StartRoutine(DelayLoopAudio(audiSour, kWaveSoundSeconds));
+  if (audiSour && btbSoundInt == keys::kOn)
+    StartRoutine(DelayLoopAudio(audiSour, kWaveSoundSeconds));
 }
 
 // The last wave: the banner shows and the wave is bigger and faster than the others.
@@ -124,7 +133,8 @@ void SpawmTranformAuto::BeginFinalWave() {
 void SpawmTranformAuto::RebuildPoints() {
   defaultThenTranform.clear();
   if (eng::GameObject* grid = ThenTranform.get())
-    for (std::size_t i = 0; i < grid->childCount(); ++i) defaultThenTranform.emplace_back(&grid->Child(i));
+    for (std::size_t i = 0; i < grid->childCount(); ++i)
+      defaultThenTranform.emplace_back(&grid->Child(i));
   defaultThenTranform.resize(std::max<std::size_t>(defaultThenTranform.size(), kPoints + 1));
   defaultThenTranform[0].reset();
 }
@@ -224,8 +234,12 @@ void SpawmTranformAuto::InstantiateHuge() {
   }
 }
 
-void SpawmTranformAuto::RemoveToaDoAm() { KeepHalf(true); }
-void SpawmTranformAuto::RemoveToaDoDuong() { KeepHalf(false); }
+void SpawmTranformAuto::RemoveToaDoAm() {
+  KeepHalf(true);
+}
+void SpawmTranformAuto::RemoveToaDoDuong() {
+  KeepHalf(false);
+}
 
 // Empties the points of the other half; a point at x = 0 belongs to both halves.
 void SpawmTranformAuto::KeepHalf(bool keep_positive) {

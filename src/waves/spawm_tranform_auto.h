@@ -16,30 +16,30 @@ class LevelManager;
 
 class SpawmTranformAuto : public ModeSpawner {
  public:
-  static constexpr int kPoints = 30;     // five rows of six; child 0 of the grid is unused
+  static constexpr int kPoints = 30;  // five rows of six; child 0 of the grid is unused
   static constexpr int kColumns = 6;
-  static constexpr int kHugeBoss = 5;    // entry of allBoss, and the draw that makes its wave
+  static constexpr int kHugeBoss = 5;  // entry of allBoss, and the draw that makes its wave
   static constexpr float kWaveSoundSeconds = 2.7f;
   static constexpr float kChildSoundSeconds = 1.8f;
 
   // Raised right after a monster of a diagonal wave is created.
   static inline bool isdirection = false;
 
-  eng::ObjectRef ThenTranform;                   // parent of the 31 spawn points
+  eng::ObjectRef ThenTranform;                      // parent of the 31 spawn points
   std::vector<eng::ObjectRef> defaultThenTranform;  // this wave's points; taken ones are empty
-  std::vector<int> tempList;                     // candidate points for the next follower
-  int tranformThen = 0;                          // the leader's point
-  int tempInt = 0;                               // the point placed last
+  std::vector<int> tempList;                        // candidate points for the next follower
+  int tranformThen = 0;                             // the leader's point
+  int tempInt = 0;                                  // the point placed last
   eng::ObjectRef levelM;
   eng::Ref<LevelManager> levelManager;
   int countWave = 0;
-  eng::ObjectRef finalWave;                      // the final-wave banner
-  bool finalWaved = false;                       // the last wave has been released
+  eng::ObjectRef finalWave;  // the final-wave banner
+  bool finalWaved = false;   // the last wave has been released
   std::vector<eng::Template> allZombie;
   std::vector<eng::Template> allBoss;
   eng::Template dogObject;
   eng::Template child;
-  int chiSoLevel = 0;                            // size of the boss range
+  int chiSoLevel = 0;  // size of the boss range
   int randomZombie = 0;
   int randomMove = 0;
   int randomDog = 0;
@@ -52,8 +52,8 @@ class SpawmTranformAuto : public ModeSpawner {
   eng::ObjectRef waveSlider;
   int btbSoundInt = 0;
   eng::Ref<eng::AudioSource> audiSour;
-  eng::ObjectRef checkFinalObject;               // the tracked monster of the wave
-  eng::ObjectRef temObject;                      // the monster created last
+  eng::ObjectRef checkFinalObject;  // the tracked monster of the wave
+  eng::ObjectRef temObject;         // the monster created last
 
   void OnCreate() override { finalWaved = false; }
   void OnFirstFrame() override;

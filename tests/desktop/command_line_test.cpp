@@ -10,9 +10,9 @@ namespace {
 using desktop::ParseOptions;
 
 TEST(CommandLine, ReadsEveryOption) {
-  const auto parsed = ParseOptions({"--level", "12", "--seed", "9", "--prefs", "/tmp/p", "--fixed-step",
-                                    "--screenshot", "a.png", "--after-frames", "30", "--replay", "r.txt",
-                                    "--autoplay"});
+  const auto parsed = ParseOptions({"--level", "12", "--seed", "9", "--prefs", "/tmp/p",
+                                    "--fixed-step", "--screenshot", "a.png", "--after-frames", "30",
+                                    "--replay", "r.txt", "--autoplay"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const desktop::Options& o = *parsed.options;
   EXPECT_EQ(o.level, 12);
@@ -28,8 +28,8 @@ TEST(CommandLine, ReadsEveryOption) {
 
 TEST(CommandLine, RejectsBadValues) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--level"}, {"--level", "0"}, {"--level", "101"}, {"--level", "3x"}, {"--seed", "-1"},
-      {"--after-frames", "0"}, {"--prefs"}, {"--fullscreen"}};
+      {"--level"},      {"--level", "0"},        {"--level", "101"}, {"--level", "3x"},
+      {"--seed", "-1"}, {"--after-frames", "0"}, {"--prefs"},        {"--fullscreen"}};
   for (const auto& args : bad) {
     const auto parsed = ParseOptions(args);
     EXPECT_FALSE(parsed.options) << args[0];
@@ -51,7 +51,8 @@ TEST(Replay, ReadsTouchesAndFeedsThemOnTheirFrame) {
 }
 
 TEST(Replay, StopsAtTheFirstBadLine) {
-  for (const char* line : {"x 0 down 1 1", "0 0 down 1 1", "5 0 press 1 1", "5 0 down 1", "5 0 up 1 1 1"}) {
+  for (const char* line :
+       {"x 0 down 1 1", "0 0 down 1 1", "5 0 press 1 1", "5 0 down 1", "5 0 up 1 1 1"}) {
     const app::Replay replay = app::ParseReplay(std::string("1 0 down 1 1\n") + line + "\n");
     EXPECT_EQ(replay.error.rfind("line 2:", 0), 0u) << line;
   }

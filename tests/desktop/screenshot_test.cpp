@@ -3,13 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-
-#include <stdlib.h>
 
 #include "common/disk_files.h"
 #include "core/scene_names.h"
@@ -36,7 +35,8 @@ struct Shot {
       for (int px = x - half; px <= x + half; ++px) {
         if (px < 0 || py < 0 || px >= surface->w || py >= surface->h) continue;
         const auto* a = static_cast<const Uint8*>(surface->pixels) + py * surface->pitch + px * 4;
-        const auto* b = static_cast<const Uint8*>(other.surface->pixels) + py * other.surface->pitch + px * 4;
+        const auto* b =
+            static_cast<const Uint8*>(other.surface->pixels) + py * other.surface->pitch + px * 4;
         for (int c = 0; c < 3; ++c) sum += std::abs(a[c] - b[c]);
         n += 3;
       }
@@ -55,8 +55,11 @@ class Screenshot : public ::testing::Test {
     UIManager::level = 1;
     app::DiskFiles files;
     eng::FolderResources resources(files, TT_DATA_DIR);
-    eng::Engine engine(eng::EngineServices{.prefs = nullptr, .audio = nullptr, .device = nullptr,
-                                           .resources = &resources, .seed = kSeed});
+    eng::Engine engine(eng::EngineServices{.prefs = nullptr,
+                                           .audio = nullptr,
+                                           .device = nullptr,
+                                           .resources = &resources,
+                                           .seed = kSeed});
     RegisterGameScenes(engine);
     engine.LoadScene(std::string(scenes::kLevel));
     for (int i = 0; i < frames; ++i) engine.RunFrame(1.0f / 60);
@@ -81,10 +84,12 @@ class Screenshot : public ::testing::Test {
     const std::string png = dir + "tt_shot_" + std::to_string(frames) + ".png";
     // Under the sanitizers, the system's graphics libraries leave small allocations behind at
     // exit; the game's own code is leak-checked by the unit tests.
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + dir +
-                          " XDG_CACHE_HOME=" + dir + " '" TT_GAME_BINARY "' --fixed-step --seed " +
-                          std::to_string(kSeed) + " --prefs '" + dir + "tt_prefs.txt' --screenshot '" +
-                          png + "' --after-frames " + std::to_string(frames);
+    std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
+        "XDG_DATA_HOME=" +
+        dir + " XDG_CACHE_HOME=" + dir + " '" TT_GAME_BINARY "' --fixed-step --seed " +
+        std::to_string(kSeed) + " --prefs '" + dir + "tt_prefs.txt' --screenshot '" + png +
+        "' --after-frames " + std::to_string(frames);
     if (!replay.empty()) command += " --replay '" + replay + "'";
     ASSERT_EQ(std::system((command + " 2>/dev/null").c_str()), 0) << command;
     shot.surface = IMG_Load(png.c_str());
@@ -109,7 +114,8 @@ TEST_F(Screenshot, ZombieIsDrawnAndATouchLeavesItsCorpse) {
   ASSERT_NO_FATAL_FAILURE(Run(kTouchFrame, "", before));
   ASSERT_NO_FATAL_FAILURE(Run(kTouchFrame + 10, replay, after));
   constexpr int kHalf = 30;
-  EXPECT_GT(before.DifferenceFrom(empty, at.x, at.y, kHalf), 12) << "no zombie drawn at " << at.x << "," << at.y;
+  EXPECT_GT(before.DifferenceFrom(empty, at.x, at.y, kHalf), 12)
+      << "no zombie drawn at " << at.x << "," << at.y;
   EXPECT_GT(after.DifferenceFrom(empty, at.x, at.y, kHalf), 8) << "no corpse drawn";
   EXPECT_GT(after.DifferenceFrom(before, at.x, at.y, kHalf), 8) << "the zombie is still there";
   // The zombie walked on without the touch, so below the corpse the field is clear again.

@@ -1,6 +1,7 @@
 // The simple player of demos and long runs: smashes what it may, spares the child, holds the
 // huge boss.
 #include "common/autoplayer.h"
+
 #include "core/tags.h"
 #include "monsters/huge_boss.h"
 #include "play/check_heart.h"

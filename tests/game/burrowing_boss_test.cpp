@@ -193,8 +193,8 @@ TEST_F(Burrowing, BurrowSoundFollowsTheSettingAtThatMoment) {
     int at_start, at_burrow;
     int sounds;
   } cases[] = {
-      {Kind::Cap, keys::kOn, keys::kOn, 1},   {Kind::Cap, keys::kOn, keys::kOff, 0},
-      {Kind::Cap, keys::kOff, keys::kOn, 1},  {Kind::Ghost, keys::kOn, keys::kOn, 1},
+      {Kind::Cap, keys::kOn, keys::kOn, 1},    {Kind::Cap, keys::kOn, keys::kOff, 0},
+      {Kind::Cap, keys::kOff, keys::kOn, 1},   {Kind::Ghost, keys::kOn, keys::kOn, 1},
       {Kind::Ghost, keys::kOn, keys::kOff, 0},
   };
   SetWaveSpeed(0);
@@ -228,14 +228,15 @@ TEST_F(Burrowing, BoundsAreStrict) {
     Vec3 at;
     bool stays;
   } cases[] = {
-      {{0, -6.5f, 0}, true},  {{0, -6.51f, 0}, false}, {{0, 14.5f, 0}, true},
-      {{0, 14.51f, 0}, false}, {{3.6f, 0, 0}, true},   {{3.61f, 0, 0}, false},
-      {{-3.6f, 0, 0}, true},  {{-3.61f, 0, 0}, false},
+      {{0, -6.5f, 0}, true},   {{0, -6.51f, 0}, false}, {{0, 14.5f, 0}, true},
+      {{0, 14.51f, 0}, false}, {{3.6f, 0, 0}, true},    {{3.61f, 0, 0}, false},
+      {{-3.6f, 0, 0}, true},   {{-3.61f, 0, 0}, false},
   };
   for (Kind kind : {Kind::Cap, Kind::Ghost}) {
     for (const Case& c : cases) {
       // Burrow heights far below the field: the cap's is -20, the ghost's +(-20).
-      const BossSetup deep = kind == Kind::Cap ? BossSetup{20, 20, 0.5f} : BossSetup{-20, -20, 0.5f};
+      const BossSetup deep =
+          kind == Kind::Cap ? BossSetup{20, 20, 0.5f} : BossSetup{-20, -20, 0.5f};
       eng::ObjectRef boss = &Spawn(kind, c.at, deep);
       Frames(1);
       EXPECT_EQ(static_cast<bool>(boss), c.stays) << c.at.x << ", " << c.at.y;

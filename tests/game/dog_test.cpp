@@ -56,7 +56,9 @@ class DogRun : public tt_test::PlayFixture {
     engine.FindWithTag(tags::kReSpawm)->GetComponent<ModeSpawner>()->speedGeneral = speed;
   }
   void SetMeatLine(float y) {
-    engine.FindWithTag(tags::kMeatbtb)->GetComponent<EachItem>()->meatEndedDrag->SetPosition({0, y, 0});
+    engine.FindWithTag(tags::kMeatbtb)
+        ->GetComponent<EachItem>()
+        ->meatEndedDrag->SetPosition({0, y, 0});
   }
   GameObject& Obstacle(std::string_view tag, Vec3 at) {
     GameObject& o = engine.CreateObject(std::string(tag));
@@ -65,7 +67,9 @@ class DogRun : public tt_test::PlayFixture {
     o.AddComponent<eng::BoxCollider>().size = {0.5f, 0.5f};
     return o;
   }
-  int Barks() const { return static_cast<int>(std::count(audio.played.begin(), audio.played.end(), "bark")); }
+  int Barks() const {
+    return static_cast<int>(std::count(audio.played.begin(), audio.played.end(), "bark"));
+  }
 };
 
 void ExpectNear(Vec3 a, Vec3 b) {
@@ -83,8 +87,8 @@ TEST_F(DogRun, RunChoiceTable) {
     bool cheo;
     int front_order, back_order;
   } cases[] = {
-      {{2, 0}, 2.0f, {0, -1, 0}, 1, false, 5, 5},                    // sprint
-      {{2, 1, 0}, 1.2f, kDirCheo, 1, true, 11, 3},                   // diagonal, first side
+      {{2, 0}, 2.0f, {0, -1, 0}, 1, false, 5, 5},                        // sprint
+      {{2, 1, 0}, 1.2f, kDirCheo, 1, true, 11, 3},                       // diagonal, first side
       {{2, 1, 1}, 1.2f, {-kDirCheo.x, kDirCheo.y, 0}, -1, true, 11, 3},  // mirrored side
       {{2, 2}, 1.0f, {0, -1, 0}, 1, false, 5, 5},
       {{2, 4}, 1.0f, {0, -1, 0}, 1, false, 5, 5},
@@ -207,10 +211,10 @@ TEST_F(DogRun, BumpsByTag) {
     std::string_view tag;
     bool straightens;
   } cases[] = {
-      {tags::kZombie, true},    {tags::kDog, true},         {tags::kGhosts, true},
+      {tags::kZombie, true},      {tags::kDog, true},       {tags::kGhosts, true},
       {tags::kMotherChild, true}, {tags::kCapYellow, true}, {tags::kChild, true},
-      {tags::kChildZombie, true}, {tags::kHuge, false},
-      {tags::kCapYellowBurrowed, false}, {tags::kUntagged, false},
+      {tags::kChildZombie, true}, {tags::kHuge, false},     {tags::kCapYellowBurrowed, false},
+      {tags::kUntagged, false},
   };
   for (const Case& c : cases) {
     engine.random().ScriptInts({0});
@@ -235,9 +239,9 @@ TEST_F(DogRun, BoundsAreStrict) {
     Vec3 at;
     bool stays;
   } cases[] = {
-      {{0, -6.5f, 0}, true},  {{0, -6.51f, 0}, false}, {{0, 14.5f, 0}, true},
-      {{0, 14.51f, 0}, false}, {{3.6f, 0, 0}, true},   {{3.61f, 0, 0}, false},
-      {{-3.6f, 0, 0}, true},  {{-3.61f, 0, 0}, false},
+      {{0, -6.5f, 0}, true},   {{0, -6.51f, 0}, false}, {{0, 14.5f, 0}, true},
+      {{0, 14.51f, 0}, false}, {{3.6f, 0, 0}, true},    {{3.61f, 0, 0}, false},
+      {{-3.6f, 0, 0}, true},   {{-3.61f, 0, 0}, false},
   };
   for (const Case& c : cases) {
     eng::ObjectRef dog = &SpawnDog(c.at);

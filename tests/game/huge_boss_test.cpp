@@ -1,6 +1,8 @@
 // The huge boss through whole frames: held by a resting finger until its hold animation ends
 // and kills it (score, drop by mode, "Object2", blood, death sound), released when the finger
 // lifts, its own walking speed, and the strict bounds.
+#include "monsters/huge_boss.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -8,7 +10,6 @@
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
-#include "monsters/huge_boss.h"
 #include "platform/skeleton.h"
 #include "play/score.h"
 #include "support/play_fixture.h"
@@ -179,9 +180,9 @@ TEST_F(HugeBoss, BoundsAreStrictAndLeavingScoresNothing) {
     Vec3 at;
     bool stays;
   } cases[] = {
-      {{0, -6.5f, 0}, true},  {{0, -6.51f, 0}, false}, {{0, 14.5f, 0}, true},
-      {{0, 14.51f, 0}, false}, {{3.6f, 0, 0}, true},   {{3.61f, 0, 0}, false},
-      {{-3.6f, 0, 0}, true},  {{-3.61f, 0, 0}, false},
+      {{0, -6.5f, 0}, true},   {{0, -6.51f, 0}, false}, {{0, 14.5f, 0}, true},
+      {{0, 14.51f, 0}, false}, {{3.6f, 0, 0}, true},    {{3.61f, 0, 0}, false},
+      {{-3.6f, 0, 0}, true},   {{-3.61f, 0, 0}, false},
   };
   for (const Case& c : cases) {
     GameObject& huge = SpawnHuge(c.at);

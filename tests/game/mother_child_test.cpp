@@ -56,7 +56,9 @@ eng::Template ChildTemplate(int speed) {
 
 class MotherChild : public tt_test::PlayFixture {
  protected:
-  void SetUp() override { SetSpawnerSpeed(tags::kReSpawm, 1); }  // waves of speed 1 unless a test says otherwise
+  void SetUp() override {
+    SetSpawnerSpeed(tags::kReSpawm, 1);
+  }  // waves of speed 1 unless a test says otherwise
   GameObject& SpawnMother(Vec3 at) {
     eng::Engine::BuildScope scope(engine);
     GameObject& mother = Body(engine, tags::kMotherChild, at);
@@ -178,11 +180,11 @@ TEST_F(MotherChild, ChildBouncesByTag) {
     std::string_view tag;
     Vec3 after;
   } cases[] = {
-      {tags::kWall, {-0.96f, 0.72f, 0}},   {tags::kDog, {0, -1, 0}},
-      {tags::kZombie, {0, -1, 0}},         {tags::kGhosts, {0, -1, 0}},
-      {tags::kCapYellow, {0, -1, 0}},      {tags::kMotherChild, {0, -1, 0}},
-      {tags::kChild, {0, -1, 0}},          {tags::kHuge, {0, -1, 0}},
-      {tags::kChildZombie, diagonal},      {tags::kCapYellowBurrowed, diagonal},
+      {tags::kWall, {-0.96f, 0.72f, 0}}, {tags::kDog, {0, -1, 0}},
+      {tags::kZombie, {0, -1, 0}},       {tags::kGhosts, {0, -1, 0}},
+      {tags::kCapYellow, {0, -1, 0}},    {tags::kMotherChild, {0, -1, 0}},
+      {tags::kChild, {0, -1, 0}},        {tags::kHuge, {0, -1, 0}},
+      {tags::kChildZombie, diagonal},    {tags::kCapYellowBurrowed, diagonal},
       {tags::kUntagged, diagonal},
   };
   SpawmTranformAuto::isdirection = true;
@@ -253,8 +255,9 @@ TEST_F(MotherChild, BoundsAreStrict) {
     Vec3 at;
     bool stays;
   } cases[] = {
-      {{0, kPos, 0}, true},   {{0, kPos - 0.01f, 0}, false}, {{0, kPosY, 0}, true},
-      {{0, kPosY + 0.01f, 0}, false}, {{kPosX, 0, 0}, true}, {{kPosX + 0.01f, 0, 0}, false},
+      {{0, kPos, 0}, true},   {{0, kPos - 0.01f, 0}, false},
+      {{0, kPosY, 0}, true},  {{0, kPosY + 0.01f, 0}, false},
+      {{kPosX, 0, 0}, true},  {{kPosX + 0.01f, 0, 0}, false},
       {{-kPosX, 0, 0}, true}, {{-kPosX - 0.01f, 0, 0}, false},
   };
   for (const auto& spawn : kinds) {

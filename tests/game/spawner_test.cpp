@@ -22,9 +22,9 @@ namespace {
 
 using eng::GameObject;
 
-constexpr std::string_view kMonsterTags[] = {tags::kZombie, tags::kDog, tags::kCapYellow,
-                                             tags::kGhosts, tags::kHuge, tags::kChild,
-                                             tags::kChildZombie, tags::kMotherChild};
+constexpr std::string_view kMonsterTags[] = {
+    tags::kZombie, tags::kDog,   tags::kCapYellow,   tags::kGhosts,
+    tags::kHuge,   tags::kChild, tags::kChildZombie, tags::kMotherChild};
 
 // The shipped data, with level texts that a test may replace.
 class TestResources : public eng::Resources {
@@ -50,9 +50,11 @@ class Spawner : public ::testing::Test {
   void Play(int level, const std::string& text = "", std::uint64_t seed = 3) {
     UIManager::level = level;
     if (!text.empty()) resources.levels["levels/" + std::to_string(level)] = text;
-    engine = std::make_unique<eng::Engine>(
-        eng::EngineServices{.prefs = nullptr, .audio = nullptr, .device = nullptr,
-                            .resources = &resources, .seed = seed});
+    engine = std::make_unique<eng::Engine>(eng::EngineServices{.prefs = nullptr,
+                                                               .audio = nullptr,
+                                                               .device = nullptr,
+                                                               .resources = &resources,
+                                                               .seed = seed});
     RegisterGameScenes(*engine);
     engine->LoadScene(std::string(scenes::kLevel));
     spawner_ = engine->FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();
@@ -79,7 +81,8 @@ class Spawner : public ::testing::Test {
     const GameObject& grid = *spawner().ThenTranform;
     for (std::size_t n = 1; n < grid.childCount(); ++n) {
       const eng::Vec3 p = grid.Child(n).position();
-      if (std::abs(p.x - monster.position().x) < 1e-3f && std::abs(p.y - monster.position().y) < 0.2f)
+      if (std::abs(p.x - monster.position().x) < 1e-3f &&
+          std::abs(p.y - monster.position().y) < 0.2f)
         return static_cast<int>(n);
     }
     return 0;
@@ -90,12 +93,13 @@ class Spawner : public ::testing::Test {
   eng::Ref<SpawmTranformAuto> spawner_;
 };
 
-std::string LevelText(int waves, int min_zombie, int max_zombie, int limit_boss = 0, int min_dir = 1,
-                      int max_dir = 2) {
+std::string LevelText(int waves, int min_zombie, int max_zombie, int limit_boss = 0,
+                      int min_dir = 1, int max_dir = 2) {
   return "TimesWave/ " + std::to_string(waves) + "\nMinZombie/ " + std::to_string(min_zombie) +
-         "\nMaxZombie/ " + std::to_string(max_zombie) + "\nMinSpeed/ 1\nMaxSpeed/ 2\nMinDirection/ " +
-         std::to_string(min_dir) + "\nMaxDirection/ " + std::to_string(max_dir) +
-         "\nLimitRandomBoss/ " + std::to_string(limit_boss) + "\n";
+         "\nMaxZombie/ " + std::to_string(max_zombie) +
+         "\nMinSpeed/ 1\nMaxSpeed/ 2\nMinDirection/ " + std::to_string(min_dir) +
+         "\nMaxDirection/ " + std::to_string(max_dir) + "\nLimitRandomBoss/ " +
+         std::to_string(limit_boss) + "\n";
 }
 
 TEST_F(Spawner, WavesStartOnlyOnAnEmptyField) {
@@ -164,10 +168,10 @@ TEST_F(Spawner, CandidatesAroundAPoint) {
     bool last_row;
     std::vector<int> candidates;
   } cases[] = {
-      {1, false, {2, 8, 7}},              // first column: nothing to the left
-      {6, false, {5, 11, 12}},            // sixth column: nothing to the right
+      {1, false, {2, 8, 7}},    // first column: nothing to the left
+      {6, false, {5, 11, 12}},  // sixth column: nothing to the right
       {9, false, {8, 14, 10, 16, 15}},
-      {27, true, {26, 20, 28, 22, 21}},   // row 5 looks back into row 4
+      {27, true, {26, 20, 28, 22, 21}},  // row 5 looks back into row 4
       {25, true, {26, 20, 19}},
   };
   for (const Case& c : cases) {
@@ -224,7 +228,7 @@ TEST_F(Spawner, FinalWaveRaisesTheBoundsOncePerPlay) {
 }
 
 TEST_F(Spawner, BossRangeByLevel) {
-  const std::pair<int, int> cases[] = {{1, 0}, {2, 0}, {3, 1}, {5, 1}, {6, 2}, {11, 3},
+  const std::pair<int, int> cases[] = {{1, 0},  {2, 0},  {3, 1},  {5, 1},  {6, 2},  {11, 3},
                                        {14, 4}, {17, 5}, {18, 6}, {20, 6}, {21, 6}, {80, 6}};
   for (auto [lvl, range] : cases) {
     Play(lvl, LevelText(1, 0, 1));
@@ -234,7 +238,8 @@ TEST_F(Spawner, BossRangeByLevel) {
 
 // Levels 30 to 69 mix children in; the list is built afresh on every load of the scene.
 TEST_F(Spawner, ChildrenJoinTheKindsFromLevelThirty) {
-  const std::pair<int, std::size_t> cases[] = {{29, 3}, {30, 4}, {45, 7}, {55, 9}, {69, 11}, {70, 3}};
+  const std::pair<int, std::size_t> cases[] = {{29, 3}, {30, 4},  {45, 7},
+                                               {55, 9}, {69, 11}, {70, 3}};
   for (auto [lvl, kinds] : cases) {
     for (int load = 0; load < 2; ++load) {
       Play(lvl, LevelText(1, 0, 1));

@@ -56,9 +56,9 @@ TEST_F(TouchSmash, ProbeOrderDecidesBetweenNeighbours) {
     Vec3 zombie, dog;
     const char* survivor;
   } cases[] = {
-      {{d, 0, 0}, {-d, 0, 0}, "Dog"},     // +x before -x
+      {{d, 0, 0}, {-d, 0, 0}, "Dog"},      // +x before -x
       {{0, -d, 0}, {-d, 0, 0}, "Zombie"},  // -x before -y
-      {{0, d, 0}, {0, -d, 0}, "Dog"},     // +y before -y
+      {{0, d, 0}, {0, -d, 0}, "Dog"},      // +y before -y
   };
   for (const Case& c : cases) {
     LoadPlayScene(scenes::kLevel);
@@ -193,7 +193,8 @@ TEST_F(TouchSmash, ComboBadgesCountUpAndWrapAtTen) {
     }
   }
   Seconds(1.5f);
-  for (int i = 0; i < 10; ++i) EXPECT_FALSE(badge(i).activeSelf()) << "badge " << i << " hides itself";
+  for (int i = 0; i < 10; ++i)
+    EXPECT_FALSE(badge(i).activeSelf()) << "badge " << i << " hides itself";
 }
 
 TEST_F(TouchSmash, BadgeSitsOverTheKill) {
@@ -243,7 +244,9 @@ class HugeHold : public TouchSmash {
     Frames(1);
   }
   HugeBOSS& boss() { return *huge->GetComponent<HugeBOSS>(); }
-  std::string animation() { return huge->GetComponent<eng::SkeletonAnimation>()->CurrentAnimation(0); }
+  std::string animation() {
+    return huge->GetComponent<eng::SkeletonAnimation>()->CurrentAnimation(0);
+  }
   eng::ObjectRef huge;
 };
 

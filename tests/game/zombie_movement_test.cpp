@@ -1,9 +1,10 @@
 // The walking zombie through whole frames: straight and diagonal walks, mirroring, walls and
 // bumps, the meat line, the strict bounds and the meat warning sign.
+#include "monsters/zombie_movement.h"
+
 #include "core/tags.h"
 #include "items/each_item.h"
 #include "monsters/dog_boss.h"
-#include "monsters/zombie_movement.h"
 #include "support/play_fixture.h"
 #include "waves/mode_spawner.h"
 #include "waves/spawm_tranform_auto.h"
@@ -23,7 +24,8 @@ class ZombieWalk : public tt_test::PlayFixture {
     engine.FindWithTag(tags::kReSpawm)->GetComponent<ModeSpawner>()->speedGeneral = speed;
   }
   void SetMeatLine(float y) {
-    GameObject* marker = engine.FindWithTag(tags::kMeatbtb)->GetComponent<EachItem>()->meatEndedDrag.get();
+    GameObject* marker =
+        engine.FindWithTag(tags::kMeatbtb)->GetComponent<EachItem>()->meatEndedDrag.get();
     marker->SetPosition({0, y, 0});
   }
   // How far the zombie walks in one second once it has started.
@@ -83,7 +85,7 @@ TEST_F(ZombieWalk, WallBumpsFlipTheSideAndTheMirroring) {
   EXPECT_FLOAT_EQ(Walk(zombie).direction.x, 1.04f);
   EXPECT_EQ(zombie.localScale().x, 1);
   EXPECT_LT(WalkedInASecond(zombie).x, 0);  // now down and to the left
-  zombie.SetPosition({-2.6f, 2, 0});  // against the left wall
+  zombie.SetPosition({-2.6f, 2, 0});        // against the left wall
   Frames(1);
   EXPECT_FLOAT_EQ(Walk(zombie).direction.x, -1.04f);
   EXPECT_EQ(zombie.localScale().x, -1);
@@ -178,10 +180,10 @@ TEST_F(ZombieWalk, BoundsAreStrict) {
     Vec3 at;
     bool stays;
   } cases[] = {
-      {{0, look.pos, 0}, true},         {{0, look.pos - 0.01f, 0}, false},
-      {{0, look.posY, 0}, true},        {{0, look.posY + 0.01f, 0}, false},
-      {{look.posX, 0, 0}, true},        {{look.posX + 0.01f, 0, 0}, false},
-      {{-look.posX, 0, 0}, true},       {{-look.posX - 0.01f, 0, 0}, false},
+      {{0, look.pos, 0}, true},   {{0, look.pos - 0.01f, 0}, false},
+      {{0, look.posY, 0}, true},  {{0, look.posY + 0.01f, 0}, false},
+      {{look.posX, 0, 0}, true},  {{look.posX + 0.01f, 0, 0}, false},
+      {{-look.posX, 0, 0}, true}, {{-look.posX - 0.01f, 0, 0}, false},
   };
   for (const Case& c : cases) {
     eng::ObjectRef zombie = &SpawnZombie(c.at);

@@ -1,5 +1,6 @@
 // Buttons: a touch that goes down and comes up over a button clicks it, once, on the topmost.
 #include "platform/button.h"
+
 #include "platform/widgets.h"
 #include "probe.h"
 

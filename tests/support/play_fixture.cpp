@@ -23,9 +23,8 @@ namespace {
 std::unique_ptr<eng::Engine> MakeEngine(eng::MemoryPrefs& prefs, eng::RecordingAudio& audio,
                                         eng::HeadlessDevice& device, eng::Resources& resources) {
   ResetSharedValues();
-  return std::make_unique<eng::Engine>(
-      eng::EngineServices{.prefs = &prefs, .audio = &audio, .device = &device,
-                          .resources = &resources, .seed = 7});
+  return std::make_unique<eng::Engine>(eng::EngineServices{
+      .prefs = &prefs, .audio = &audio, .device = &device, .resources = &resources, .seed = 7});
 }
 
 std::shared_ptr<eng::AnimationController> HugeController() {
@@ -80,8 +79,7 @@ void AddKindComponent(eng::Engine& engine, eng::GameObject& o, std::string_view 
 
 }  // namespace
 
-PlayFixture::PlayFixture()
-    : owned(MakeEngine(prefs, audio, device, resources)), engine(*owned) {
+PlayFixture::PlayFixture() : owned(MakeEngine(prefs, audio, device, resources)), engine(*owned) {
   tuning_ = LoadMonsterTuning(engine).value();
   RegisterGameScenes(engine);
   LoadPlayScene(scenes::kLevel);
@@ -98,7 +96,9 @@ void PlayFixture::Frames(int count) {
   for (int i = 0; i < count; ++i) engine.RunFrame(kFrame);
 }
 
-void PlayFixture::Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+void PlayFixture::Seconds(float seconds) {
+  Frames(static_cast<int>(seconds / kFrame + 0.5f));
+}
 
 eng::Vec2 PlayFixture::ScreenOf(eng::Vec2 world) const {
   eng::Vec3 s = engine.MainCamera()->WorldToScreenPoint({world.x, world.y, 0});
