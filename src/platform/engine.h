@@ -95,6 +95,7 @@ class Engine {
 
   // ---- scenes ----
   void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
   // During a frame the load happens after it; between frames at once.
   void LoadScene(std::string name);
   const std::string& activeSceneName() const { return active_scene_; }

@@ -142,6 +142,13 @@ eng::GameObject& AddButton(eng::Engine& engine, eng::GameObject& dialog, int row
   return o;
 }
 
+// The way back to the menu, shown only once the game has a menu scene to go back to.
+void AddMenuButton(eng::Engine& engine, eng::GameObject& dialog, int row, eng::GameObject& target,
+                   std::string action) {
+  if (engine.HasScene(scenes::kStart))
+    AddButton(engine, dialog, row, "Menu", target, std::move(action));
+}
+
 eng::Ref<eng::AudioSource> AddSource(eng::GameObject& o, const eng::AudioClip& clip) {
   auto& source = o.AddComponent<eng::AudioSource>();
   source.clip = clip;
@@ -177,7 +184,7 @@ void AddLevelClearDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHear
   AddButton(engine, dialog, 0, "Next", dialog, "NextLevel")
       .SetActive(UIManager::level < round_ui::kLastLevel);
   AddButton(engine, dialog, 1, "Retry", level_manager, "ReScence");
-  AddButton(engine, dialog, 2, "Menu", level_manager, "BackScence");
+  AddMenuButton(engine, dialog, 2, level_manager, "BackScence");
   round.levelClearDialog = &dialog;
 }
 
@@ -233,7 +240,7 @@ void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& r
                      eng::GameObject& level_manager) {
   eng::GameObject& over = AddDialog(engine, canvas, "GameOverDialog", "Game over");
   AddButton(engine, over, 0, "Retry", level_manager, "ReScence");
-  AddButton(engine, over, 1, "Menu", level_manager, "BackScence");
+  AddMenuButton(engine, over, 1, level_manager, "BackScence");
   round.gameOverLevelDialog = &over;
   AddLevelClearDialog(engine, canvas, round, level_manager);
 }
@@ -245,7 +252,7 @@ void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& ro
   score.txtScoreDie = &AddText(engine, over, "Score", kCentre, {0, kScoreLineY}, line, kLineFont);
   score.txtHighScore = &AddText(engine, over, "Best", kCentre, {0, kBestLineY}, line, kLineFont);
   AddButton(engine, over, 0, "Retry", over, "ReplayScene");
-  AddButton(engine, over, 1, "Menu", over, "BackToMenu");
+  AddMenuButton(engine, over, 1, over, "BackToMenu");
   round.gameOverLevelDialog = &over;
 }
 
