@@ -1,11 +1,19 @@
 #include "scenes/animations.h"
 
+#include <string>
+
 #include "platform/engine.h"
 
 namespace anims {
 namespace {
 
 using eng::AnimationTransition;
+
+// Looks of a lost heart and of the stars appearing.
+constexpr float kHeartLossSeconds = 0.5f;
+constexpr float kHeartPopScale = 1.35f;
+constexpr float kDialogShowSeconds = 0.4f;
+constexpr float kStarSeconds = 0.35f;
 
 eng::AnimationState State(std::string name, float length, bool loop, std::string sprite = "") {
   eng::AnimationState state;
@@ -84,6 +92,40 @@ Controller Huge(float hold_seconds) {
   hold.events = {{hold_seconds, "WaitAnitionFinish"}};
   auto c = Switch("huge", "isTouch", State("Run", 0.6f, true), hold);
   AddRest(*c, c->states[1], State("Held", 1, true), "isTouch", "Run");
+  return c;
+}
+
+Controller Heart() {
+  auto c = std::make_shared<eng::AnimationController>();
+  c->name = "heart";
+  c->triggers = {"Fire"};
+  eng::AnimationState lost = State("Lost", kHeartLossSeconds, false, "ui/heart_lost");
+  lost.keys = {{0, 1, 1}, {kHeartLossSeconds * 0.4f, kHeartPopScale, 1}, {kHeartLossSeconds, 1, 1}};
+  lost.events = {{0, "HeartLost"}};
+  lost.next = "Gone";
+  c->states = {State("Full", 1, true), lost, State("Gone", 1, true, "ui/heart_lost")};
+  c->transitions = {When("Full", "Lost", "Fire", AnimationTransition::When::Trigger)};
+  return c;
+}
+
+Controller LevelClear(int stars) {
+  auto c = std::make_shared<eng::AnimationController>();
+  c->name = "level_clear";
+  eng::AnimationState show = State("Show", kDialogShowSeconds, false);
+  show.events = {{0, "ClearSound"}};
+  show.next = "Shown0";
+  c->states = {show, State("Shown0", 1, true)};
+  for (int i = 1; i <= stars; ++i) {
+    const std::string n = std::to_string(i);
+    eng::AnimationState star = State("Star" + n, kStarSeconds, false);
+    star.events = {{0, "Star" + n}};
+    star.next = "Shown" + n;
+    c->states.push_back(star);
+    c->states.push_back(State("Shown" + n, 1, true));
+    c->triggers.push_back("Start" + n);
+    c->transitions.push_back(When("Shown" + std::to_string(i - 1), "Star" + n, "Start" + n,
+                                  AnimationTransition::When::Trigger));
+  }
   return c;
 }
 

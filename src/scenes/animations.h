@@ -28,6 +28,12 @@ Controller Burrower(const std::string& art);
 // calls "WaitAnitionFinish".
 Controller Huge(float hold_seconds);
 
+// A heart: full until "Fire", then a pop that calls "HeartLost" and shows "ui/heart_lost".
+Controller Heart();
+// The level-clear dialog: "ClearSound" as it shows, then star i on "Start<i>" (calling
+// "Star<i>"), one after another.
+Controller LevelClear(int stars);
+
 // Registers the controllers that objects load by resource path.
 void Register(eng::Engine& engine);
 

@@ -1,7 +1,6 @@
 #include "scenes/round_ui.h"
 
 #include <array>
-#include <memory>
 #include <utility>
 
 #include "core/effect_sound.h"
@@ -13,6 +12,7 @@
 #include "platform/engine.h"
 #include "play/check_heart.h"
 #include "play/score.h"
+#include "scenes/animations.h"
 #include "scenes/field_layout.h"
 #include "scenes/widget_builders.h"
 #include "ui/animation_cue.h"
@@ -53,65 +53,6 @@ constexpr eng::Vec2 kButtonSize{360, 88};
 constexpr float kTitleFont = 56;
 constexpr float kLineFont = 44;
 constexpr float kClockFont = 56;
-
-// Looks of a lost heart and of the stars appearing.
-constexpr float kHeartLossSeconds = 0.5f;
-constexpr float kHeartPopScale = 1.35f;
-constexpr float kDialogShowSeconds = 0.4f;
-constexpr float kStarSeconds = 0.35f;
-
-eng::AnimationState State(std::string name, float length, bool loop, std::string sprite = "") {
-  eng::AnimationState state;
-  state.name = std::move(name);
-  state.length = length;
-  state.loop = loop;
-  state.sprite = std::move(sprite);
-  return state;
-}
-
-eng::AnimationTransition OnTrigger(std::string from, std::string to, std::string trigger) {
-  eng::AnimationTransition t;
-  t.from = std::move(from);
-  t.to = std::move(to);
-  t.parameter = std::move(trigger);
-  t.when = eng::AnimationTransition::When::Trigger;
-  return t;
-}
-
-// A heart: full until "Fire", then a pop that calls "HeartLost" and shows the lost picture.
-std::shared_ptr<const eng::AnimationController> HeartController() {
-  auto c = std::make_shared<eng::AnimationController>();
-  c->name = "heart";
-  c->triggers = {"Fire"};
-  eng::AnimationState lost = State("Lost", kHeartLossSeconds, false, "ui/heart_lost");
-  lost.keys = {{0, 1, 1}, {kHeartLossSeconds * 0.4f, kHeartPopScale, 1}, {kHeartLossSeconds, 1, 1}};
-  lost.events = {{0, "HeartLost"}};
-  lost.next = "Gone";
-  c->states = {State("Full", 1, true), lost, State("Gone", 1, true, "ui/heart_lost")};
-  c->transitions = {OnTrigger("Full", "Lost", "Fire")};
-  return c;
-}
-
-// The level-clear dialog: its sound as it shows, then star i on "Start<i>", one after another.
-std::shared_ptr<const eng::AnimationController> LevelClearController() {
-  auto c = std::make_shared<eng::AnimationController>();
-  c->name = "level_clear";
-  eng::AnimationState show = State("Show", kDialogShowSeconds, false);
-  show.events = {{0, "ClearSound"}};
-  show.next = "Shown0";
-  c->states = {show, State("Shown0", 1, true)};
-  for (int i = 1; i <= CheckHeart::kHearts; ++i) {
-    const std::string n = std::to_string(i);
-    eng::AnimationState star = State("Star" + n, kStarSeconds, false);
-    star.events = {{0, "Star" + n}};
-    star.next = "Shown" + n;
-    c->states.push_back(star);
-    c->states.push_back(State("Shown" + n, 1, true));
-    c->triggers.push_back("Start" + n);
-    c->transitions.push_back(OnTrigger("Shown" + std::to_string(i - 1), "Star" + n, "Start" + n));
-  }
-  return c;
-}
 
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 
@@ -175,7 +116,7 @@ void AddStars(eng::Engine& engine, eng::GameObject& dialog, CheckHeart& round) {
 void AddLevelClearDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,
                          eng::GameObject& level_manager) {
   eng::GameObject& dialog = AddDialog(engine, canvas, "LevelClearDialog", "Level clear");
-  dialog.AddComponent<eng::Animator>().controller = LevelClearController();
+  dialog.AddComponent<eng::Animator>().controller = anims::LevelClear(CheckHeart::kHearts);
   dialog.AddComponent<AnimationCue>("ClearSound").source = AddSource(dialog, kLevelClearClip);
   dialog.AddComponent<RoundButtons>();
   round.scoreDead =
@@ -215,7 +156,7 @@ void AddHearts(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) 
         AddWidget(engine, canvas, "Heart" + std::to_string(i), {1, 1}, {x, kTopRowY}, kHeartSize)
             .gameObject();
     heart.AddComponent<eng::Image>().sprite = "ui/heart";
-    heart.AddComponent<eng::Animator>().controller = HeartController();
+    heart.AddComponent<eng::Animator>().controller = anims::Heart();
     heart.AddComponent<AnimationCue>("HeartLost").source = AddSource(heart, kHeartLostClip);
     round.heart.emplace_back(&heart);
   }
