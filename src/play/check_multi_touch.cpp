@@ -1,5 +1,6 @@
 #include "play/check_multi_touch.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/effect_sound.h"
@@ -216,6 +217,9 @@ void CheckMultiTouch::Convert(const eng::GameObject& WorldObject, eng::RectTrans
   const eng::Vec3 viewport = camera->WorldToViewportPoint(WorldObject.position());
   eng::Vec2 at{viewport.x * size.x - 0.5f * size.x, viewport.y * size.y - 0.45f * size.y};
   if (at.x > 100) at.x -= 80;
+  // A kill at the very top would put the badge off the screen: it stays just inside.
+  const float top = 0.5f * (size.y - UI_Element.sizeDelta.y);
+  at.y = std::min(at.y, top);
   UI_Element.anchoredPosition = at;
 }
 

@@ -210,6 +210,15 @@ TEST_F(TouchSmash, BadgeSitsOverTheKill) {
   EXPECT_NEAR(at.y, expected.y, 1e-3);
 }
 
+TEST_F(TouchSmash, BadgeOfAKillAtTheTopStaysOnTheScreen) {
+  CheckHeart::comboInt = 1;
+  SpawnKind(tags::kZombie, {0, 4.8f, 0});
+  Frames(1);
+  Tap({0, 4.8f});
+  const eng::RectTransform& badge = *handler().combo[2];
+  EXPECT_LE(badge.CanvasRect().min.y + badge.CanvasRect().size.y, 1280 + 1e-3);
+}
+
 TEST_F(TouchSmash, NothingHappensOutsideThePlayingState) {
   play_state::Set(engine.FindWithTag(tags::kBGCanvas), play_state::kPaused);
   eng::ObjectRef zombie = &SpawnKind(tags::kZombie, {0, 0, 0});
