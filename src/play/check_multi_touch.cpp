@@ -26,6 +26,7 @@ namespace {
 
 constexpr float kCheckUpAboveScreen = 20;
 constexpr float kCheckDownBelowScreen = -40;
+constexpr float kBadgeTopMargin = 170;  // canvas units kept free at the top for the score and hearts
 
 }  // namespace
 
@@ -217,8 +218,9 @@ void CheckMultiTouch::Convert(const eng::GameObject& WorldObject, eng::RectTrans
   const eng::Vec3 viewport = camera->WorldToViewportPoint(WorldObject.position());
   eng::Vec2 at{viewport.x * size.x - 0.5f * size.x, viewport.y * size.y - 0.45f * size.y};
   if (at.x > 100) at.x -= 80;
-  // A kill at the very top would put the badge off the screen: it stays just inside.
-  const float top = 0.5f * (size.y - UI_Element.sizeDelta.y);
+  // A kill at the very top would put the badge off the screen or over the score and hearts:
+  // it stays just below them.
+  const float top = 0.5f * (size.y - UI_Element.sizeDelta.y) - kBadgeTopMargin;
   at.y = std::min(at.y, top);
   UI_Element.anchoredPosition = at;
 }

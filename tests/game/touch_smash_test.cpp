@@ -210,13 +210,13 @@ TEST_F(TouchSmash, BadgeSitsOverTheKill) {
   EXPECT_NEAR(at.y, expected.y, 1e-3);
 }
 
-TEST_F(TouchSmash, BadgeOfAKillAtTheTopStaysOnTheScreen) {
+TEST_F(TouchSmash, BadgeOfAKillAtTheTopStaysBelowTheScoreAndHearts) {
   CheckHeart::comboInt = 1;
   SpawnKind(tags::kZombie, {0, 4.8f, 0});
   Frames(1);
   Tap({0, 4.8f});
   const eng::RectTransform& badge = *handler().combo[2];
-  EXPECT_LE(badge.CanvasRect().min.y + badge.CanvasRect().size.y, 1280 + 1e-3);
+  EXPECT_LE(badge.CanvasRect().min.y + badge.CanvasRect().size.y, 1280 - 170 + 1e-3);
 }
 
 TEST_F(TouchSmash, NothingHappensOutsideThePlayingState) {
