@@ -10,6 +10,7 @@
 #include "monsters/cap_yellow_boss.h"
 #include "monsters/ghosts_boss.h"
 #include "support/play_fixture.h"
+#include "support/strict_bounds.h"
 #include "waves/mode_spawner.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST_F(Burrowing, BurrowHeightBySign) {
       {Kind::Ghost, 3, 3, 2.99f},
   };
   SetWaveSpeed(0);
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     engine.random().ScriptInts({c.drawn});
     GameObject& boss = Spawn(c.kind, {0, c.at, 0}, {2, 4, 0.5f});
     Frames(2);
@@ -112,7 +113,7 @@ TEST_F(Burrowing, BurrowedTagAndTimeThenSurfacesForGood) {
       {Kind::Cap, tags::kCapYellow, tags::kCapYellowBurrowed, 0.5f},
       {Kind::Ghost, tags::kGhosts, tags::kUntagged, GhostsBOSS::kBurrowSeconds},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     SetWaveSpeed(1);
     engine.random().ScriptInts({0});
     engine.random().ScriptFloats({1, 3});  // where the ghost lands
@@ -198,7 +199,7 @@ TEST_F(Burrowing, BurrowSoundFollowsTheSettingAtThatMoment) {
       {Kind::Ghost, keys::kOn, keys::kOff, 0},
   };
   SetWaveSpeed(0);
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     audio.played.clear();
     prefs.SetInt(keys::kBtbSoundInt, c.at_start);
     GameObject& boss = Spawn(c.kind, {0, 1, 0});
@@ -224,16 +225,9 @@ TEST_F(Burrowing, WalksAtTheWaveSpeedAndLeavesWhileBurrowed) {
 
 TEST_F(Burrowing, BoundsAreStrict) {
   SetWaveSpeed(0);
-  struct Case {
-    Vec3 at;
-    bool stays;
-  } cases[] = {
-      {{0, -6.5f, 0}, true},   {{0, -6.51f, 0}, false}, {{0, 14.5f, 0}, true},
-      {{0, 14.51f, 0}, false}, {{3.6f, 0, 0}, true},    {{3.61f, 0, 0}, false},
-      {{-3.6f, 0, 0}, true},   {{-3.61f, 0, 0}, false},
-  };
+  const std::vector<tt_test::BoundCase> cases = tt_test::StrictBoundCases(-6.5f, 3.6f, 14.5f);
   for (Kind kind : {Kind::Cap, Kind::Ghost}) {
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
       // Burrow heights far below the field: the cap's is -20, the ghost's +(-20).
       const BossSetup deep =
           kind == Kind::Cap ? BossSetup{20, 20, 0.5f} : BossSetup{-20, -20, 0.5f};

@@ -11,6 +11,7 @@
 #include "monsters/dog_boss.h"
 #include "platform/sprite.h"
 #include "support/play_fixture.h"
+#include "support/strict_bounds.h"
 #include "waves/mode_spawner.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(DogRun, RunChoiceTable) {
       {{2, 2}, 1.0f, {0, -1, 0}, 1, false, 5, 5},
       {{2, 4}, 1.0f, {0, -1, 0}, 1, false, 5, 5},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     engine.random().ScriptInts(c.draws);
     GameObject& dog = SpawnDog({0, 2.5f, 0});
     Frames(1);
@@ -216,7 +217,7 @@ TEST_F(DogRun, BumpsByTag) {
       {tags::kChildZombie, true}, {tags::kHuge, false},     {tags::kCapYellowBurrowed, false},
       {tags::kUntagged, false},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     engine.random().ScriptInts({0});
     GameObject& dog = SpawnDog({0, 3, 0});
     Frames(1);
@@ -235,15 +236,8 @@ TEST_F(DogRun, BumpsByTag) {
 
 TEST_F(DogRun, BoundsAreStrict) {
   SetWaveSpeed(0);
-  struct Case {
-    Vec3 at;
-    bool stays;
-  } cases[] = {
-      {{0, -6.5f, 0}, true},   {{0, -6.51f, 0}, false}, {{0, 14.5f, 0}, true},
-      {{0, 14.51f, 0}, false}, {{3.6f, 0, 0}, true},    {{3.61f, 0, 0}, false},
-      {{-3.6f, 0, 0}, true},   {{-3.61f, 0, 0}, false},
-  };
-  for (const Case& c : cases) {
+  const std::vector<tt_test::BoundCase> cases = tt_test::StrictBoundCases(-6.5f, 3.6f, 14.5f);
+  for (const auto& c : cases) {
     eng::ObjectRef dog = &SpawnDog(c.at);
     Frames(1);
     EXPECT_EQ(static_cast<bool>(dog), c.stays) << c.at.x << ", " << c.at.y;

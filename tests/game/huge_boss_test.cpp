@@ -13,6 +13,7 @@
 #include "platform/skeleton.h"
 #include "play/score.h"
 #include "support/play_fixture.h"
+#include "support/strict_bounds.h"
 #include "waves/mode_spawner.h"
 
 namespace {
@@ -136,7 +137,7 @@ TEST_F(HugeBoss, DropByMode) {
       {scenes::kTimeMode, {1}, tags::kBrain},
   };
   int kills = 0;
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     LoadPlayScene(c.scene);
     GameObject& huge = SpawnHuge({0.5f, 2, 0});
     Frames(1);
@@ -176,15 +177,8 @@ TEST_F(HugeBoss, WalksAtItsOwnSpeedNotTheWaves) {
 }
 
 TEST_F(HugeBoss, BoundsAreStrictAndLeavingScoresNothing) {
-  struct Case {
-    Vec3 at;
-    bool stays;
-  } cases[] = {
-      {{0, -6.5f, 0}, true},   {{0, -6.51f, 0}, false}, {{0, 14.5f, 0}, true},
-      {{0, 14.51f, 0}, false}, {{3.6f, 0, 0}, true},    {{3.61f, 0, 0}, false},
-      {{-3.6f, 0, 0}, true},   {{-3.61f, 0, 0}, false},
-  };
-  for (const Case& c : cases) {
+  const std::vector<tt_test::BoundCase> cases = tt_test::StrictBoundCases(-6.5f, 3.6f, 14.5f);
+  for (const auto& c : cases) {
     GameObject& huge = SpawnHuge(c.at);
     Boss(huge).speed = 0;
     eng::ObjectRef ref = &huge;

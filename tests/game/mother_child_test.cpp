@@ -13,6 +13,7 @@
 #include "monsters/mother_child_boss.h"
 #include "play/check_heart.h"
 #include "support/play_fixture.h"
+#include "support/strict_bounds.h"
 #include "waves/mode_spawner.h"
 #include "waves/spawm_tranform_auto.h"
 #include "waves/survival_manager.h"
@@ -143,7 +144,7 @@ TEST_F(MotherChild, ChildDirectionFollowsTheLevelFlagOnly) {
       {&TimerModeManager::isdirection, {0, -1, 0}},
       {nullptr, {0, -1, 0}},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     SpawmTranformAuto::isdirection = SurvivalManager::isdirection = false;
     TimerModeManager::isdirection = false;
     if (c.flag) *c.flag = true;
@@ -164,7 +165,7 @@ TEST_F(MotherChild, ChildSpeedByScene) {
       {scenes::kSurvival, tags::kSurvival, 3},
       {scenes::kTimeMode, tags::kTimeMode, 4},
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     LoadPlayScene(c.scene);
     SetSpawnerSpeed(c.spawner, c.speed == 4 ? 1 : c.speed);
     GameObject& child = SpawnChild({0, 3, 0}, 4);
@@ -189,7 +190,7 @@ TEST_F(MotherChild, ChildBouncesByTag) {
   };
   SpawmTranformAuto::isdirection = true;
   SetSpawnerSpeed(tags::kReSpawm, 0);
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     GameObject& child = SpawnChild({0, 1, 0});
     Frames(1);
     GameObject& other = Obstacle(c.tag, {0.2f, 1.2f, 0});
@@ -212,7 +213,7 @@ TEST_F(MotherChild, ChildCriesOnceBelowMinusThreePointFiveWhileTheRoundIsOn) {
       {keys::kOff, false, 0},
   };
   SetSpawnerSpeed(tags::kReSpawm, 0);
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     audio.played.clear();
     prefs.SetInt(keys::kBtbSoundInt, c.setting);
     CheckHeart::overgameIs = c.round_over;
@@ -251,17 +252,9 @@ TEST_F(MotherChild, BoundsAreStrict) {
       [this](Vec3 at) -> GameObject& { return SpawnChild(at); },
       [this](Vec3 at) -> GameObject& { return SpawnChildZombie(at, 0); },
   };
-  struct Case {
-    Vec3 at;
-    bool stays;
-  } cases[] = {
-      {{0, kPos, 0}, true},   {{0, kPos - 0.01f, 0}, false},
-      {{0, kPosY, 0}, true},  {{0, kPosY + 0.01f, 0}, false},
-      {{kPosX, 0, 0}, true},  {{kPosX + 0.01f, 0, 0}, false},
-      {{-kPosX, 0, 0}, true}, {{-kPosX - 0.01f, 0, 0}, false},
-  };
+  const std::vector<tt_test::BoundCase> cases = tt_test::StrictBoundCases(kPos, kPosX, kPosY);
   for (const auto& spawn : kinds) {
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
       eng::ObjectRef o = &spawn(c.at);
       Frames(1);
       EXPECT_EQ(static_cast<bool>(o), c.stays) << c.at.x << ", " << c.at.y;

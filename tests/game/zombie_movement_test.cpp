@@ -6,6 +6,7 @@
 #include "items/each_item.h"
 #include "monsters/dog_boss.h"
 #include "support/play_fixture.h"
+#include "support/strict_bounds.h"
 #include "waves/mode_spawner.h"
 #include "waves/spawm_tranform_auto.h"
 #include "waves/survival_manager.h"
@@ -176,16 +177,9 @@ TEST_F(ZombieWalk, OnlyZombiesStrictlyAboveTheMeatLineStandStill) {
 // Each bound is strict: a zombie exactly on it stays, one just past it goes.
 TEST_F(ZombieWalk, BoundsAreStrict) {
   const templates::MonsterValues look = tuning().zombies.front();
-  struct Case {
-    Vec3 at;
-    bool stays;
-  } cases[] = {
-      {{0, look.pos, 0}, true},   {{0, look.pos - 0.01f, 0}, false},
-      {{0, look.posY, 0}, true},  {{0, look.posY + 0.01f, 0}, false},
-      {{look.posX, 0, 0}, true},  {{look.posX + 0.01f, 0, 0}, false},
-      {{-look.posX, 0, 0}, true}, {{-look.posX - 0.01f, 0, 0}, false},
-  };
-  for (const Case& c : cases) {
+  const std::vector<tt_test::BoundCase> cases =
+      tt_test::StrictBoundCases(look.pos, look.posX, look.posY);
+  for (const auto& c : cases) {
     eng::ObjectRef zombie = &SpawnZombie(c.at);
     Frames(1);
     EXPECT_EQ(static_cast<bool>(zombie), c.stays) << c.at.x << ", " << c.at.y;
