@@ -11,7 +11,6 @@
 #include "monsters/ghosts_boss.h"
 #include "support/play_fixture.h"
 #include "support/strict_bounds.h"
-#include "waves/mode_spawner.h"
 
 namespace {
 
@@ -56,9 +55,6 @@ class Burrowing : public tt_test::PlayFixture {
   static CapYellowBOSS& Boss(GameObject& o) { return *o.GetComponent<CapYellowBOSS>(); }
   static bool Burrowed(GameObject& o) {
     return o.GetComponent<eng::Animator>()->GetBool("isBurrowed");
-  }
-  void SetWaveSpeed(int speed) {
-    engine.FindWithTag(tags::kReSpawm)->GetComponent<ModeSpawner>()->speedGeneral = speed;
   }
   int BurrowSounds() const {
     return static_cast<int>(std::count(audio.played.begin(), audio.played.end(), "burrow"));

@@ -10,9 +10,9 @@
 #include "items/each_item.h"
 #include "monsters/dog_boss.h"
 #include "platform/sprite.h"
+#include "support/expect_near.h"
 #include "support/play_fixture.h"
 #include "support/strict_bounds.h"
-#include "waves/mode_spawner.h"
 
 namespace {
 
@@ -53,9 +53,6 @@ class DogRun : public tt_test::PlayFixture {
   static int Order(GameObject& o, int part) {
     return o.Child(part).GetComponent<eng::SpriteRenderer>()->sortingOrder;
   }
-  void SetWaveSpeed(int speed) {
-    engine.FindWithTag(tags::kReSpawm)->GetComponent<ModeSpawner>()->speedGeneral = speed;
-  }
   void SetMeatLine(float y) {
     engine.FindWithTag(tags::kMeatbtb)
         ->GetComponent<EachItem>()
@@ -73,10 +70,7 @@ class DogRun : public tt_test::PlayFixture {
   }
 };
 
-void ExpectNear(Vec3 a, Vec3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-4);
-  EXPECT_NEAR(a.y, b.y, 1e-4);
-}
+constexpr double kNear = 1e-4;
 
 // Draws: the choice height, then the run, then (diagonal only) the side.
 TEST_F(DogRun, RunChoiceTable) {
@@ -104,7 +98,7 @@ TEST_F(DogRun, RunChoiceTable) {
     Seconds(0.1f);
     EXPECT_TRUE(Run(dog).isPositon);
     EXPECT_FLOAT_EQ(Run(dog).speed, c.speed);
-    ExpectNear(Run(dog).direction, c.direction);
+    tt_test::ExpectNear(Run(dog).direction, c.direction, kNear);
     EXPECT_EQ(dog.localScale().x, c.scale_x);
     EXPECT_EQ(IsCheo(dog), c.cheo);
     EXPECT_EQ(Order(dog, 5), c.front_order);
@@ -197,7 +191,8 @@ TEST_F(DogRun, WallFlipsTheDiagonalAndTheMirroring) {
   engine.random().ScriptInts({0});
   GameObject& dog = SpawnDog({2.8f, 3, 0});
   Frames(1);
-  ExpectNear(Run(dog).direction, {0, -1, 0});  // a straight dog stays straight, mirrored
+  // A straight dog stays straight, mirrored.
+  tt_test::ExpectNear(Run(dog).direction, {0, -1, 0}, kNear);
   EXPECT_EQ(dog.localScale().x, -1);
   Run(dog).direction = kDirCheo;
   dog.SetPosition({-2.8f, 3, 0});
@@ -226,7 +221,7 @@ TEST_F(DogRun, BumpsByTag) {
     dog.GetComponent<eng::Animator>()->SetBool("isCheo", true);
     GameObject& other = Obstacle(c.tag, {0, 2.7f, 0});
     Frames(1);
-    ExpectNear(Run(dog).direction, c.straightens ? Vec3{0, -1, 0} : kDirCheo);
+    tt_test::ExpectNear(Run(dog).direction, c.straightens ? Vec3{0, -1, 0} : kDirCheo, kNear);
     EXPECT_EQ(IsCheo(dog), !c.straightens) << c.tag;
     EXPECT_FLOAT_EQ(Run(dog).speed, 2.2f) << c.tag;
     engine.RemoveNow(dog);

@@ -12,9 +12,9 @@
 #include "monsters/child_zombie_boss.h"
 #include "monsters/mother_child_boss.h"
 #include "play/check_heart.h"
+#include "support/expect_near.h"
 #include "support/play_fixture.h"
 #include "support/strict_bounds.h"
-#include "waves/mode_spawner.h"
 #include "waves/spawm_tranform_auto.h"
 #include "waves/survival_manager.h"
 #include "waves/timer_mode_manager.h"
@@ -58,7 +58,7 @@ eng::Template ChildTemplate(int speed) {
 class MotherChild : public tt_test::PlayFixture {
  protected:
   void SetUp() override {
-    SetSpawnerSpeed(tags::kReSpawm, 1);
+    SetWaveSpeed(1, tags::kReSpawm);
   }  // waves of speed 1 unless a test says otherwise
   GameObject& SpawnMother(Vec3 at) {
     eng::Engine::BuildScope scope(engine);
@@ -86,9 +86,6 @@ class MotherChild : public tt_test::PlayFixture {
     return o;
   }
   static ChildBOSS& Child(GameObject& o) { return *o.GetComponent<ChildBOSS>(); }
-  void SetSpawnerSpeed(std::string_view tag, int speed) {
-    engine.FindWithTag(tag)->GetComponent<ModeSpawner>()->speedGeneral = speed;
-  }
   GameObject& Obstacle(std::string_view tag, Vec3 at) {
     GameObject& o = engine.CreateObject(std::string(tag));
     o.SetTag(tag);
@@ -107,23 +104,20 @@ class MotherChild : public tt_test::PlayFixture {
   }
 };
 
-void ExpectNear(Vec3 a, Vec3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-3);
-  EXPECT_NEAR(a.y, b.y, 1e-3);
-}
+constexpr double kNear = 1e-3;
 
 TEST_F(MotherChild, MotherWalksAtTheWaveSpeedAndATouchReleasesExactlyOneChild) {
-  SetSpawnerSpeed(tags::kReSpawm, 2);
+  SetWaveSpeed(2, tags::kReSpawm);
   GameObject& mother = SpawnMother({0.5f, 3, 0});
-  ExpectNear(MovedInASecond(mother), {0, -2, 0});
+  tt_test::ExpectNear(MovedInASecond(mother), {0, -2, 0}, kNear);
   const Vec3 marker = mother.position() + Vec3{0, -0.5f, 0};
-  SetSpawnerSpeed(tags::kReSpawm, 0);  // the child stands where it is released
+  SetWaveSpeed(0, tags::kReSpawm);  // the child stands where it is released
   Press(mother.position().xy());
   Lift(mother.position().xy());
   Frames(3);
   EXPECT_EQ(CountTagged(tags::kMotherChild), 0);
   ASSERT_EQ(CountTagged(tags::kChild), 1);
-  ExpectNear(engine.FindWithTag(tags::kChild)->position(), marker);
+  tt_test::ExpectNear(engine.FindWithTag(tags::kChild)->position(), marker, kNear);
 }
 
 TEST_F(MotherChild, MotherLeavingTheFieldReleasesNoChild) {
@@ -149,7 +143,7 @@ TEST_F(MotherChild, ChildDirectionFollowsTheLevelFlagOnly) {
     TimerModeManager::isdirection = false;
     if (c.flag) *c.flag = true;
     GameObject& child = SpawnChild({-1, 1, 0});
-    ExpectNear(MovedInASecond(child), c.moved);
+    tt_test::ExpectNear(MovedInASecond(child), c.moved, kNear);
     EXPECT_EQ(child.localScale().x, 1);
     engine.RemoveNow(child);
   }
@@ -167,9 +161,9 @@ TEST_F(MotherChild, ChildSpeedByScene) {
   };
   for (const auto& c : cases) {
     LoadPlayScene(c.scene);
-    SetSpawnerSpeed(c.spawner, c.speed == 4 ? 1 : c.speed);
+    SetWaveSpeed(c.speed == 4 ? 1 : c.speed, c.spawner);
     GameObject& child = SpawnChild({0, 3, 0}, 4);
-    ExpectNear(MovedInASecond(child), {0, -static_cast<float>(c.speed), 0});
+    tt_test::ExpectNear(MovedInASecond(child), {0, -static_cast<float>(c.speed), 0}, kNear);
     EXPECT_EQ(Child(child).speed, c.speed) << c.scene;
   }
 }
@@ -189,13 +183,13 @@ TEST_F(MotherChild, ChildBouncesByTag) {
       {tags::kUntagged, diagonal},
   };
   SpawmTranformAuto::isdirection = true;
-  SetSpawnerSpeed(tags::kReSpawm, 0);
+  SetWaveSpeed(0, tags::kReSpawm);
   for (const auto& c : cases) {
     GameObject& child = SpawnChild({0, 1, 0});
     Frames(1);
     GameObject& other = Obstacle(c.tag, {0.2f, 1.2f, 0});
     Frames(1);
-    ExpectNear(Child(child).direction, c.after);
+    tt_test::ExpectNear(Child(child).direction, c.after, kNear);
     EXPECT_EQ(child.localScale().x, 1) << c.tag;
     engine.RemoveNow(child);
     engine.RemoveNow(other);
@@ -212,7 +206,7 @@ TEST_F(MotherChild, ChildCriesOnceBelowMinusThreePointFiveWhileTheRoundIsOn) {
       {keys::kOn, true, 0},
       {keys::kOff, false, 0},
   };
-  SetSpawnerSpeed(tags::kReSpawm, 0);
+  SetWaveSpeed(0, tags::kReSpawm);
   for (const auto& c : cases) {
     audio.played.clear();
     prefs.SetInt(keys::kBtbSoundInt, c.setting);
@@ -233,12 +227,12 @@ TEST_F(MotherChild, ChildCriesOnceBelowMinusThreePointFiveWhileTheRoundIsOn) {
 }
 
 TEST_F(MotherChild, ChildZombieSoundsOnceOnAppearingAndWalksAtItsOwnSpeed) {
-  SetSpawnerSpeed(tags::kReSpawm, 3);
+  SetWaveSpeed(3, tags::kReSpawm);
   for (int setting : {keys::kOn, keys::kOff}) {
     audio.played.clear();
     prefs.SetInt(keys::kBtbSoundInt, setting);
     GameObject& zombie = SpawnChildZombie({0, 3, 0}, 1.5f);
-    ExpectNear(MovedInASecond(zombie), {0, -1.5f, 0});
+    tt_test::ExpectNear(MovedInASecond(zombie), {0, -1.5f, 0}, kNear);
     EXPECT_EQ(Played("child_zombie"), setting == keys::kOn ? 1 : 0) << setting;
     EXPECT_EQ(zombie.GetComponent<eng::AudioSource>()->enabled(), setting == keys::kOn);
     engine.RemoveNow(zombie);
@@ -246,7 +240,7 @@ TEST_F(MotherChild, ChildZombieSoundsOnceOnAppearingAndWalksAtItsOwnSpeed) {
 }
 
 TEST_F(MotherChild, BoundsAreStrict) {
-  SetSpawnerSpeed(tags::kReSpawm, 0);
+  SetWaveSpeed(0, tags::kReSpawm);
   const std::function<GameObject&(Vec3)> kinds[] = {
       [this](Vec3 at) -> GameObject& { return SpawnMother(at); },
       [this](Vec3 at) -> GameObject& { return SpawnChild(at); },

@@ -5,9 +5,9 @@
 #include "core/tags.h"
 #include "items/each_item.h"
 #include "monsters/dog_boss.h"
+#include "support/expect_near.h"
 #include "support/play_fixture.h"
 #include "support/strict_bounds.h"
-#include "waves/mode_spawner.h"
 #include "waves/spawm_tranform_auto.h"
 #include "waves/survival_manager.h"
 
@@ -21,9 +21,6 @@ class ZombieWalk : public tt_test::PlayFixture {
   ZombieWalk() { SetWaveSpeed(1); }
   static ZombieMovement& Walk(GameObject& o) { return *o.GetComponent<ZombieMovement>(); }
   static bool IsLeft(GameObject& o) { return Walk(o).anim->GetBool("isLeft"); }
-  void SetWaveSpeed(int speed) {
-    engine.FindWithTag(tags::kReSpawm)->GetComponent<ModeSpawner>()->speedGeneral = speed;
-  }
   void SetMeatLine(float y) {
     GameObject* marker =
         engine.FindWithTag(tags::kMeatbtb)->GetComponent<EachItem>()->meatEndedDrag.get();
@@ -38,15 +35,12 @@ class ZombieWalk : public tt_test::PlayFixture {
   }
 };
 
-void ExpectNear(Vec3 a, Vec3 b) {
-  EXPECT_NEAR(a.x, b.x, 1e-3);
-  EXPECT_NEAR(a.y, b.y, 1e-3);
-}
+constexpr double kNear = 1e-3;
 
 TEST_F(ZombieWalk, StraightAtTheWaveSpeedOfTheSpawner) {
   SetWaveSpeed(2);
   GameObject& zombie = SpawnZombie({0, 2, 0});
-  ExpectNear(WalkedInASecond(zombie), {0, -2, 0});
+  tt_test::ExpectNear(WalkedInASecond(zombie), {0, -2, 0}, kNear);
   EXPECT_FLOAT_EQ(Walk(zombie).speed, 2);
   EXPECT_FALSE(IsLeft(zombie));
   EXPECT_GT(zombie.localScale().x, 0);
@@ -70,7 +64,7 @@ TEST_F(ZombieWalk, DiagonalSideAndMirroring) {
     *c.flag = true;
     engine.random().ScriptInts({c.side});
     GameObject& zombie = SpawnZombie({0, 3, 0});
-    ExpectNear(WalkedInASecond(zombie), c.walked);
+    tt_test::ExpectNear(WalkedInASecond(zombie), c.walked, kNear);
     EXPECT_EQ(Walk(zombie).randomRightLeft, c.side);
     EXPECT_EQ(zombie.localScale().x, c.scale_x);
     EXPECT_TRUE(IsLeft(zombie));
@@ -97,7 +91,7 @@ TEST_F(ZombieWalk, StraightZombieAtAWallIsMirroredButStaysStraight) {
   GameObject& zombie = SpawnZombie({2.6f, 3, 0});
   Frames(1);
   EXPECT_EQ(zombie.localScale().x, -1);
-  ExpectNear(WalkedInASecond(zombie), {0, -1, 0});
+  tt_test::ExpectNear(WalkedInASecond(zombie), {0, -1, 0}, kNear);
 }
 
 TEST_F(ZombieWalk, TwoDiagonalZombiesThatBumpBothTurnStraightDown) {

@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/probe.h"
+#include "support/expect_near.h"
 
 namespace tt_platform_test {
 namespace {
 
 using eng::Vec3;
 
-void ExpectNear(Vec3 actual, Vec3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-3) << "x";
-  EXPECT_NEAR(actual.y, expected.y, 1e-3) << "y";
-  EXPECT_NEAR(actual.z, expected.z, 1e-3) << "z";
-}
+constexpr double kNear = 1e-3;
 
 // The game's camera: orthographic size 5 on the 720 by 1280 headless screen, ten units back.
 class CameraTest : public EngineTest {
@@ -53,10 +50,10 @@ TEST_F(CameraTest, ScreenViewportAndWorldAgree) {
   };
   for (const Point& p : points) {
     SCOPED_TRACE(testing::Message() << "screen " << p.screen.x << ", " << p.screen.y);
-    ExpectNear(camera.ScreenToWorldPoint(p.screen), p.world);
-    ExpectNear(camera.WorldToScreenPoint(p.world), p.screen);
-    ExpectNear(camera.ViewportToWorldPoint(p.viewport), p.world);
-    ExpectNear(camera.WorldToViewportPoint(p.world), p.viewport);
+    tt_test::ExpectNear(camera.ScreenToWorldPoint(p.screen), p.world, kNear);
+    tt_test::ExpectNear(camera.WorldToScreenPoint(p.world), p.screen, kNear);
+    tt_test::ExpectNear(camera.ViewportToWorldPoint(p.viewport), p.world, kNear);
+    tt_test::ExpectNear(camera.WorldToViewportPoint(p.world), p.viewport, kNear);
   }
 }
 
@@ -65,7 +62,7 @@ TEST(CameraScreenTest, OtherScreenSizesWidenOrNarrowTheView) {
   device.screen = {1280, 720};
   eng::Engine engine({.device = &device});
   auto& camera = engine.CreateObject("camera").AddComponent<eng::Camera>();
-  ExpectNear(camera.ScreenToWorldPoint({1280, 720, 0}), {5.0f * 1280 / 720, 5, 0});
+  tt_test::ExpectNear(camera.ScreenToWorldPoint({1280, 720, 0}), {5.0f * 1280 / 720, 5, 0}, kNear);
 }
 
 }  // namespace

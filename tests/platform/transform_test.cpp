@@ -3,17 +3,14 @@
 #include <cmath>
 
 #include "platform/probe.h"
+#include "support/expect_near.h"
 
 namespace tt_platform_test {
 namespace {
 
 using eng::Vec3;
 
-void ExpectNear(Vec3 actual, Vec3 expected) {
-  EXPECT_NEAR(actual.x, expected.x, 1e-4) << "x";
-  EXPECT_NEAR(actual.y, expected.y, 1e-4) << "y";
-  EXPECT_NEAR(actual.z, expected.z, 1e-4) << "z";
-}
+constexpr double kNear = 1e-4;
 
 class TransformTest : public EngineTest {
  protected:
@@ -31,25 +28,26 @@ class TransformTest : public EngineTest {
 };
 
 TEST_F(TransformTest, WorldValuesComeThroughTheParents) {
-  ExpectNear(child.position(), {1, 4, 0});
+  tt_test::ExpectNear(child.position(), {1, 4, 0}, kNear);
   EXPECT_FLOAT_EQ(child.rotation(), 100);
-  ExpectNear(child.lossyScale(), {2, 2, 1});
+  tt_test::ExpectNear(child.lossyScale(), {2, 2, 1}, kNear);
 
   eng::GameObject& grandchild = engine.CreateObject("grandchild", &child);
   grandchild.SetLocalScale({0.5f, 3, 1});
   grandchild.SetLocalPosition({0, 1, 0});  // child's y points along world -x, turned 10 more
   float r = 100 * eng::kDegToRad;
-  ExpectNear(grandchild.position(), {1 - 2 * std::sin(r), 4 + 2 * std::cos(r), 0});
-  ExpectNear(grandchild.lossyScale(), {1, 6, 1});
+  tt_test::ExpectNear(grandchild.position(), {1 - 2 * std::sin(r), 4 + 2 * std::cos(r), 0}, kNear);
+  tt_test::ExpectNear(grandchild.lossyScale(), {1, 6, 1}, kNear);
 }
 
 TEST_F(TransformTest, SettingWorldValuesUnderAParentKeepsThemInTheWorld) {
   child.SetPosition({-3, 5, 0});
   child.SetRotation(45);
-  ExpectNear(child.position(), {-3, 5, 0});
+  tt_test::ExpectNear(child.position(), {-3, 5, 0}, kNear);
   EXPECT_FLOAT_EQ(child.rotation(), 45);
-  ExpectNear(child.localPosition(), {1.5f, 2, 0});
-  ExpectNear(parent.InverseTransformPoint(parent.TransformPoint({0.3f, -7, 2})), {0.3f, -7, 2});
+  tt_test::ExpectNear(child.localPosition(), {1.5f, 2, 0}, kNear);
+  tt_test::ExpectNear(parent.InverseTransformPoint(parent.TransformPoint({0.3f, -7, 2})),
+                      {0.3f, -7, 2}, kNear);
 }
 
 TEST_F(TransformTest, ReparentingKeepsTheWorldPlaceOnlyWhenAsked) {
@@ -57,13 +55,13 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPlaceOnlyWhenAsked) {
   other.SetLocalPosition({10, 0, 0});
 
   child.SetParent(&other, true);
-  ExpectNear(child.position(), {1, 4, 0});
+  tt_test::ExpectNear(child.position(), {1, 4, 0}, kNear);
   EXPECT_FLOAT_EQ(child.rotation(), 100);
   EXPECT_EQ(parent.childCount(), 0u);
   ASSERT_EQ(other.childCount(), 1u);
 
   child.SetParent(nullptr, false);
-  ExpectNear(child.position(), child.localPosition());
+  tt_test::ExpectNear(child.position(), child.localPosition(), kNear);
   EXPECT_EQ(other.childCount(), 0u);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/skeleton.h"
 #include "scenes/game_scenes.h"
 #include "scenes/monster_templates.h"
+#include "waves/mode_spawner.h"
 
 namespace tt_test {
 namespace {
@@ -94,6 +95,10 @@ void PlayFixture::LoadPlayScene(std::string_view name) {
 
 void PlayFixture::Frames(int count) {
   for (int i = 0; i < count; ++i) engine.RunFrame(kFrame);
+}
+
+void PlayFixture::SetWaveSpeed(int speed, std::string_view spawner_tag) {
+  engine.FindWithTag(spawner_tag)->GetComponent<ModeSpawner>()->speedGeneral = speed;
 }
 
 void PlayFixture::Seconds(float seconds) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/disk_files.h"
+#include "core/tags.h"
 #include "platform/engine.h"
 #include "scenes/monster_templates.h"
 
@@ -25,6 +26,8 @@ class PlayFixture : public ::testing::Test {
   // Loads a play scene ("Level" is loaded at start) and runs its first frame.
   void LoadPlayScene(std::string_view name);
   void Frames(int count = 1);
+  // The wave speed the scene's spawner (found by its object tag) gives the monsters it releases.
+  void SetWaveSpeed(int speed, std::string_view spawner_tag = tags::kReSpawm);
   void Seconds(float seconds);
 
   // Fingers at world points; each call is seen by the next frame.
