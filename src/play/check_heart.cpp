@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/field_kinds.h"
 #include "core/play_state.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
@@ -29,11 +30,6 @@ constexpr std::string_view kHeartCosts[] = {tags::kZombie,
                                             tags::kChildZombie,
                                             tags::kHuge,
                                             tags::kUntagged};
-
-// Kinds that hold a level clear back while one is on the field (burrowed bosses do not).
-constexpr std::string_view kFieldKinds[] = {tags::kZombie,      tags::kDog,        tags::kCapYellow,
-                                            tags::kGhosts,      tags::kHuge,       tags::kChild,
-                                            tags::kChildZombie, tags::kMotherChild};
 
 constexpr eng::Color kClockRed{1, 0, 0, 1};
 constexpr eng::Vec3 kClockFlashScale{1.4f, 1.4f, 1.2f};
@@ -201,9 +197,7 @@ bool CheckHeart::LevelCleared() const {
   const auto* waves = spawner ? spawner->GetComponent<SpawmTranformAuto>() : nullptr;
   if (!waves || !waves->finalWaved || !spawner->ActiveInHierarchy() || myheart >= kHearts)
     return false;
-  return std::none_of(std::begin(kFieldKinds), std::end(kFieldKinds), [this](std::string_view tag) {
-    return engine().FindWithTag(tag) != nullptr;
-  });
+  return !AnyKindOnField(engine());
 }
 
 void CheckHeart::ClearLevel() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/effect_sound.h"
+#include "core/field_kinds.h"
 #include "core/saved_keys.h"
 #include "core/tags.h"
 #include "platform/engine.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-constexpr std::string_view kMonsterTags[] = {
-    tags::kZombie, tags::kDog,   tags::kCapYellow,   tags::kGhosts,
-    tags::kHuge,   tags::kChild, tags::kChildZombie, tags::kMotherChild};
 constexpr int kNoDogsBelowLevel = 6;
 constexpr int kBossRangeByThirdsUpTo = 20;
 constexpr int kFinalExtraFollowers = 3;
@@ -66,9 +64,7 @@ void SpawmTranformAuto::ExtendForLevel(int level) {
 
 bool SpawmTranformAuto::FieldEmpty() const {
   if (checkFinalObject) return false;
-  return std::none_of(
-      std::begin(kMonsterTags), std::end(kMonsterTags),
-      [this](std::string_view tag) { return engine().FindWithTag(tag) != nullptr; });
+  return !AnyKindOnField(engine());
 }
 
 void SpawmTranformAuto::OnFrame() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/field_kinds.h"
 #include "core/play_state.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
@@ -24,10 +25,6 @@
 namespace {
 
 using eng::GameObject;
-
-constexpr std::string_view kMonsterTags[] = {
-    tags::kZombie, tags::kDog,   tags::kCapYellow,   tags::kGhosts,
-    tags::kHuge,   tags::kChild, tags::kChildZombie, tags::kMotherChild};
 
 class Round : public tt_test::PlayFixture {
  protected:
@@ -64,7 +61,7 @@ class Round : public tt_test::PlayFixture {
   // a stand-in of `left` stays behind when one is named.
   void FinishLastWave(int lost, std::string_view left = "") {
     for (int i = 0; i < lost; ++i) ReachLine(tags::kZombie);
-    for (std::string_view tag : kMonsterTags)
+    for (std::string_view tag : kFieldKinds)
       for (GameObject* o : engine.FindAllWithTag(tag)) engine.RemoveNow(*o);
     if (!left.empty()) SpawnKind(left, {0, 2, 0});
     SpawmTranformAuto& waves =

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/disk_files.h"
+#include "core/field_kinds.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
 #include "core/tags.h"
@@ -21,10 +22,6 @@
 namespace {
 
 using eng::GameObject;
-
-constexpr std::string_view kMonsterTags[] = {
-    tags::kZombie, tags::kDog,   tags::kCapYellow,   tags::kGhosts,
-    tags::kHuge,   tags::kChild, tags::kChildZombie, tags::kMotherChild};
 
 // The shipped data, with level texts that a test may replace.
 class TestResources : public eng::Resources {
@@ -66,7 +63,7 @@ class Spawner : public ::testing::Test {
   LevelManager& level() { return *spawner().levelManager; }
   std::vector<GameObject*> Monsters() {
     std::vector<GameObject*> all;
-    for (std::string_view tag : kMonsterTags)
+    for (std::string_view tag : kFieldKinds)
       for (GameObject* o : engine->FindAllWithTag(tag)) all.push_back(o);
     return all;
   }
