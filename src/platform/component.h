@@ -29,6 +29,8 @@ class Component {
   void SetEnabled(bool enabled);
   // Enabled, and its object active with all its parents.
   bool IsActiveAndEnabled() const;
+  // Its before-the-first-frame call has run; until then it hears no physics events.
+  bool started() const { return started_; }
 
   // Starts a timed routine owned by this component; its first step runs at once.
   void StartRoutine(Routine routine);

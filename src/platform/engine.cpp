@@ -67,6 +67,7 @@ void Engine::RunFrame(float real_delta) {
   RunStarts();
   RunUpdates();
   scheduler_.RunTimed(time_);
+  RunStarts();  // objects made during the frame start before their first physics events
   physics_.Step(time_.deltaTime(), transform_version_);
   render_list_.Build(*this);
   scheduler_.RunEndOfFrame(time_);

@@ -1,7 +1,8 @@
 // The engine: owns the scene objects and the systems, and runs one frame in a fixed order:
 //  1 input and button clicks, 2 before-the-first-frame calls, 3 per-frame handlers (creation
-//  order), 4 timed routines and delayed actions, 5 physics events, 6 render list, 7 end-of-frame
-//  routines, 8 removals, then a scene load asked for during the frame.
+//  order), 4 timed routines and delayed actions, 5 before-the-first-frame calls of what steps 3
+//  and 4 made, 6 physics events, 7 render list, 8 end-of-frame routines, 9 removals, then a
+//  scene load asked for during the frame.
 #pragma once
 
 #include <cstdint>

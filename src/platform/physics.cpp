@@ -118,11 +118,12 @@ bool Physics::RidesABody(const Collider& collider) const {
 
 namespace {
 
-// Calls `handler` on every component the object has now (a handler may add more).
+// Calls `handler` on every started component the object has now (a handler may add more).
 template <class F>
 void TellAll(GameObject& object, F handler) {
   std::vector<Component*> targets;
-  for (auto& c : object.components()) targets.push_back(c.get());
+  for (auto& c : object.components())
+    if (c->started()) targets.push_back(c.get());
   for (Component* c : targets) handler(*c);
 }
 

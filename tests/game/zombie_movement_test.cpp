@@ -2,6 +2,9 @@
 // bumps, the meat line, the strict bounds and the meat warning sign.
 #include "monsters/zombie_movement.h"
 
+#include <functional>
+#include <utility>
+
 #include "core/tags.h"
 #include "items/each_item.h"
 #include "monsters/dog_boss.h"
@@ -117,6 +120,39 @@ TEST_F(ZombieWalk, BumpingTheHugeBossSetsSpeedToOnePointSix) {
     EXPECT_EQ(Walk(zombie).direction, (Vec3{0, 1, 0}));
     engine.RemoveNow(zombie);
     engine.RemoveNow(huge);
+  }
+}
+
+// Runs one piece of work inside the next frame, as a spawner does.
+class DuringAFrame : public eng::Component {
+ public:
+  std::function<void()> work;
+  void OnFrame() override {
+    if (work) std::exchange(work, {})();
+  }
+};
+
+// A zombie a spawner makes on top of another monster starts first and then takes the bump.
+TEST_F(ZombieWalk, BornTouchingABossTheBumpHolds) {
+  struct Case {
+    std::string_view boss;
+    float speed;
+  } cases[] = {{tags::kCapYellow, 3}, {tags::kHuge, 1.6f}};
+  auto& during = engine.CreateObject("spawner").AddComponent<DuringAFrame>();
+  for (const Case& c : cases) {
+    SetWaveSpeed(3);
+    SpawmTranformAuto::isdirection = true;
+    GameObject& boss = SpawnKind(c.boss, {0, 3.5f, 0});
+    Frames(1);
+    eng::ObjectRef zombie;
+    during.work = [&] { zombie = &SpawnZombie({0, 3, 0}); };
+    Frames(1);
+    ASSERT_TRUE(zombie) << c.boss;
+    EXPECT_EQ(Walk(*zombie).direction, (Vec3{0, 1, 0})) << c.boss;
+    EXPECT_FALSE(IsLeft(*zombie)) << c.boss;
+    EXPECT_FLOAT_EQ(Walk(*zombie).speed, c.speed) << c.boss;
+    engine.RemoveNow(*zombie);
+    engine.RemoveNow(boss);
   }
 }
 

@@ -15,16 +15,17 @@ TEST_F(EngineObjectsTest, NewComponentIsCreatedAtOnceAndStartsBeforeItsFirstFram
   EXPECT_EQ(Take(), (Journal{"a:FirstFrame", "a:Frame", "a:Frame"}));
 }
 
-TEST_F(EngineObjectsTest, ObjectCreatedDuringAFrameStartsInTheNextFrame) {
+TEST_F(EngineObjectsTest, ObjectCreatedDuringAFrameStartsInThatFrameAndRunsFromTheNext) {
   Probe& spawner = Probed("spawner", false);
   spawner.onFrame = [&] {
     if (engine.time().frameCount() == 2) Probed("child");
   };
   Take();
   Frames(2);
-  EXPECT_EQ(Take(), (Journal{"spawner:FirstFrame", "child:Create", "child:Enabled"}));
+  EXPECT_EQ(Take(), (Journal{"spawner:FirstFrame", "child:Create", "child:Enabled",
+                             "child:FirstFrame"}));
   Frames(1);
-  EXPECT_EQ(Take(), (Journal{"child:FirstFrame", "child:Frame"}));
+  EXPECT_EQ(Take(), (Journal{"child:Frame"}));
 }
 
 TEST_F(EngineObjectsTest, PerFrameHandlersRunInComponentCreationOrder) {

@@ -113,6 +113,29 @@ TEST_F(PhysicsTest, TwoSolidBodiesTellBothSidesTheyCollidedOnce) {
   EXPECT_EQ(Events(), (Journal{"zombie:Collide stone", "stone:Collide zombie"}));
 }
 
+// A thing born touching another (made by a per-frame handler, or switched on only later)
+// starts before it hears of the touch, so what it sets up first cannot undo what the touch does.
+TEST_F(PhysicsTest, NoEventReachesAComponentBeforeItsFirstFrame) {
+  Add("boss", {0, 0, 0}, false, true);
+  Probe& spawner = Probed("spawner", false);
+  spawner.onFrame = [&] {
+    if (engine.time().frameCount() == 2) Add("zombie", {0.5f, 0, 0}, false, true);
+  };
+  Frames(1);
+  Take();
+  Frames(1);
+  EXPECT_EQ(Take(), (Journal{"zombie:FirstFrame", "boss:Collide zombie", "zombie:Collide boss"}));
+
+  eng::GameObject& late = Object(Add("late", {-0.5f, 0, 0}, false, true));
+  Probe& sleeper = *late.GetComponent<Probe>();
+  sleeper.SetEnabled(false);
+  Frames(2);
+  EXPECT_EQ(Events(), (Journal{"late:Disabled", "boss:Collide late"}));
+  sleeper.SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(Take(), (Journal{"late:Enabled", "late:FirstFrame"}));
+}
+
 TEST_F(PhysicsTest, EventsNeedABodyOnOneSideItsOwnOrAParents) {
   Add("grave", {0, 0, 0}, true, false);
   Add("wall", {0, 0, 0}, false, false);
