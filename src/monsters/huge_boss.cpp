@@ -1,6 +1,7 @@
 #include "monsters/huge_boss.h"
 
 #include "core/effect_sound.h"
+#include "core/saved_counter.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "monsters/monster_bounds.h"
@@ -31,8 +32,7 @@ void HugeBOSS::WaitAnitionFinish() {
   eng::GameObject& self = gameObject();
   Score::score += hugeScore;
   DropPickup();
-  ++fatInt;
-  engine().prefs().SetInt(keys::Object(keys::kHugeKilled), fatInt);
+  fatInt = CountUp(engine().prefs(), keys::Object(keys::kHugeKilled));
   const eng::Vec3 splash_at = self.childCount() > 0 ? self.Child(0).position() : self.position();
   engine().Instantiate(blood, splash_at, self.rotation());
   if (eng::Animator* animator = animr.get()) animator->SetEnabled(false);  // freezes its pose

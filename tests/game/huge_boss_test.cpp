@@ -109,6 +109,17 @@ TEST_F(HugeBoss, HeldUntilItsHoldAnimationEndsDies) {
   EXPECT_FALSE(ref);
 }
 
+// Both started while the count was 4; each kill still adds exactly one.
+TEST_F(HugeBoss, TwoAliveAtOnceCountTwoKills) {
+  prefs.SetInt(keys::Object(keys::kHugeKilled), 4);
+  GameObject& left = SpawnHuge({-1.5f, 1, 0});
+  GameObject& right = SpawnHuge({1.5f, 1, 0});
+  Frames(1);
+  Boss(left).WaitAnitionFinish();
+  Boss(right).WaitAnitionFinish();
+  EXPECT_EQ(prefs.GetInt(keys::Object(keys::kHugeKilled), 0), 6);
+}
+
 TEST_F(HugeBoss, LiftingBeforeTheHoldEndsLetsItRunOn) {
   GameObject& huge = SpawnHuge({0, 1, 0});
   eng::ObjectRef ref = &huge;
