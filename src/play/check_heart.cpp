@@ -45,6 +45,7 @@ eng::AudioSource* SourceOf(const eng::ObjectRef& holder) {
 
 CheckHeart::CheckHeart() {
   RegisterAction("ShowAds", [this] { ShowAds(); });
+  RegisterAction("CheckBonusVideo", [this] { CheckBonusVideo(); });
 }
 
 bool CheckHeart::InScene(std::string_view scene) const {
@@ -115,7 +116,9 @@ void CheckHeart::FlashClock(bool on) {
   clock->gameObject().SetLocalScale(on ? kClockFlashScale : eng::Vec3{1, 1, 1});
 }
 
+// A round already lost (a touched child) is not lost again when its clock runs out.
 void CheckHeart::RunOutClock() {
+  if (isOverGame) return;
   isTimeModeOver = true;
   PlayRoundOverSound();
 }
@@ -149,7 +152,7 @@ void CheckHeart::Vibrate() {
 }
 
 void CheckHeart::OnFrame() {
-  if ((myheart >= kHearts && !isOverGame) || isTimeModeOver) LoseRound();
+  if (!isOverGame && (myheart >= kHearts || isTimeModeOver)) LoseRound();
   if (InScene(scenes::kLevel) && !UIStoryManager::isDialog) {
     if (eng::Text* text = scoreNow.get()) text->text = "score " + std::to_string(Score::score);
     if (LevelCleared()) ClearLevel();

@@ -235,6 +235,35 @@ TEST_F(Round, TimePickupInTheLastMomentsKeepsTheRoundGoing) {
   }
 }
 
+// A touched child loses the round; the clock running out afterwards does not lose it again.
+TEST_F(Round, TimeRushLostByTheChildEndsOnceWhenTheClockRunsOut) {
+  prefs.SetInt(keys::kCoinScore, 1000);
+  LoadPlayScene(scenes::kTimeMode);
+  CheckHeart::timerDefault = 2;
+  SpawnKind(tags::kChild, {0, 1, 0});
+  Frames(1);
+  Score::score = 100;
+  Tap({0, 1});
+  const int vibrations = device.vibrations;
+  RunClockTo(0);
+  Seconds(2);
+  EXPECT_EQ(prefs.GetInt(keys::kCoinScore, 0), 1100);
+  EXPECT_EQ(Played("game_over"), 1);
+  EXPECT_EQ(device.vibrations, vibrations);
+  EXPECT_TRUE(gameOver().activeSelf());
+}
+
+// A scene control can grant the clear's video bonus by name: 2 x stars - 2 brains.
+TEST_F(Round, CheckBonusVideoIsANamedAction) {
+  PlayLevel(3, 3, 10);
+  FinishLastWave(0);
+  ASSERT_TRUE(levelClear().activeSelf());
+  const int brains = IAPZombie::countBrainHit;
+  EXPECT_TRUE(round().CallAction("CheckBonusVideo"));
+  EXPECT_EQ(IAPZombie::countBrainHit, brains + 4);
+  EXPECT_EQ(prefs.GetInt(keys::kCountBrainHit, 0), brains + 4);
+}
+
 // Seconds left by a time-rush round that was left early never end a round of another mode.
 TEST_F(Round, OtherModesStartWithTheClockAtZero) {
   for (std::string_view scene : {scenes::kLevel, scenes::kSurvival}) {
