@@ -12,6 +12,11 @@ namespace eng {
 struct Rect {
   Vec2 min, size;
   Vec2 center() const { return {min.x + size.x * 0.5f, min.y + size.y * 0.5f}; }
+  Vec2 max() const { return min + size; }
+  // Whether the two share some area (touching edges do not count).
+  bool Overlaps(const Rect& o) const {
+    return min.x < o.max().x && o.min.x < max().x && min.y < o.max().y && o.min.y < max().y;
+  }
 };
 
 // Root of a user interface. Its drawing-layer name is also read by the game as a state.

@@ -5,6 +5,7 @@
 
 #include "core/effect_sound.h"
 #include "core/play_state.h"
+#include "core/saved_counter.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
@@ -18,6 +19,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/skeleton.h"
+#include "play/badge_placement.h"
 #include "play/check_heart.h"
 #include "play/score.h"
 #include "services/iap_zombie.h"
@@ -26,7 +28,6 @@ namespace {
 
 constexpr float kCheckUpAboveScreen = 20;
 constexpr float kCheckDownBelowScreen = -40;
-constexpr float kBadgeTopMargin = 170;  // canvas units kept free at the top for the score and hearts
 
 }  // namespace
 
@@ -144,13 +145,13 @@ bool CheckMultiTouch::Smash(eng::GameObject& hit) {
     LeaveCorpse<ChildZombieBoss>(hit);
     Score::score += childZombieScore;
   } else if (tag == tags::kChild) {
+    vibrateInt = engine().prefs().GetInt(keys::kVibrateInt, keys::kOn);  // as set right now
     if (vibrateInt == keys::kOn) engine().device().Vibrate();
     PlayClip(kChildClip);
     LeaveCorpse<ChildBOSS>(hit);
     CheckHeart::myheart = 3;
   } else if (tag == tags::kZombie) {
-    zombieInt += 1;
-    engine().prefs().SetInt(keys::Object(keys::kZombiesKilled), zombieInt);
+    zombieInt = CountUp(engine().prefs(), keys::Object(keys::kZombiesKilled));
     PlayKillSound();
     LeaveCorpse<ZombieMovement>(hit);
     combo += 1;
@@ -158,8 +159,7 @@ bool CheckMultiTouch::Smash(eng::GameObject& hit) {
     Score::score += zombieScore + combo;
   } else if (tag == tags::kDog) {
     PlayKillSound();
-    dogInt += 1;
-    engine().prefs().SetInt(keys::Object(keys::kDogsKilled), dogInt);
+    dogInt = CountUp(engine().prefs(), keys::Object(keys::kDogsKilled));
     LeaveCorpse<DogBOSS>(hit);
     ComboKill(dogScore, hit);
   } else {
@@ -206,6 +206,7 @@ void CheckMultiTouch::ShowComboBadge(const eng::GameObject& hit) {
   if (object.childCount() > 0)
     if (auto* text = object.Child(0).GetComponent<eng::Text>()) text->text = std::to_string(value);
   Convert(hit, *badge);
+  KeepBadgeInView(*badge);
   object.SetActive(true);
 }
 
@@ -218,11 +219,20 @@ void CheckMultiTouch::Convert(const eng::GameObject& WorldObject, eng::RectTrans
   const eng::Vec3 viewport = camera->WorldToViewportPoint(WorldObject.position());
   eng::Vec2 at{viewport.x * size.x - 0.5f * size.x, viewport.y * size.y - 0.45f * size.y};
   if (at.x > 100) at.x -= 80;
-  // A kill at the very top would put the badge off the screen or over the score and hearts:
-  // it stays just below them.
-  const float top = 0.5f * (size.y - UI_Element.sizeDelta.y) - kBadgeTopMargin;
-  at.y = std::min(at.y, top);
   UI_Element.anchoredPosition = at;
+}
+
+// A kill near an edge or under the HUD would hide its badge: it moves only as far as it must.
+void CheckMultiTouch::KeepBadgeInView(eng::RectTransform& badge) {
+  const eng::GameObject* canvas = engine().FindWithTag(tags::kCanvas);
+  const auto* root = canvas ? canvas->GetComponent<eng::RectTransform>() : nullptr;
+  if (!root) return;
+  std::vector<eng::Rect> hud;
+  for (const eng::Ref<eng::RectTransform>& piece : hudKeepClear)
+    if (const eng::RectTransform* rect = piece.get(); rect && rect->IsActiveAndEnabled())
+      hud.push_back(rect->CanvasRect());
+  badge.anchoredPosition =
+      badge.anchoredPosition + BadgeShiftIntoView(badge.CanvasRect(), root->CanvasRect(), hud);
 }
 
 void CheckMultiTouch::PlayClip(int index) {

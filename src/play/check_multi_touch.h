@@ -40,7 +40,8 @@ class CheckMultiTouch : public eng::Component {
   eng::Ref<eng::Text> bonusTxt;
   eng::ObjectRef checkDown;
   eng::ObjectRef checkUp;
-  std::vector<eng::Ref<eng::RectTransform>> combo;  // ten badges, a text as first child
+  std::vector<eng::Ref<eng::RectTransform>> combo;         // ten badges, a text as first child
+  std::vector<eng::Ref<eng::RectTransform>> hudKeepClear;  // HUD pieces a badge never covers
   std::vector<eng::Vec3> circleRaycastVt = std::vector<eng::Vec3>(4);
   float offset = 0;
   std::vector<eng::Ref<eng::Collider>> hittt;
@@ -65,6 +66,7 @@ class CheckMultiTouch : public eng::Component {
   // +1 to the combo; from a combo of 2 on, base points plus the combo and the badge.
   void ComboKill(int base, const eng::GameObject& hit);
   void ShowComboBadge(const eng::GameObject& hit);
+  void KeepBadgeInView(eng::RectTransform& badge);
   void PlayClip(int index);
   void PlayKillSound();
 };

@@ -25,6 +25,7 @@ LevelManager& AddLevelManager(eng::Engine& engine, eng::GameObject& canvas) {
   auto& manager = holder.AddComponent<LevelManager>();
   eng::RectTransform& label =
       AddWidget(engine, canvas, "LevelLabel", {0.5f, 1}, {0, -48}, {360, 64});
+  KeepBadgesClearOf(engine, label);
   auto& text = label.gameObject().AddComponent<eng::Text>();
   text.fontSize = 44;
   manager.txt = &text;
@@ -55,6 +56,7 @@ eng::GameObject& AddBanner(eng::Engine& engine, eng::GameObject& canvas) {
 eng::GameObject& AddWaveBar(eng::Engine& engine, eng::GameObject& canvas) {
   eng::RectTransform& bar =
       AddWidget(engine, canvas, "WaveSlider", {0.5f, 1}, {0, -104}, {420, 28});
+  KeepBadgesClearOf(engine, bar);
   auto& slider = bar.gameObject().AddComponent<eng::Slider>();
   slider.backSprite = "ui/wave_bar_back";
   slider.fillSprite = "ui/wave_bar_fill";

@@ -82,6 +82,7 @@ eng::Text& AddCanvas(eng::Engine& engine, CheckMultiTouch& touch) {
   rect.anchorMin = rect.anchorMax = {0, 1};
   rect.anchoredPosition = {90, -60};
   rect.sizeDelta = {140, 60};
+  touch.hudKeepClear.emplace_back(&rect);
   return bonus.AddComponent<eng::Text>();
 }
 
@@ -125,4 +126,10 @@ void BuildPlayField(eng::Engine& engine, const templates::TouchPoints& points) {
   CheckMultiTouch& touch = AddTouchHandler(engine, points);
   touch.bonusTxt = &AddCanvas(engine, touch);
   AddMeatButton(engine);
+}
+
+void KeepBadgesClearOf(eng::Engine& engine, eng::RectTransform& piece) {
+  if (eng::GameObject* handler = engine.FindWithTag(tags::kMultiTouch))
+    if (auto* touch = handler->GetComponent<CheckMultiTouch>())
+      touch->hudKeepClear.emplace_back(&piece);
 }

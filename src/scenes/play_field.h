@@ -7,6 +7,10 @@
 
 namespace eng {
 class Engine;
-}
+class RectTransform;
+}  // namespace eng
 
 void BuildPlayField(eng::Engine& engine, const templates::TouchPoints& points);
+
+// A HUD piece of the scene: combo badges never cover it.
+void KeepBadgesClearOf(eng::Engine& engine, eng::RectTransform& piece);

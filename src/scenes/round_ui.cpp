@@ -14,6 +14,7 @@
 #include "play/score.h"
 #include "scenes/animations.h"
 #include "scenes/field_layout.h"
+#include "scenes/play_field.h"
 #include "scenes/widget_builders.h"
 #include "ui/animation_cue.h"
 #include "ui/background_music.h"
@@ -152,9 +153,10 @@ CheckHeart& AddRoundController(eng::Engine& engine, eng::GameObject& spawner) {
 void AddHearts(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
   for (int i = 0; i < CheckHeart::kHearts; ++i) {
     const float x = kHeartRightX - static_cast<float>(i) * kHeartGap;
-    eng::GameObject& heart =
-        AddWidget(engine, canvas, "Heart" + std::to_string(i), {1, 1}, {x, kTopRowY}, kHeartSize)
-            .gameObject();
+    eng::RectTransform& rect =
+        AddWidget(engine, canvas, "Heart" + std::to_string(i), {1, 1}, {x, kTopRowY}, kHeartSize);
+    KeepBadgesClearOf(engine, rect);
+    eng::GameObject& heart = rect.gameObject();
     heart.AddComponent<eng::Image>().sprite = "ui/heart";
     heart.AddComponent<eng::Animator>().controller = anims::Heart();
     heart.AddComponent<AnimationCue>("HeartLost").source = AddSource(heart, kHeartLostClip);
@@ -166,6 +168,7 @@ Score& AddScoreKeeper(eng::Engine& engine, eng::GameObject& canvas) {
   eng::GameObject& keeper = engine.CreateObject("Score");
   auto& score = keeper.AddComponent<Score>();
   score.txtScore = &AddText(engine, canvas, "ScoreText", {0, 1}, kScoreAt, kScoreSize, kLineFont);
+  KeepBadgesClearOf(engine, *score.txtScore->gameObject().GetComponent<eng::RectTransform>());
   score.survivalInt.assign(kHighScoreRows, 0);
   score.timeRushInt.assign(kHighScoreRows, 0);
   score.checkMulti = engine.FindWithTag(tags::kMultiTouch);
@@ -175,6 +178,7 @@ Score& AddScoreKeeper(eng::Engine& engine, eng::GameObject& canvas) {
 void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
   round.timerTXT =
       &AddText(engine, canvas, "Clock", {0.5f, 1}, {0, kTopRowY}, kClockSize, kClockFont);
+  KeepBadgesClearOf(engine, *round.timerTXT->gameObject().GetComponent<eng::RectTransform>());
 }
 
 void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,

@@ -133,6 +133,16 @@ TEST_F(TouchSmash, TouchedChildLosesTheRoundAtOnce) {
   EXPECT_EQ(Corpses().size(), 1u);
 }
 
+// Vibration switched off in the middle of a round holds for the next touched child.
+TEST_F(TouchSmash, ChildTouchReadsTheVibrationSettingAtTheTouch) {
+  SpawnKind(tags::kChild, {0, 0, 0});
+  Frames(1);
+  prefs.SetInt(keys::kVibrateInt, keys::kOff);
+  Tap({0, 0});
+  EXPECT_EQ(CheckHeart::myheart, 3);
+  EXPECT_EQ(device.vibrations, 0);
+}
+
 TEST_F(TouchSmash, UnlistedTagsAreLeftAlone) {
   for (std::string_view tag : {tags::kHuge, tags::kCapYellowBurrowed, tags::kUntagged}) {
     LoadPlayScene(scenes::kLevel);
@@ -210,13 +220,44 @@ TEST_F(TouchSmash, BadgeSitsOverTheKill) {
   EXPECT_NEAR(at.y, expected.y, 1e-3);
 }
 
-TEST_F(TouchSmash, BadgeOfAKillAtTheTopStaysBelowTheScoreAndHearts) {
-  CheckHeart::comboInt = 1;
-  SpawnKind(tags::kZombie, {0, 4.8f, 0});
-  Frames(1);
-  Tap({0, 4.8f});
-  const eng::RectTransform& badge = *handler().combo[2];
-  EXPECT_LE(badge.CanvasRect().min.y + badge.CanvasRect().size.y, 1280 - 170 + 1e-3);
+// A kill under the HUD or by an edge: the badge stays on screen and off every HUD piece, and
+// moves no farther than that asks (a little higher would cover a piece or leave the screen).
+TEST_F(TouchSmash, BadgeNearTheTopOrAnEdgeMovesOnlyAsFarAsItMust) {
+  struct Case {
+    Vec2 kill;
+    bool under_hud;
+  } cases[] = {{{-2.3f, 4.8f}, true},
+               {{0, 4.8f}, true},
+               {{2.3f, 4.8f}, true},
+               {{-2.7f, 0}, false},
+               {{0, 0}, false}};
+  auto clear = [&](eng::Rect r) {
+    bool clear = r.min.x >= 0 && r.max().x <= 720 && r.min.y >= 0 && r.max().y <= 1280;
+    for (const auto& piece : handler().hudKeepClear)
+      if (piece->IsActiveAndEnabled() && r.Overlaps(piece->CanvasRect())) clear = false;
+    return clear;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kill.x << ", " << c.kill.y);
+    CheckHeart::comboInt = 1;
+    SpawnKind(tags::kZombie, {c.kill.x, c.kill.y, 0});
+    Frames(1);
+    Tap(c.kill);
+    const eng::Rect badge = handler().combo[2]->CanvasRect();
+    const float over_kill =
+        engine.MainCamera()->WorldToViewportPoint({c.kill.x, c.kill.y, 0}).y * 1280 + 64;
+    EXPECT_TRUE(clear(badge));
+    if (c.under_hud) {
+      eng::Rect higher = badge;
+      higher.min.y += 8;
+      EXPECT_FALSE(clear(higher)) << "pushed farther down than the HUD asks";
+      EXPECT_LT(badge.center().y, over_kill);
+    } else {
+      EXPECT_NEAR(badge.center().y, over_kill, 1e-3) << "over the kill";
+    }
+    Seconds(1.5f);
+  }
+  EXPECT_GE(handler().hudKeepClear.size(), 6u);  // hearts, score, label, wave bar, brains
 }
 
 TEST_F(TouchSmash, NothingHappensOutsideThePlayingState) {

@@ -22,8 +22,8 @@ TEST_F(EngineObjectsTest, ObjectCreatedDuringAFrameStartsInThatFrameAndRunsFromT
   };
   Take();
   Frames(2);
-  EXPECT_EQ(Take(), (Journal{"spawner:FirstFrame", "child:Create", "child:Enabled",
-                             "child:FirstFrame"}));
+  EXPECT_EQ(Take(),
+            (Journal{"spawner:FirstFrame", "child:Create", "child:Enabled", "child:FirstFrame"}));
   Frames(1);
   EXPECT_EQ(Take(), (Journal{"child:Frame"}));
 }
