@@ -2,47 +2,39 @@
 // cost linear in the number of objects.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
-#include "common/disk_files.h"
+#include "bench_scene.h"
 #include "core/scene_names.h"
-#include "core/shared_values.h"
-#include "platform/engine.h"
 #include "scenes/game_scenes.h"
 #include "scenes/monster_templates.h"
-#include "ui/ui_manager.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using bench::kFrame;
 
 // A level field with `count` zombies on a grid one unit apart, beside the field so that they
 // walk in step and never touch each other or the walls.
 struct Crowd {
   explicit Crowd(int count) {
-    ResetSharedValues();
-    UIManager::level = 1;
-    RegisterGameScenes(engine);
-    engine.LoadScene(std::string(scenes::kLevel));
-    templates::MonsterValues look = LoadMonsterTuning(engine).value().zombies.front();
+    game.Load(scenes::kLevel, 1);
+    templates::MonsterValues look = LoadMonsterTuning(game.engine).value().zombies.front();
     look.pos = -1e6f;
     look.posX = look.posY = 1e6f;
     eng::Template zombie = templates::Zombie(look, 3);
     for (int i = 0; i < count; ++i)
-      engine.Instantiate(
+      game.engine.Instantiate(
           zombie, {4.0f + static_cast<float>(i % 100), 14.5f - static_cast<float>(i / 100), 0}, 0);
-    engine.RunFrame(kFrame);
+    game.engine.RunFrame(kFrame);
   }
-  app::DiskFiles files;
-  eng::FolderResources resources{files, TT_DATA_DIR};
-  eng::Engine engine{eng::EngineServices{
-      .prefs = nullptr, .audio = nullptr, .device = nullptr, .resources = &resources, .seed = 1}};
+  bench::GameEngine game;
 };
 
 void BM_Frame(benchmark::State& state) {
   Crowd crowd(static_cast<int>(state.range(0)));
-  for (auto _ : state) crowd.engine.RunFrame(kFrame);
+  for (auto _ : state) crowd.game.engine.RunFrame(kFrame);
   state.SetComplexityN(state.range(0));
+  state.counters["per_object"] = benchmark::Counter(
+      static_cast<double>(state.range(0)),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Frame)->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::oN);
 
@@ -51,7 +43,7 @@ void BM_PointQuery(benchmark::State& state) {
   float x = 4;
   float y = 14.5f;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(crowd.engine.OverlapPoint({x, y}));
+    benchmark::DoNotOptimize(crowd.game.engine.OverlapPoint({x, y}));
     x = x > 100 ? 4 : x + 1.37f;
     y = y < -80 ? 14.5f : y - 0.71f;
   }

@@ -1,0 +1,29 @@
+#include "bench_scene.h"
+
+#include <string>
+
+#include "core/shared_values.h"
+#include "scenes/game_scenes.h"
+#include "ui/ui_manager.h"
+
+namespace bench {
+
+GameEngine::GameEngine()
+    : resources(files, TT_DATA_DIR),
+      engine(eng::EngineServices{.prefs = nullptr,
+                                 .audio = nullptr,
+                                 .device = nullptr,
+                                 .resources = &resources,
+                                 .seed = 1}) {
+  ResetSharedValues();
+  RegisterGameScenes(engine);
+  monsters = templates::BuildMonsterSet(LoadMonsterTuning(engine).value());
+}
+
+void GameEngine::Load(std::string_view scene, int level) {
+  UIManager::level = level;
+  engine.LoadScene(std::string(scene));
+  engine.RunFrame(kFrame);
+}
+
+}  // namespace bench

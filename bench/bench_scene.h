@@ -1,0 +1,25 @@
+// Shared set-up of the benchmarks: an engine on the shipped data with the game's scenes.
+#pragma once
+
+#include <string_view>
+
+#include "common/disk_files.h"
+#include "platform/engine.h"
+#include "scenes/monster_templates.h"
+
+namespace bench {
+
+inline constexpr float kFrame = 1.0f / 60;
+
+struct GameEngine {
+  GameEngine();
+  // Loads a play scene at `level` and runs its first frame.
+  void Load(std::string_view scene, int level);
+
+  app::DiskFiles files;
+  eng::FolderResources resources;
+  eng::Engine engine;
+  templates::MonsterSet monsters;
+};
+
+}  // namespace bench

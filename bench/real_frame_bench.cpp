@@ -1,0 +1,94 @@
+// The game's own heaviest moments: a level-100 field crowded with every monster kind and many
+// corpses, and a whole 90-second round of level 100 played by the autoplayer (no drawing by a
+// front end: the frame's logic and its render list).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench_scene.h"
+#include "common/autoplayer.h"
+#include "core/field_kinds.h"
+#include "core/scene_names.h"
+#include "play/check_heart.h"
+#include "scenes/monster_templates.h"
+
+namespace {
+
+using bench::kFrame;
+
+constexpr int kMonsters = 40;
+constexpr int kCorpses = 60;
+constexpr int kFramesPerSetUp = 60;  // a second of play, then the field is laid out again
+
+// Every kind the spawner can release, in turn.
+std::vector<const eng::Template*> AllKinds(const templates::MonsterSet& set) {
+  std::vector<const eng::Template*> kinds;
+  for (const auto& t : set.zombies) kinds.push_back(&t);
+  kinds.push_back(&set.dog);
+  kinds.push_back(&set.child);
+  for (const auto& t : set.bosses) kinds.push_back(&t);
+  return kinds;
+}
+
+// Forty monsters spread over the upper field and sixty corpses below them, in place of what
+// the last lay-out left.
+void LayOut(bench::GameEngine& game, std::vector<eng::ObjectRef>& laid) {
+  eng::Engine& engine = game.engine;
+  for (std::string_view tag : kFieldKinds)
+    for (eng::GameObject* o : engine.FindAllWithTag(tag)) engine.RemoveNow(*o);
+  for (eng::ObjectRef& o : laid)
+    if (o) engine.RemoveNow(*o);
+  laid.clear();
+  const std::vector<const eng::Template*> kinds = AllKinds(game.monsters);
+  for (int i = 0; i < kMonsters; ++i) {
+    const float x = -2.4f + 0.6f * static_cast<float>(i % 9);
+    const float y = 0.5f + 0.9f * static_cast<float>(i / 9);
+    laid.emplace_back(
+        engine.Instantiate(*kinds[static_cast<std::size_t>(i) % kinds.size()], {x, y, 0}, 0));
+  }
+  const eng::Template corpse = templates::Corpse("zombie1/corpse", 100);
+  for (int i = 0; i < kCorpses; ++i)
+    laid.emplace_back(engine.Instantiate(
+        corpse,
+        {-2.5f + 0.5f * static_cast<float>(i % 11), -4.5f + 0.8f * static_cast<float>(i / 11), 0},
+        static_cast<float>(i * 37 % 360)));
+  CheckHeart::myheart = 0;
+}
+
+void BM_HeaviestRealFrame(benchmark::State& state) {
+  bench::GameEngine game;
+  game.Load(scenes::kLevel, 100);
+  std::vector<eng::ObjectRef> laid;
+  int frames = 0;
+  for (auto _ : state) {
+    if (frames++ % kFramesPerSetUp == 0) {
+      state.PauseTiming();
+      LayOut(game, laid);
+      game.engine.RunFrame(kFrame);
+      state.ResumeTiming();
+    }
+    game.engine.RunFrame(kFrame);
+  }
+  state.counters["objects"] = static_cast<double>(game.engine.objectCount());
+}
+BENCHMARK(BM_HeaviestRealFrame)->Unit(benchmark::kMicrosecond);
+
+// 5,400 frames of level 100 on autoplay; a round that ends early is started again, as a
+// player would with the dialog's retry button.
+void BM_LevelRound(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench::GameEngine game;
+    game.Load(scenes::kLevel, 100);
+    app::Autoplayer player;
+    state.ResumeTiming();
+    for (int frame = 0; frame < 5400; ++frame) {
+      if (CheckHeart::overgameIs) game.Load(scenes::kLevel, 100);
+      player.Play(game.engine);
+      game.engine.RunFrame(kFrame);
+    }
+  }
+}
+BENCHMARK(BM_LevelRound)->Unit(benchmark::kMillisecond);
+
+}  // namespace
