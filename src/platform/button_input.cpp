@@ -29,7 +29,8 @@ bool Under(const Button& b, Vec2 point) {
 Button* TopmostAt(const Engine& engine, Vec2 point) {
   Button* top = nullptr;
   for (Component* c : engine.componentsInOrder())
-    if (auto* b = dynamic_cast<Button*>(c); b && Under(*b, point)) top = b;
+    if (c && c->Is<Button>() && Under(*static_cast<Button*>(c), point))
+      top = static_cast<Button*>(c);
   return top;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/component_type.h"
 #include "platform/routine.h"
 
 namespace eng {
@@ -23,6 +24,21 @@ class Component {
   virtual ~Component() = default;
 
   GameObject& gameObject() const { return *owner_; }
+  // The class the component was made as.
+  ComponentType type() const { return type_; }
+  // Whether it is a T (or of a class derived from T).
+  template <class T>
+  bool Is() const {
+    if constexpr (std::is_same_v<T, Component>) {
+      return true;
+    } else {
+      if (type_ == ComponentTypeOf<T>()) return true;
+      if constexpr (std::is_final_v<T>) return false;
+      return component_type_detail::IsKind(
+          type_, ComponentTypeOf<T>(), *this,
+          [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+    }
+  }
   Engine& engine() const;
 
   bool enabled() const { return enabled_; }
@@ -64,8 +80,11 @@ class Component {
   friend class GameObject;
 
   GameObject* owner_ = nullptr;
+  ComponentType type_ = 0;
+  bool has_frame_ = false;       // its class handles OnFrame
   std::uint64_t serial_ = 0;     // creation order across the engine
-  std::size_t update_slot_ = 0;  // place in the engine's update list
+  std::size_t order_slot_ = 0;   // place in the engine's list of every component
+  std::size_t update_slot_ = 0;  // place in the engine's per-frame list
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

@@ -91,9 +91,9 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates() {
-  const std::size_t count = components_.size();
+  const std::size_t count = updates_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = updates_[i];
     if (c && c->started_ && c->live_) c->OnFrame();
   }
 }
@@ -121,7 +121,9 @@ void Engine::EndFrame() {
 void Engine::CompactComponents() {
   if (removed_components_ == 0) return;
   std::erase(components_, nullptr);
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->update_slot_ = i;
+  std::erase(updates_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->order_slot_ = i;
+  for (std::size_t i = 0; i < updates_.size(); ++i) updates_[i]->update_slot_ = i;
   removed_components_ = 0;
 }
 
@@ -176,8 +178,12 @@ void Engine::Attach(GameObject& object, std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = &object;
   c.serial_ = next_component_serial_++;
-  c.update_slot_ = components_.size();
+  c.order_slot_ = components_.size();
   components_.push_back(&c);
+  if (c.has_frame_) {
+    c.update_slot_ = updates_.size();
+    updates_.push_back(&c);
+  }
   object.components_.push_back(std::move(component));
   if (build_depth_ > 0) {
     pending_create_.emplace_back(object.id(), &c);
@@ -239,9 +245,13 @@ void Engine::RetagObject(GameObject& object, std::string_view tag) {
 }
 
 void Engine::Reparent(GameObject& object, GameObject* parent) {
-  if (object.parent_) std::erase(object.parent_->children_, &object);
+  if (object.parent_) {  // searched from the end: children usually go last first
+    auto& siblings = object.parent_->children_;
+    siblings.erase(std::find(siblings.rbegin(), siblings.rend(), &object).base() - 1);
+  }
   object.parent_ = parent;
   if (parent) parent->children_.push_back(&object);
+  object.WorldChanged();
   ++transform_version_;
 }
 
@@ -268,7 +278,8 @@ void Engine::RemoveNow(GameObject& object) {
   Reparent(object, nullptr);
   tags_.Remove(&object);
   for (auto& c : object.components_) {
-    components_[c->update_slot_] = nullptr;
+    components_[c->order_slot_] = nullptr;
+    if (c->has_frame_) updates_[c->update_slot_] = nullptr;
     ++removed_components_;
   }
   Slot& slot = slots_[id.index];

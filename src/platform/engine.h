@@ -74,8 +74,7 @@ class Engine {
   template <class T>
   T* FindComponent() const {
     for (Component* c : components_)
-      if (auto* found = dynamic_cast<T*>(c); found && found->gameObject().ActiveInHierarchy())
-        return found;
+      if (c && c->Is<T>() && c->gameObject().ActiveInHierarchy()) return static_cast<T*>(c);
     return nullptr;
   }
   // The active camera on the object tagged "MainCamera".
@@ -173,6 +172,7 @@ class Engine {
   std::vector<std::uint32_t> free_slots_;
   std::size_t live_objects_ = 0;
   std::vector<Component*> components_;  // creation order; removed ones are null until compacted
+  std::vector<Component*> updates_;     // those whose class handles the frame, in that order
   std::size_t removed_components_ = 0;
   std::vector<std::pair<ObjectId, Component*>> pending_start_;
   std::vector<std::pair<ObjectId, Component*>> pending_create_;

@@ -61,23 +61,55 @@ void GameObject::Moved() {
   ++engine_->transform_version_;
 }
 
+void GameObject::WorldChanged() {
+  if (world_stale_) return;  // and so is everything under it already
+  world_stale_ = true;
+  for (GameObject* child : children_) child->WorldChanged();
+}
+
+const GameObject::World& GameObject::world() const {
+  if (!world_stale_) return world_;
+  if (!parent_) {
+    world_.position = local_position_;
+    world_.rotation = local_rotation_;
+    world_.scale = local_scale_;
+  } else {
+    const World& p = parent_->world();
+    const Vec3 scaled{local_position_.x * p.scale.x, local_position_.y * p.scale.y,
+                      local_position_.z * p.scale.z};
+    world_.position = p.position + Vec3{p.cos * scaled.x - p.sin * scaled.y,
+                                        p.sin * scaled.x + p.cos * scaled.y, scaled.z};
+    world_.rotation = p.rotation + local_rotation_;
+    world_.scale = {p.scale.x * local_scale_.x, p.scale.y * local_scale_.y,
+                    p.scale.z * local_scale_.z};
+  }
+  const float r = world_.rotation * kDegToRad;
+  world_.cos = std::cos(r);
+  world_.sin = std::sin(r);
+  world_stale_ = false;
+  return world_;
+}
+
 void GameObject::SetLocalPosition(Vec3 position) {
   local_position_ = position;
+  WorldChanged();
   Moved();
 }
 
 void GameObject::SetLocalRotation(float degrees) {
   local_rotation_ = degrees;
+  WorldChanged();
   Moved();
 }
 
 void GameObject::SetLocalScale(Vec3 scale) {
   local_scale_ = scale;
+  WorldChanged();
   Moved();
 }
 
 Vec3 GameObject::position() const {
-  return parent_ ? parent_->TransformPoint(local_position_) : local_position_;
+  return world().position;
 }
 
 void GameObject::SetPosition(Vec3 world) {
@@ -85,7 +117,7 @@ void GameObject::SetPosition(Vec3 world) {
 }
 
 float GameObject::rotation() const {
-  return parent_ ? parent_->rotation() + local_rotation_ : local_rotation_;
+  return world().rotation;
 }
 
 void GameObject::SetRotation(float degrees) {
@@ -93,30 +125,28 @@ void GameObject::SetRotation(float degrees) {
 }
 
 Vec3 GameObject::lossyScale() const {
-  if (!parent_) return local_scale_;
-  Vec3 p = parent_->lossyScale();
-  return {p.x * local_scale_.x, p.y * local_scale_.y, p.z * local_scale_.z};
+  return world().scale;
 }
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
-  Vec3 s = lossyScale();
-  float r = rotation() * kDegToRad;
-  float c = std::cos(r), n = std::sin(r);
-  Vec3 scaled{local.x * s.x, local.y * s.y, local.z * s.z};
-  return position() + Vec3{c * scaled.x - n * scaled.y, n * scaled.x + c * scaled.y, scaled.z};
+  const World& w = world();
+  Vec3 scaled{local.x * w.scale.x, local.y * w.scale.y, local.z * w.scale.z};
+  return w.position + Vec3{w.cos * scaled.x - w.sin * scaled.y, w.sin * scaled.x + w.cos * scaled.y,
+                           scaled.z};
 }
 
-Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
-  Vec3 s = lossyScale();
-  float r = -rotation() * kDegToRad;
-  float c = std::cos(r), n = std::sin(r);
-  Vec3 d = world - position();
-  Vec3 turned{c * d.x - n * d.y, n * d.x + c * d.y, d.z};
+Vec3 GameObject::InverseTransformPoint(Vec3 world_point) const {
+  const World& w = world();
+  Vec3 d = world_point - w.position;
+  // The inverse turn: cos(-r) = cos r, sin(-r) = -sin r.
+  Vec3 turned{w.cos * d.x + w.sin * d.y, -w.sin * d.x + w.cos * d.y, d.z};
   auto safe = [](float v, float by) { return by != 0 ? v / by : 0.0f; };
-  return {safe(turned.x, s.x), safe(turned.y, s.y), safe(turned.z, s.z)};
+  return {safe(turned.x, w.scale.x), safe(turned.y, w.scale.y), safe(turned.z, w.scale.z)};
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, ComponentType type, bool has_frame) {
+  component->type_ = type;
+  component->has_frame_ = has_frame;
   engine_->Attach(*this, std::move(component));
 }
 

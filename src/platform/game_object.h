@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/component.h"
@@ -65,13 +66,15 @@ class GameObject {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    Attach(std::move(component));
+    // Only classes that handle the frame are called each frame.
+    const bool has_frame = !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
+    Attach(std::move(component), ComponentTypeOf<T>(), has_frame);
     return added;
   }
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* found = dynamic_cast<T*>(c.get())) return found;
+      if (c->Is<T>()) return static_cast<T*>(c.get());
     return nullptr;
   }
   // This object or its nearest ancestor that has one.
@@ -95,9 +98,20 @@ class GameObject {
 
  private:
   friend class Engine;
+  // World values, worked out when first asked after a change of this object or a parent.
+  struct World {
+    Vec3 position;
+    float rotation = 0;
+    Vec3 scale;
+    float cos = 1, sin = 0;  // of the rotation
+  };
+
   GameObject(Engine& engine, ObjectId id, std::string name);
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, ComponentType type, bool has_frame);
   void Moved();
+  // Its world values and those of everything under it are out of date.
+  void WorldChanged();
+  const World& world() const;
 
   Engine* engine_;
   ObjectId id_;
@@ -111,6 +125,8 @@ class GameObject {
   Vec3 local_position_;
   float local_rotation_ = 0;
   Vec3 local_scale_{1, 1, 1};
+  mutable World world_;
+  mutable bool world_stale_ = true;  // when true, so is every descendant's
   std::vector<std::unique_ptr<Component>> components_;
 };
 
