@@ -49,6 +49,7 @@ void Animator::OnEnabled() {
 void Animator::Enter(const AnimationState* state) {
   playing_ = controller;
   state_ = state;
+  sprite_name_ = state ? SpriteName(state->sprite) : SpriteName();
   time_ = 0;
   at_start_ = true;
 }

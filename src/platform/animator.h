@@ -8,6 +8,7 @@
 
 #include "platform/animation_controller.h"
 #include "platform/component.h"
+#include "platform/sprite_name.h"
 
 namespace eng {
 
@@ -26,6 +27,7 @@ class Animator final : public Component {
   float scale() const;
   float alpha() const;
   const std::string& sprite() const { return state_ ? state_->sprite : kNone; }
+  SpriteName spriteName() const { return sprite_name_; }
 
   // A new start (also each time it is switched on): the first state, parameters cleared.
   void OnEnabled() override;
@@ -44,6 +46,7 @@ class Animator final : public Component {
 
   std::shared_ptr<const AnimationController> playing_;  // keeps state_ alive after a swap
   const AnimationState* state_ = nullptr;
+  SpriteName sprite_name_;  // of state_
   float time_ = 0;
   bool at_start_ = false;  // the state has not played a frame yet
   std::map<std::string, bool, std::less<>> bools_;

@@ -78,6 +78,7 @@ class Component {
  private:
   friend class Engine;
   friend class GameObject;
+  friend class RenderList;
 
   GameObject* owner_ = nullptr;
   ComponentType type_ = 0;
@@ -85,6 +86,7 @@ class Component {
   std::uint64_t serial_ = 0;     // creation order across the engine
   std::size_t order_slot_ = 0;   // place in the engine's list of every component
   std::size_t update_slot_ = 0;  // place in the engine's per-frame list
+  std::size_t draw_slot_ = 0;    // place in the render list's sources, while it draws
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

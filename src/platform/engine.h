@@ -116,6 +116,7 @@ class Engine {
   Resources* resources() { return resources_; }
   Scheduler& scheduler() { return scheduler_; }
   const RenderList& renderList() const { return render_list_; }
+  RenderList& drawList() { return render_list_; }
   std::uint64_t transformVersion() const { return transform_version_; }
   const std::vector<Component*>& componentsInOrder() const { return components_; }
 

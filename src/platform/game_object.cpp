@@ -131,8 +131,8 @@ Vec3 GameObject::lossyScale() const {
 Vec3 GameObject::TransformPoint(Vec3 local) const {
   const World& w = world();
   Vec3 scaled{local.x * w.scale.x, local.y * w.scale.y, local.z * w.scale.z};
-  return w.position + Vec3{w.cos * scaled.x - w.sin * scaled.y, w.sin * scaled.x + w.cos * scaled.y,
-                           scaled.z};
+  return w.position +
+         Vec3{w.cos * scaled.x - w.sin * scaled.y, w.sin * scaled.x + w.cos * scaled.y, scaled.z};
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world_point) const {

@@ -8,137 +8,198 @@
 #include "platform/skeleton.h"
 #include "platform/slider.h"
 #include "platform/sprite.h"
-#include "platform/widgets.h"
 
 namespace eng {
 namespace {
 
-// The picture an object shows now: its skeleton's animation, its animator's state, or its own.
-std::string CurrentSprite(const GameObject& o, const std::string& own) {
-  if (const auto* skeleton = o.GetComponent<SkeletonAnimation>())
-    if (!skeleton->CurrentAnimation().empty())
-      return skeleton->skeleton + "/" + skeleton->CurrentAnimation();
-  if (const auto* animator = o.GetComponent<Animator>(); animator && !animator->sprite().empty())
-    return animator->sprite();
-  return own;
+// Layer, order and sequence packed so that one integer comparison sorts them: 16, 24 and 24
+// bits, each offset to be unsigned. Orders beyond their range are held at its ends.
+std::uint64_t SortKey(int layer, int order, std::size_t sequence) {
+  auto field = [](long long v, long long half, long long max) {
+    return static_cast<std::uint64_t>(std::clamp(v + half, 0LL, max));
+  };
+  return field(layer, 1LL << 15, (1LL << 16) - 1) << 48 |
+         field(order, 1LL << 23, (1LL << 24) - 1) << 24 |
+         field(static_cast<long long>(sequence), 0, (1LL << 24) - 1);
 }
 
-void Looks(const GameObject& o, float& scale, float& alpha) {
+// The looks of an animated object now: drawn size factor and opacity.
+void Looks(const Animator* animator, float& scale, float& alpha) {
   scale = 1;
   alpha = 1;
-  if (const auto* animator = o.GetComponent<Animator>(); animator && animator->controller) {
+  if (animator && animator->controller) {
     scale = animator->scale();
     alpha = animator->alpha();
   }
 }
 
-struct Layered {
-  int layer;
-  int order;
-  std::size_t sequence;
-  DrawItem item;
-};
+// The picture an object shows now: its skeleton's animation, its animator's state, or its own.
+SpriteName CurrentSprite(const SkeletonAnimation* skeleton, const Animator* animator,
+                         SpriteName own) {
+  if (skeleton)
+    if (SpriteName playing = skeleton->Picture(); !playing.empty()) return playing;
+  if (animator)
+    if (SpriteName state = animator->spriteName(); !state.empty()) return state;
+  return own;
+}
 
-void AddSprite(const SpriteRenderer& r, std::vector<Layered>& out) {
+DrawItem& Picture(DrawItem& item, SpriteName sprite, Vec2 center, Vec2 size, Color color) {
+  item.kind = DrawItem::Kind::Sprite;
+  item.space = DrawItem::Space::Canvas;
+  item.sprite = sprite;
+  item.center = center;
+  item.size = size;
+  item.rotation = 0;
+  item.flipX = false;
+  item.color = color;
+  return item;
+}
+
+}  // namespace
+
+void RenderList::Add(Component& source) {
+  source.draw_slot_ = sources_.size();
+  if (!sources_.empty() && sources_.back().component && sources_.back().serial > source.serial_)
+    unordered_ = true;  // switched on again: its place is earlier
+  sources_.push_back({&source, source.serial_});
+}
+
+void RenderList::Drop(Component& source) {
+  if (source.draw_slot_ >= sources_.size() || sources_[source.draw_slot_].component != &source)
+    return;
+  sources_[source.draw_slot_].component = nullptr;
+  ++dropped_;
+}
+
+void RenderList::CompactSources() {
+  if (dropped_ > 0) std::erase_if(sources_, [](const Source& s) { return s.component == nullptr; });
+  if (unordered_)
+    std::sort(sources_.begin(), sources_.end(),
+              [](const Source& a, const Source& b) { return a.serial < b.serial; });
+  if (dropped_ > 0 || unordered_)
+    for (std::size_t i = 0; i < sources_.size(); ++i) sources_[i].component->draw_slot_ = i;
+  dropped_ = 0;
+  unordered_ = false;
+}
+
+DrawItem& RenderList::Next(int layer, int order) {
+  if (staged_ == staging_.size()) staging_.emplace_back();
+  keys_.push_back({SortKey(layer, order, staged_), static_cast<std::uint32_t>(staged_)});
+  return staging_[staged_++];
+}
+
+void RenderList::AddSprite(const SpriteRenderer& r) {
   const GameObject& o = r.gameObject();
+  if (r.looks_for_ != o.components().size()) {
+    r.animator_ = o.GetComponent<Animator>();
+    r.skeleton_ = o.GetComponent<SkeletonAnimation>();
+    r.looks_for_ = o.components().size();
+  }
   float scale, alpha;
-  Looks(o, scale, alpha);
-  Vec3 p = o.position();
-  Vec3 s = o.lossyScale();
-  DrawItem item;
+  Looks(r.animator_, scale, alpha);
+  const Vec3 p = o.position();
+  const Vec3 s = o.lossyScale();
+  DrawItem& item = Next(0, r.sortingOrder);
   item.kind = DrawItem::Kind::Sprite;
   item.space = DrawItem::Space::World;
-  item.sprite = CurrentSprite(o, r.sprite);
+  item.sprite = CurrentSprite(r.skeleton_, r.animator_, r.name_.Get(r.sprite));
   item.center = {p.x, p.y};
   item.size = {std::fabs(r.size.x * s.x) * scale, std::fabs(r.size.y * s.y) * scale};
   item.rotation = o.rotation();
   item.flipX = s.x < 0;
   item.color = r.color;
   item.color.a *= alpha;
-  out.push_back({0, r.sortingOrder, out.size(), std::move(item)});
-}
-
-DrawItem CanvasPicture(std::string sprite, Vec2 center, Vec2 size, Color color) {
-  DrawItem item;
-  item.space = DrawItem::Space::Canvas;
-  item.sprite = std::move(sprite);
-  item.center = center;
-  item.size = size;
-  item.color = color;
-  return item;
-}
-
-// The back of the bar over its whole rectangle, then the filled part from the left.
-void AddSlider(const Slider& slider, const Rect& r, int layer, std::vector<Layered>& out,
-               int& order) {
-  if (!slider.backSprite.empty())
-    out.push_back(
-        {layer, order++, out.size(), CanvasPicture(slider.backSprite, r.center(), r.size, {})});
-  const float width = r.size.x * slider.Fraction();
-  if (slider.fillSprite.empty() || width <= 0) return;
-  const Vec2 center{r.min.x + width * 0.5f, r.min.y + r.size.y * 0.5f};
-  out.push_back({layer, order++, out.size(),
-                 CanvasPicture(slider.fillSprite, center, {width, r.size.y}, {})});
 }
 
 // A canvas is drawn depth first: later children in front of earlier ones and their parents.
-void AddCanvasTree(const GameObject& o, int layer, std::vector<Layered>& out, int& order) {
+// Each rectangle is worked out inside its parent's, handed down the walk.
+void RenderList::AddCanvasTree(const GameObject& o, const Rect& outer, int layer, int& order) {
   if (!o.activeSelf()) return;
-  const auto* rect = o.GetComponent<RectTransform>();
-  float scale, alpha;
-  Looks(o, scale, alpha);
+  Rect here = outer;
+  const RectTransform* rect = nullptr;
+  const Animator* animator = nullptr;
+  const SkeletonAnimation* skeleton = nullptr;
+  const Image* image = nullptr;
+  const Slider* slider = nullptr;
+  const Text* text = nullptr;
+  for (const auto& c : o.components()) {
+    if (c->Is<RectTransform>())
+      rect = static_cast<const RectTransform*>(c.get());
+    else if (c->Is<Animator>())
+      animator = static_cast<const Animator*>(c.get());
+    else if (c->Is<SkeletonAnimation>())
+      skeleton = static_cast<const SkeletonAnimation*>(c.get());
+    else if (c->Is<Image>())
+      image = static_cast<const Image*>(c.get());
+    else if (c->Is<Slider>())
+      slider = static_cast<const Slider*>(c.get());
+    else if (c->Is<Text>())
+      text = static_cast<const Text*>(c.get());
+  }
   if (rect) {
-    Rect r = rect->CanvasRect();
-    Vec2 size{r.size.x * scale, r.size.y * scale};
-    if (const auto* image = o.GetComponent<Image>(); image && image->enabled()) {
-      DrawItem item =
-          CanvasPicture(CurrentSprite(o, image->sprite), r.center(), size, image->color);
+    here = rect->RectWithin(outer);
+    float scale, alpha;
+    Looks(animator, scale, alpha);
+    const Vec2 size{here.size.x * scale, here.size.y * scale};
+    if (image && image->enabled()) {
+      DrawItem& item = Picture(Next(layer, order++),
+                               CurrentSprite(skeleton, animator, image->name_.Get(image->sprite)),
+                               here.center(), size, image->color);
       item.color.a *= alpha;
-      out.push_back({layer, order++, out.size(), std::move(item)});
     }
-    if (const auto* slider = o.GetComponent<Slider>(); slider && slider->enabled())
-      AddSlider(*slider, r, layer, out, order);
-    if (const auto* text = o.GetComponent<Text>(); text && text->enabled()) {
-      DrawItem item;
+    if (slider && slider->enabled()) {
+      if (!slider->backSprite.empty())
+        Picture(Next(layer, order++), slider->back_.Get(slider->backSprite), here.center(),
+                here.size, {});
+      const float width = here.size.x * slider->Fraction();
+      if (!slider->fillSprite.empty() && width > 0)
+        Picture(Next(layer, order++), slider->fill_.Get(slider->fillSprite),
+                {here.min.x + width * 0.5f, here.min.y + here.size.y * 0.5f}, {width, here.size.y},
+                {});
+    }
+    if (text && text->enabled()) {
+      DrawItem& item = Next(layer, order++);
       item.kind = DrawItem::Kind::Text;
       item.space = DrawItem::Space::Canvas;
-      item.text = text->text;
-      item.center = r.center();
+      item.sprite = {};
+      item.text.assign(text->text);  // keeps the storage of earlier frames
+      item.center = here.center();
       item.size = size;
+      item.rotation = 0;
+      item.flipX = false;
       item.color = text->color;
       item.color.a *= alpha;
       item.fontSize = text->fontSize * scale;
       item.align = static_cast<int>(text->align);
-      out.push_back({layer, order++, out.size(), std::move(item)});
     }
   }
-  for (std::size_t i = 0; i < o.childCount(); ++i) AddCanvasTree(o.Child(i), layer, out, order);
+  for (std::size_t i = 0; i < o.childCount(); ++i) AddCanvasTree(o.Child(i), here, layer, order);
 }
 
-}  // namespace
+void RenderList::AddCanvas(const Canvas& canvas) {
+  const GameObject* parent = canvas.gameObject().parent();
+  if (parent && parent->GetComponentInParent<Canvas>()) return;  // drawn with its root
+  int order = 0;
+  const int layer = canvas.sortingOrder < 0 ? canvas.sortingOrder - 1 : canvas.sortingOrder + 1;
+  AddCanvasTree(canvas.gameObject(), {{0, 0}, canvas.referenceSize}, layer, order);
+}
 
-void RenderList::Build(const Engine& engine) {
-  std::vector<Layered> layered;
-  for (const Component* c : engine.componentsInOrder()) {
-    if (!c || !c->IsActiveAndEnabled()) continue;
-    if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(c)) {
-      AddSprite(*sprite, layered);
-    } else if (const auto* canvas = dynamic_cast<const Canvas*>(c)) {
-      const GameObject* parent = canvas->gameObject().parent();
-      if (parent && parent->GetComponentInParent<Canvas>()) continue;  // drawn with its root
-      int order = 0;
-      AddCanvasTree(canvas->gameObject(),
-                    canvas->sortingOrder < 0 ? canvas->sortingOrder - 1 : canvas->sortingOrder + 1,
-                    layered, order);
+void RenderList::Build(const Engine&) {
+  CompactSources();
+  staged_ = 0;
+  keys_.clear();
+  for (const Source& s : sources_) {
+    const Component& c = *s.component;
+    if (c.Is<SpriteRenderer>()) {
+      AddSprite(static_cast<const SpriteRenderer&>(c));
+    } else {
+      AddCanvas(static_cast<const Canvas&>(c));
     }
   }
-  std::stable_sort(layered.begin(), layered.end(), [](const Layered& a, const Layered& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    return a.order < b.order;
-  });
-  items_.clear();
-  items_.reserve(layered.size());
-  for (auto& l : layered) items_.push_back(std::move(l.item));
+  std::sort(keys_.begin(), keys_.end(),
+            [](const Key& a, const Key& b) { return a.order < b.order; });
+  items_.resize(keys_.size());
+  for (std::size_t i = 0; i < keys_.size(); ++i) items_[i] = staging_[keys_[i].index];
 }
 
 }  // namespace eng

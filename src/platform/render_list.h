@@ -1,22 +1,27 @@
 // What a front end draws this frame: plain items in drawing order. The game never draws.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/sprite_name.h"
+#include "platform/widgets.h"
 
 namespace eng {
 
 class Engine;
+class GameObject;
+class SpriteRenderer;
 
 struct DrawItem {
   enum class Kind { Sprite, Text };
   enum class Space { World, Canvas };  // world units, or canvas units of the reference screen
   Kind kind = Kind::Sprite;
   Space space = Space::World;
-  std::string sprite;  // art name for sprites
-  std::string text;    // for text
+  SpriteName sprite;  // art name for sprites
+  std::string text;   // for text
   Vec2 center;
   Vec2 size;           // for text: the box it is laid out in
   float rotation = 0;  // degrees, counter-clockwise
@@ -28,11 +33,39 @@ struct DrawItem {
 
 class RenderList {
  public:
-  // Frame step: gathers every visible sprite, image and text of the engine, back to front.
+  // Frame step: every visible sprite, image and text of the engine, back to front. World
+  // sprites by sorting order, canvases by their order and each canvas depth first; ties keep
+  // the order in which the drawing components were made.
   void Build(const Engine& engine);
   const std::vector<DrawItem>& items() const { return items_; }
 
+  // World sprites and canvases announce themselves while they are switched on.
+  void Add(Component& source);
+  void Drop(Component& source);
+
  private:
+  struct Source {
+    Component* component;  // a SpriteRenderer or a Canvas
+    std::uint64_t serial;  // creation order
+  };
+  struct Key {
+    std::uint64_t order;  // layer, order and sequence in one sortable number
+    std::uint32_t index;  // into staging_
+  };
+
+  DrawItem& Next(int layer, int order);
+  void AddSprite(const SpriteRenderer& r);
+  void AddCanvasTree(const GameObject& o, const Rect& outer, int layer, int& order);
+  void AddCanvas(const Canvas& canvas);
+  void CompactSources();
+
+  std::vector<Source> sources_;  // in creation order once compacted; dropped ones are null
+  std::size_t dropped_ = 0;
+  bool unordered_ = false;
+  std::uint64_t newest_serial_ = 0;
+  std::vector<DrawItem> staging_;  // this frame's items in the order they were found
+  std::size_t staged_ = 0;
+  std::vector<Key> keys_;
   std::vector<DrawItem> items_;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/sprite_name.h"
 
 namespace eng {
 
@@ -17,6 +18,8 @@ class SkeletonAnimation final : public Component {
   // The animation playing on the track; empty when none was set.
   const std::string& CurrentAnimation(int track = 0) const;
   bool Loops(int track = 0) const;
+  // The picture of track 0: "<skeleton>/<animation>", or empty when none plays.
+  SpriteName Picture() const;
 
  private:
   struct Track {
@@ -24,6 +27,9 @@ class SkeletonAnimation final : public Component {
     bool loop = false;
   };
   std::vector<Track> tracks_;
+  mutable std::string picture_of_;  // the skeleton the cached picture was made for
+  mutable SpriteName picture_;
+  mutable bool picture_known_ = false;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/sprite_name.h"
 
 namespace eng {
 
@@ -23,6 +24,10 @@ class Slider final : public Component {
     const float f = (value - minValue) / span;
     return f < 0 ? 0 : (f > 1 ? 1 : f);
   }
+
+ private:
+  friend class RenderList;
+  mutable SpriteNameCache back_, fill_;
 };
 
 }  // namespace eng

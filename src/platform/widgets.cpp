@@ -1,5 +1,6 @@
 #include "platform/widgets.h"
 
+#include "platform/engine.h"
 #include "platform/game_object.h"
 
 namespace eng {
@@ -10,13 +11,29 @@ Rect RectTransform::CanvasRect() const {
   const GameObject* parent = gameObject().parent();
   const RectTransform* parent_rect =
       parent ? parent->GetComponentInParent<RectTransform>() : nullptr;
-  Rect outer = parent_rect ? parent_rect->CanvasRect() : Rect{{0, 0}, {720, 1280}};
+  return RectWithin(parent_rect ? parent_rect->CanvasRect() : Rect{{0, 0}, {720, 1280}});
+}
+
+Rect RectTransform::RectWithin(const Rect& outer) const {
+  if (const auto* canvas = gameObject().GetComponent<Canvas>())
+    return {{0, 0}, canvas->referenceSize};
   Vec2 lo{outer.min.x + anchorMin.x * outer.size.x, outer.min.y + anchorMin.y * outer.size.y};
   Vec2 hi{outer.min.x + anchorMax.x * outer.size.x, outer.min.y + anchorMax.y * outer.size.y};
   Vec2 size{hi.x - lo.x + sizeDelta.x, hi.y - lo.y + sizeDelta.y};
   Vec2 pivot_at{lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x,
                 lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y};
   return {{pivot_at.x - size.x * pivot.x, pivot_at.y - size.y * pivot.y}, size};
+}
+
+}  // namespace eng
+
+namespace eng {
+
+void Canvas::OnEnabled() {
+  engine().drawList().Add(*this);
+}
+void Canvas::OnDisabled() {
+  engine().drawList().Drop(*this);
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/sprite_name.h"
 
 namespace eng {
 
@@ -25,6 +26,9 @@ class Canvas final : public Component {
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;  // below 0 is drawn behind the world, 0 and above in front
   Vec2 referenceSize{720, 1280};
+
+  void OnEnabled() override;
+  void OnDisabled() override;
 };
 
 class RectTransform final : public Component {
@@ -38,6 +42,8 @@ class RectTransform final : public Component {
   // The rectangle in canvas units; a canvas root covers the whole reference screen.
   Rect CanvasRect() const;
   Vec2 rectSize() const { return CanvasRect().size; }
+  // The rectangle inside its parent's rectangle `outer`.
+  Rect RectWithin(const Rect& outer) const;
 };
 
 class Text final : public Component {
@@ -53,6 +59,10 @@ class Image final : public Component {
  public:
   std::string sprite;
   Color color;
+
+ private:
+  friend class RenderList;
+  mutable SpriteNameCache name_;
 };
 
 }  // namespace eng
