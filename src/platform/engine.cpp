@@ -252,6 +252,7 @@ void Engine::Reparent(GameObject& object, GameObject* parent) {
   object.parent_ = parent;
   if (parent) parent->children_.push_back(&object);
   object.WorldChanged();
+  physics_.HierarchyChanged();
   ++transform_version_;
 }
 

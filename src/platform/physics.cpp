@@ -1,6 +1,7 @@
 #include "platform/physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/engine.h"
@@ -104,11 +105,19 @@ std::int64_t Physics::CellKey(int cx, int cy) {
   return (static_cast<std::int64_t>(cx) << 32) ^ static_cast<std::uint32_t>(cy);
 }
 
+Collider* Physics::Find(std::uint32_t id) const {
+  auto it = by_id_.find(id);
+  return it == by_id_.end() ? nullptr : it->second;
+}
+
 void Physics::Add(Collider* collider) {
   collider->physics_id_ = next_id_++;
   collider->has_body_ = RidesABody(*collider);
-  colliders_[collider->physics_id_] = collider;
-  shapes_changed_ = true;
+  collider->entry_ = static_cast<std::uint32_t>(entries_.size());
+  by_id_[collider->physics_id_] = collider;
+  entries_.push_back({collider, {}, {}, false});
+  Place(collider->entry_);
+  pairs_stale_ = true;
 }
 
 bool Physics::RidesABody(const Collider& collider) const {
@@ -119,39 +128,62 @@ bool Physics::RidesABody(const Collider& collider) const {
 namespace {
 
 // Calls `handler` on every started component the object has now (a handler may add more).
+// Objects seldom have more than a few components: those are listed without allocating.
 template <class F>
 void TellAll(GameObject& object, F handler) {
-  std::vector<Component*> targets;
-  for (auto& c : object.components())
-    if (c->started()) targets.push_back(c.get());
-  for (Component* c : targets) handler(*c);
+  constexpr std::size_t kInline = 16;
+  const auto& all = object.components();
+  if (all.size() > kInline) {
+    std::vector<Component*> targets;
+    for (auto& c : all)
+      if (c->started()) targets.push_back(c.get());
+    for (Component* c : targets) handler(*c);
+    return;
+  }
+  std::array<Component*, kInline> targets;
+  std::size_t count = 0;
+  for (auto& c : all)
+    if (c->started()) targets[count++] = c.get();
+  for (std::size_t i = 0; i < count; ++i) handler(*targets[i]);
 }
 
 }  // namespace
 
-// A shape that goes ends its trigger overlaps at once: both sides hear the leave.
+// A shape that goes ends its trigger overlaps at once: both sides hear the leave. Its pairs
+// are found through its own partner list; the step forgets them when it next looks.
 void Physics::Remove(Collider* collider) {
   const std::uint32_t id = collider->physics_id_;
-  colliders_.erase(id);
-  shapes_changed_ = true;
-  std::vector<Collider*> partners;
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    auto a = static_cast<std::uint32_t>(*it >> 32), b = static_cast<std::uint32_t>(*it);
-    if (a != id && b != id) {
-      ++it;
-      continue;
-    }
-    auto found = colliders_.find(a == id ? b : a);
-    if (found != colliders_.end() && (collider->isTrigger || found->second->isTrigger))
-      partners.push_back(found->second);
-    it = pairs_.erase(it);
+  if (id == 0) return;
+  const std::uint32_t index = collider->entry_;
+  if (entries_[index].large) {
+    std::erase(large_, index);
+  } else {
+    Unlist(index, entries_[index].cells);
   }
+  const auto last = static_cast<std::uint32_t>(entries_.size() - 1);
+  if (index != last) {
+    entries_[index] = entries_[last];
+    Renumber(last, index);
+  }
+  entries_.pop_back();
+  by_id_.erase(id);
+  collider->physics_id_ = 0;
+  pairs_stale_ = true;
+
+  std::vector<Collider*> partners;
+  for (std::uint32_t other_id : collider->partners_) {
+    Collider* other = Find(other_id);
+    if (!other) continue;
+    std::erase(other->partners_, id);
+    if (collider->isTrigger || other->isTrigger) partners.push_back(other);
+  }
+  collider->partners_.clear();
   std::sort(partners.begin(), partners.end(),
             [](Collider* x, Collider* y) { return x->physics_id_ < y->physics_id_; });
   GameObject& going = collider->gameObject();
   ObjectId going_id = going.id();
   for (Collider* partner : partners) {
-    if (colliders_.count(partner->physics_id_) == 0) continue;  // went meanwhile
+    if (partner->physics_id_ == 0) continue;  // went meanwhile
     GameObject& staying = partner->gameObject();
     TellAll(staying, [&](Component& c) { c.OnTriggerLeave(going); });
     if (ResolveObject(going_id))  // a handler may have finished removing it meanwhile
@@ -159,69 +191,161 @@ void Physics::Remove(Collider* collider) {
   }
 }
 
-void Physics::Rebuild(std::uint64_t transform_version) {
-  if (!shapes_changed_ && built_version_ == transform_version) return;
-  entries_.clear();
-  large_.clear();
-  cells_.clear();
-  std::vector<Collider*> ordered;
-  ordered.reserve(colliders_.size());
-  for (auto& [id, c] : colliders_) ordered.push_back(c);
-  std::sort(ordered.begin(), ordered.end(),
-            [](Collider* x, Collider* y) { return x->physics_id_ < y->physics_id_; });
-  for (Collider* c : ordered) {
-    c->has_body_ = RidesABody(*c);  // shapes may have moved under or away from a body
-    Aabb b = c->WorldBounds();
-    auto index = static_cast<std::uint32_t>(entries_.size());
-    entries_.push_back({c, b});
-    int x0 = CellOf(b.min.x), x1 = CellOf(b.max.x), y0 = CellOf(b.min.y), y1 = CellOf(b.max.y);
-    if (static_cast<std::int64_t>(x1 - x0 + 1) * (y1 - y0 + 1) > kLargeCellCount) {
-      large_.push_back(index);
-      continue;
-    }
-    for (int x = x0; x <= x1; ++x)
-      for (int y = y0; y <= y1; ++y) cells_[CellKey(x, y)].push_back(index);
+// The entry at `from` now stands at `to`: its collider and its cells learn the new place.
+void Physics::Renumber(std::uint32_t from, std::uint32_t to) {
+  Entry& e = entries_[to];
+  e.collider->entry_ = to;
+  if (e.large) {
+    std::replace(large_.begin(), large_.end(), from, to);
+    return;
   }
-  built_version_ = transform_version;
-  shapes_changed_ = false;
+  for (int x = e.cells.x0; x <= e.cells.x1; ++x)
+    for (int y = e.cells.y0; y <= e.cells.y1; ++y) {
+      auto& members = cells_[CellKey(x, y)];
+      std::replace(members.begin(), members.end(), from, to);
+    }
 }
 
-// Pairs that can raise events: overlapping, at least one side a body, not two static shapes.
-void Physics::CollectPairs(std::unordered_set<std::uint64_t>& out) const {
-  auto consider = [&](std::uint32_t i, std::uint32_t j) {
-    const Entry& a = entries_[i];
-    const Entry& b = entries_[j];
-    if (a.collider->gameObject().id() == b.collider->gameObject().id()) return;
-    if (!AabbOverlap(a.bounds, b.bounds) || !a.collider->Overlaps(*b.collider)) return;
-    if (!a.collider->HasBody() && !b.collider->HasBody()) return;
-    out.insert(PairKey(a.collider->physics_id_, b.collider->physics_id_));
-  };
-  for (const auto& [key, members] : cells_) {
-    int cx = static_cast<int>(key >> 32);
-    int cy = static_cast<int>(static_cast<std::uint32_t>(key));
-    for (std::size_t m = 0; m < members.size(); ++m) {
-      for (std::size_t n = m + 1; n < members.size(); ++n) {
-        const Aabb& a = entries_[members[m]].bounds;
-        const Aabb& b = entries_[members[n]].bounds;
-        // Test each pair once: in the cell that holds the corner where the two boxes meet.
-        if (CellOf(std::max(a.min.x, b.min.x)) != cx || CellOf(std::max(a.min.y, b.min.y)) != cy)
-          continue;
-        consider(members[m], members[n]);
-      }
+void Physics::List(std::uint32_t index, const Cells& cells) {
+  for (int x = cells.x0; x <= cells.x1; ++x)
+    for (int y = cells.y0; y <= cells.y1; ++y) {
+      auto [it, added] = cells_.try_emplace(CellKey(x, y));
+      if (!added && it->second.empty()) --empty_cells_;
+      it->second.push_back(index);
     }
+}
+
+void Physics::Unlist(std::uint32_t index, const Cells& cells) {
+  for (int x = cells.x0; x <= cells.x1; ++x)
+    for (int y = cells.y0; y <= cells.y1; ++y) {
+      auto& members = cells_[CellKey(x, y)];
+      auto it = std::find(members.begin(), members.end(), index);
+      if (it == members.end()) continue;
+      *it = members.back();
+      members.pop_back();
+      if (members.empty()) ++empty_cells_;
+    }
+}
+
+// Bounds from the transform; the grid is told only when the cells covered change.
+void Physics::Place(std::uint32_t index) {
+  Entry& e = entries_[index];
+  e.bounds = e.collider->WorldBounds();
+  const Cells cells{CellOf(e.bounds.min.x), CellOf(e.bounds.max.x), CellOf(e.bounds.min.y),
+                    CellOf(e.bounds.max.y)};
+  const bool large =
+      static_cast<std::int64_t>(cells.x1 - cells.x0 + 1) * (cells.y1 - cells.y0 + 1) >
+      kLargeCellCount;
+  if (large == e.large && (large || cells == e.cells)) return;
+  if (e.large) {
+    std::erase(large_, index);
+  } else {
+    Unlist(index, e.cells);
+  }
+  e.large = large;
+  e.cells = large ? Cells{} : cells;
+  if (large) {
+    large_.push_back(index);
+  } else {
+    List(index, cells);
+  }
+}
+
+void Physics::Refresh(std::uint64_t transform_version) {
+  if (bodies_changed_) {  // shapes may have moved under or away from a body
+    for (Entry& e : entries_) e.collider->has_body_ = RidesABody(*e.collider);
+    bodies_changed_ = false;
+    pairs_stale_ = true;
+  }
+  if (!grid_stale_ && grid_version_ == transform_version) return;
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) Place(i);
+  grid_version_ = transform_version;
+  grid_stale_ = false;
+  pairs_stale_ = true;
+  // Cells left empty are kept for the next visitor, unless they pile up.
+  if (empty_cells_ > 64 && empty_cells_ * 2 > cells_.size()) {
+    std::erase_if(cells_, [](const auto& cell) { return cell.second.empty(); });
+    empty_cells_ = 0;
+  }
+}
+
+// An overlapping pair that can raise events: at least one side a body, not one object.
+void Physics::Consider(std::uint32_t i, std::uint32_t j) {
+  const Entry& a = entries_[i];
+  const Entry& b = entries_[j];
+  if (!AabbOverlap(a.bounds, b.bounds)) return;
+  if (!a.collider->HasBody() && !b.collider->HasBody()) return;
+  if (&a.collider->gameObject() == &b.collider->gameObject()) return;
+  if (!a.collider->Overlaps(*b.collider)) return;
+  found_.push_back(PairKey(a.collider->physics_id_, b.collider->physics_id_));
+}
+
+void Physics::CollectPairs() {
+  found_.clear();
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    const Entry& a = entries_[i];
+    if (a.large) continue;
+    for (int x = a.cells.x0; x <= a.cells.x1; ++x)
+      for (int y = a.cells.y0; y <= a.cells.y1; ++y) {
+        auto cell = cells_.find(CellKey(x, y));
+        if (cell == cells_.end()) continue;
+        for (std::uint32_t j : cell->second) {
+          if (j <= i) continue;
+          const Aabb& b = entries_[j].bounds;
+          // Each pair once: in the cell that holds the corner where the two boxes meet.
+          if (CellOf(std::max(a.bounds.min.x, b.min.x)) != x ||
+              CellOf(std::max(a.bounds.min.y, b.min.y)) != y)
+            continue;
+          Consider(i, j);
+        }
+      }
   }
   for (std::uint32_t big : large_)
-    for (std::uint32_t i = 0; i < entries_.size(); ++i)
-      if (i != big && !(i < big && std::count(large_.begin(), large_.end(), i))) consider(big, i);
+    for (std::uint32_t j = 0; j < entries_.size(); ++j)
+      if (j != big && !(entries_[j].large && j < big)) Consider(big, j);
+  std::sort(found_.begin(), found_.end());
 }
 
-// A body that comes or goes changes which shapes ride one: the next rebuild looks again.
+// This step's pairs against the last step's: new ones begin or enter, lost ones leave.
+void Physics::Diff() {
+  events_.clear();
+  auto ids = [](std::uint64_t key) {
+    return std::pair{static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
+  };
+  std::size_t n = 0, o = 0;
+  while (n < found_.size() || o < pairs_.size()) {
+    if (o == pairs_.size() || (n < found_.size() && found_[n] < pairs_[o])) {
+      auto [a, b] = ids(found_[n++]);
+      Collider* ca = Find(a);
+      Collider* cb = Find(b);
+      ca->partners_.push_back(b);
+      cb->partners_.push_back(a);
+      events_.push_back({a, b, ca->isTrigger || cb->isTrigger ? Event::Enter : Event::Begin});
+    } else if (n == found_.size() || pairs_[o] < found_[n]) {
+      auto [a, b] = ids(pairs_[o++]);
+      Collider* ca = Find(a);
+      Collider* cb = Find(b);
+      if (!ca || !cb) continue;  // one went, and told its partners then
+      std::erase(ca->partners_, b);
+      std::erase(cb->partners_, a);
+      if (ca->isTrigger || cb->isTrigger) events_.push_back({a, b, Event::Leave});
+    } else {
+      ++n;
+      ++o;
+    }
+  }
+  pairs_.swap(found_);
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const Event& x, const Event& y) { return x.kind < y.kind; });
+}
+
+// A body that comes or goes changes which shapes ride one: the next step looks again.
 void Physics::AddBody(Body* body) {
   if (body->registered_) return;
   body->registered_ = true;
   body->slot_ = bodies_.size();
   bodies_.push_back(body);
-  shapes_changed_ = true;
+  bodies_changed_ = true;
 }
 
 void Physics::RemoveBody(Body* body) {
@@ -231,7 +355,7 @@ void Physics::RemoveBody(Body* body) {
   bodies_[body->slot_] = last;
   last->slot_ = body->slot_;
   bodies_.pop_back();
-  shapes_changed_ = true;
+  bodies_changed_ = true;
 }
 
 void Physics::ApplyGravity(float dt) {
@@ -239,42 +363,30 @@ void Physics::ApplyGravity(float dt) {
     body->velocity.y += kGravity * body->gravityScale * dt;
     if (body->velocity == Vec2{}) continue;
     body->gameObject().Translate({body->velocity.x * dt, body->velocity.y * dt, 0});
-    shapes_changed_ = true;  // the version the step was given is older than this move
+    grid_stale_ = true;  // the version the step was given is older than this move
   }
 }
 
 void Physics::Step(float dt, std::uint64_t transform_version) {
   if (dt > 0) ApplyGravity(dt);
-  Rebuild(transform_version);
-  std::unordered_set<std::uint64_t> now;
-  CollectPairs(now);
-  std::vector<Event> events;
-  for (std::uint64_t key : now) {
-    if (pairs_.count(key)) continue;
-    auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key);
-    bool trigger = colliders_[a]->isTrigger || colliders_[b]->isTrigger;
-    events.push_back({a, b, trigger ? Event::Enter : Event::Begin});
-  }
-  for (std::uint64_t key : pairs_) {
-    if (now.count(key)) continue;
-    auto a = static_cast<std::uint32_t>(key >> 32), b = static_cast<std::uint32_t>(key);
-    if (colliders_[a]->isTrigger || colliders_[b]->isTrigger)
-      events.push_back({a, b, Event::Leave});
-  }
-  pairs_ = std::move(now);
-  std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-    if (x.kind != y.kind) return x.kind < y.kind;
-    return x.a != y.a ? x.a < y.a : x.b < y.b;
-  });
-  Deliver(events);
+  Refresh(transform_version);
+  if (!pairs_stale_) return;
+  CollectPairs();
+  Diff();
+  pairs_stale_ = false;
+  Deliver();
 }
 
-void Physics::Deliver(const std::vector<Event>& events) {
+void Physics::Deliver() {
+  // Handlers may add or remove shapes: the events of this step are taken first.
+  std::vector<Event> events;
+  events.swap(events_);
   for (const Event& e : events) {
-    auto ia = colliders_.find(e.a), ib = colliders_.find(e.b);
-    if (ia == colliders_.end() || ib == colliders_.end()) continue;  // one went meanwhile
-    GameObject& a = ia->second->gameObject();
-    GameObject& b = ib->second->gameObject();
+    Collider* ca = Find(e.a);
+    Collider* cb = Find(e.b);
+    if (!ca || !cb) continue;  // one went meanwhile
+    GameObject& a = ca->gameObject();
+    GameObject& b = cb->gameObject();
     ObjectId a_id = a.id(), b_id = b.id();
     auto tell = [&](GameObject& to, GameObject& other) {
       TellAll(to, [&](Component& c) {
@@ -295,10 +407,12 @@ void Physics::Deliver(const std::vector<Event>& events) {
     tell(a, b);
     tell(b, a);
   }
+  events.clear();
+  if (events_.empty()) events_.swap(events);  // keep the storage for the next step
 }
 
 Collider* Physics::OverlapPoint(Vec2 point, std::uint64_t transform_version) {
-  Rebuild(transform_version);
+  Refresh(transform_version);
   Collider* best = nullptr;
   auto better = [&](Collider* c) {
     if (!best) return true;

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/component.h"
@@ -39,7 +38,9 @@ class Collider : public Component {
 
  private:
   friend class Physics;
-  std::uint32_t physics_id_ = 0;
+  std::uint32_t physics_id_ = 0;         // 0 while not in the physics
+  std::uint32_t entry_ = 0;              // place in the physics' shape list
+  std::vector<std::uint32_t> partners_;  // ids of the shapes it overlaps now
   bool has_body_ = false;
 };
 
@@ -90,18 +91,27 @@ class Physics {
   // The body at a world point: solid shapes before trigger areas, then the one added last.
   // Objects that are going at the end of the frame are not found.
   Collider* OverlapPoint(Vec2 point, std::uint64_t transform_version);
+  // Some object changed its parent: which shapes ride a body is looked at again.
+  void HierarchyChanged() { bodies_changed_ = true; }
 
-  std::size_t colliderCount() const { return colliders_.size(); }
+  std::size_t colliderCount() const { return entries_.size(); }
 
  private:
   friend class Collider;
   friend class Body;
+  // The grid cells a shape is listed in, or none (a large shape, tested against all).
+  struct Cells {
+    int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+    friend bool operator==(const Cells&, const Cells&) = default;
+  };
   struct Entry {
     Collider* collider;
     Aabb bounds;
+    Cells cells;
+    bool large = false;
   };
   struct Event {
-    std::uint32_t a, b;
+    std::uint32_t a, b;  // shape ids, a < b
     enum Kind { Begin, Enter, Leave } kind;
   };
 
@@ -110,24 +120,36 @@ class Physics {
   void AddBody(Body* body);
   void RemoveBody(Body* body);
   bool RidesABody(const Collider& collider) const;
-  void Rebuild(std::uint64_t transform_version);
-  void CollectPairs(std::unordered_set<std::uint64_t>& out) const;
+  // Bounds and grid places brought up to date with the transforms.
+  void Refresh(std::uint64_t transform_version);
+  void Place(std::uint32_t index);
+  void List(std::uint32_t index, const Cells& cells);
+  void Unlist(std::uint32_t index, const Cells& cells);
+  void Renumber(std::uint32_t from, std::uint32_t to);
+  void CollectPairs();
+  void Consider(std::uint32_t i, std::uint32_t j);
   void ApplyGravity(float dt);
-  void Deliver(const std::vector<Event>& events);
+  void Diff();
+  void Deliver();
+  Collider* Find(std::uint32_t id) const;
   static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b);
   static std::int64_t CellKey(int cx, int cy);
 
-  std::unordered_map<std::uint32_t, Collider*> colliders_;
   std::uint32_t next_id_ = 1;
-  std::unordered_set<std::uint64_t> pairs_;  // overlapping now, with events possible
-  std::vector<Body*> bodies_;
-
-  // The spatial index, rebuilt when transforms or shapes changed.
-  std::vector<Entry> entries_;
-  std::vector<std::uint32_t> large_;  // entries too big for the grid, tested against all
+  std::unordered_map<std::uint32_t, Collider*> by_id_;
+  std::vector<Entry> entries_;        // every shape, in no particular order
+  std::vector<std::uint32_t> large_;  // entries too big for the grid
   std::unordered_map<std::int64_t, std::vector<std::uint32_t>> cells_;
-  std::uint64_t built_version_ = ~0ull;
-  bool shapes_changed_ = true;
+  std::size_t empty_cells_ = 0;
+  std::vector<Body*> bodies_;
+  bool bodies_changed_ = false;
+
+  std::vector<std::uint64_t> pairs_;  // overlapping now, with events possible: sorted ids
+  std::vector<std::uint64_t> found_;  // this step's pairs
+  std::vector<Event> events_;
+  std::uint64_t grid_version_ = ~0ull;  // transforms the grid was placed at
+  bool grid_stale_ = true;
+  bool pairs_stale_ = true;  // the pairs must be looked for again
 };
 
 }  // namespace eng

@@ -100,6 +100,31 @@ TEST_F(PhysicsTest, ObjectRemovedByALeaveHandlerHearsNothingMoreAfterItsRemoval)
   EXPECT_EQ(engine.objectCount(), 1u);
 }
 
+class GoesOnEnter : public eng::Component {
+ public:
+  void OnTriggerEnter(eng::GameObject&) override { engine().RemoveNow(gameObject()); }
+};
+
+// In one frame a body leaves the area while another enters it, and the area goes at that
+// enter: the leave of the overlap that ended with it is told once, and nothing more comes.
+TEST_F(PhysicsTest, ShapeRemovedWhileItsPairsChange) {
+  eng::GameObject& area = Object(Add("area", {0, 0, 0}, true, false));
+  eng::GameObject& leaver = Object(Add("leaver", {0.2f, 0, 0}, false, true));
+  eng::GameObject& comer = Object(Add("comer", {5, 0, 0}, false, true));
+  Frames(1);
+  area.AddComponent<GoesOnEnter>();
+  Frames(1);
+  Take();
+  leaver.SetPosition({5, 5, 0});
+  comer.SetPosition({-0.2f, 0, 0});
+  Frames(1);
+  EXPECT_EQ(Events(), (Journal{"area:Enter comer", "area:Disabled", "comer:Leave area",
+                               "area:Leave comer", "area:Removed"}));
+  Frames(2);
+  EXPECT_TRUE(Events().empty());
+  EXPECT_EQ(engine.physics().colliderCount(), 2u);
+}
+
 TEST_F(PhysicsTest, TwoSolidBodiesTellBothSidesTheyCollidedOnce) {
   Add("zombie", {0, 0, 0}, false, true);
   eng::GameObject& stone = Object(Add("stone", {0.5f, 0, 0}, false, true));

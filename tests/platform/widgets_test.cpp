@@ -40,6 +40,44 @@ TEST_F(WidgetsTest, RectsFollowAnchorsPivotAndSizeInsideTheirParent) {
   ExpectRect(button_rect.CanvasRect(), {605, 1205}, {100, 50});
 }
 
+// Rectangles and the render list follow a parent that moves after they were first drawn.
+TEST_F(WidgetsTest, WidgetFollowsItsMovedParent) {
+  eng::GameObject& root = engine.CreateObject("canvas");
+  root.AddComponent<eng::Canvas>();
+  root.AddComponent<eng::RectTransform>();
+  eng::GameObject& panel = engine.CreateObject("panel", &root);
+  auto& panel_rect = panel.AddComponent<eng::RectTransform>();
+  panel_rect.sizeDelta = {200, 200};
+  eng::GameObject& icon = engine.CreateObject("icon", &panel);
+  auto& icon_rect = icon.AddComponent<eng::RectTransform>();
+  icon_rect.sizeDelta = {20, 20};
+  icon.AddComponent<eng::Image>().sprite = "icon";
+  Frames(1);
+  panel_rect.anchoredPosition = {100, -50};
+  Frames(1);
+  ExpectRect(icon_rect.CanvasRect(), {450, 580}, {20, 20});
+  ASSERT_EQ(engine.renderList().items().size(), 1u);
+  EXPECT_EQ(engine.renderList().items()[0].center, (eng::Vec2{460, 590}));
+}
+
+// A sprite switched off and on again keeps its place among equals: the order it was made in.
+TEST_F(WidgetsTest, SpriteSwitchedOnAgainKeepsItsCreationPlace) {
+  std::vector<eng::GameObject*> sprites;
+  for (const char* name : {"a", "b", "c"}) {
+    eng::GameObject& o = engine.CreateObject(name);
+    o.AddComponent<eng::SpriteRenderer>().sprite = name;
+    sprites.push_back(&o);
+  }
+  sprites[0]->SetActive(false);
+  Frames(1);
+  sprites[0]->SetActive(true);
+  engine.RemoveNow(*sprites[1]);
+  Frames(1);
+  std::vector<std::string> drawn;
+  for (const eng::DrawItem& item : engine.renderList().items()) drawn.push_back(item.sprite);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"a", "c"}));
+}
+
 TEST_F(WidgetsTest, RenderListDrawsBackToFrontAndSkipsHiddenThings) {
   auto sprite = [&](const char* name, int order) -> eng::GameObject& {
     eng::GameObject& o = engine.CreateObject(name);
