@@ -75,19 +75,17 @@ void Engine::RunFrame(float real_delta) {
   in_frame_ = false;
 }
 
+// A component still switched off leaves the queue; switching it on queues it again.
 void Engine::RunStarts() {
-  auto pending = std::move(pending_start_);
-  pending_start_.clear();
-  for (auto& [id, c] : pending) {
+  starting_.swap(pending_start_);  // both keep their storage from frame to frame
+  for (auto& [id, c] : starting_) {
     if (!Resolve(id) || c->started_) continue;
-    if (!c->live_) {
-      pending_start_.emplace_back(id, c);  // waits until it is switched on
-      continue;
-    }
-    c->started_ = true;
     c->start_queued_ = false;
+    if (!c->live_) continue;
+    c->started_ = true;
     c->OnFirstFrame();
   }
+  starting_.clear();
 }
 
 void Engine::RunUpdates() {

@@ -176,6 +176,7 @@ class Engine {
   std::vector<Component*> updates_;     // those whose class handles the frame, in that order
   std::size_t removed_components_ = 0;
   std::vector<std::pair<ObjectId, Component*>> pending_start_;
+  std::vector<std::pair<ObjectId, Component*>> starting_;
   std::vector<std::pair<ObjectId, Component*>> pending_create_;
   int build_depth_ = 0;
   std::vector<ObjectId> removals_;

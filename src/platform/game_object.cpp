@@ -83,9 +83,12 @@ const GameObject::World& GameObject::world() const {
     world_.scale = {p.scale.x * local_scale_.x, p.scale.y * local_scale_.y,
                     p.scale.z * local_scale_.z};
   }
-  const float r = world_.rotation * kDegToRad;
-  world_.cos = std::cos(r);
-  world_.sin = std::sin(r);
+  if (world_.rotation != trig_of_) {  // most objects never turn
+    const float r = world_.rotation * kDegToRad;
+    world_.cos = std::cos(r);
+    world_.sin = std::sin(r);
+    trig_of_ = world_.rotation;
+  }
   world_stale_ = false;
   return world_;
 }

@@ -127,6 +127,7 @@ class GameObject {
   Vec3 local_scale_{1, 1, 1};
   mutable World world_;
   mutable bool world_stale_ = true;  // when true, so is every descendant's
+  mutable float trig_of_ = 0;        // the rotation world_.cos and world_.sin belong to
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -101,8 +101,23 @@ std::uint64_t Physics::PairKey(std::uint32_t a, std::uint32_t b) {
   return (static_cast<std::uint64_t>(a) << 32) | b;
 }
 
-std::int64_t Physics::CellKey(int cx, int cy) {
-  return (static_cast<std::int64_t>(cx) << 32) ^ static_cast<std::uint32_t>(cy);
+// Cells far apart may share a bucket; the pair test looks at true bounds, so that only costs
+// a comparison. The table grows with the number of shapes.
+std::vector<std::uint32_t>& Physics::Bucket(int cx, int cy) {
+  const auto mask = static_cast<unsigned>((1 << grid_bits_) - 1);
+  const unsigned x = static_cast<unsigned>(cx) & mask;
+  const unsigned y = static_cast<unsigned>(cy) & mask;
+  return grid_[(x << grid_bits_) | y];
+}
+
+void Physics::GrowGrid() {
+  int bits = grid_bits_;
+  while ((std::size_t{1} << (2 * bits)) < 2 * entries_.size()) ++bits;
+  if (bits == grid_bits_ && !grid_.empty()) return;
+  grid_bits_ = bits;
+  grid_.assign(std::size_t{1} << (2 * bits), {});
+  for (std::uint32_t i = 0; i < entries_.size(); ++i)
+    if (!entries_[i].large) List(i, entries_[i].cells);
 }
 
 Collider* Physics::Find(std::uint32_t id) const {
@@ -116,6 +131,7 @@ void Physics::Add(Collider* collider) {
   collider->entry_ = static_cast<std::uint32_t>(entries_.size());
   by_id_[collider->physics_id_] = collider;
   entries_.push_back({collider, {}, {}, false});
+  GrowGrid();
   Place(collider->entry_);
   pairs_stale_ = true;
 }
@@ -201,29 +217,24 @@ void Physics::Renumber(std::uint32_t from, std::uint32_t to) {
   }
   for (int x = e.cells.x0; x <= e.cells.x1; ++x)
     for (int y = e.cells.y0; y <= e.cells.y1; ++y) {
-      auto& members = cells_[CellKey(x, y)];
+      auto& members = Bucket(x, y);
       std::replace(members.begin(), members.end(), from, to);
     }
 }
 
 void Physics::List(std::uint32_t index, const Cells& cells) {
   for (int x = cells.x0; x <= cells.x1; ++x)
-    for (int y = cells.y0; y <= cells.y1; ++y) {
-      auto [it, added] = cells_.try_emplace(CellKey(x, y));
-      if (!added && it->second.empty()) --empty_cells_;
-      it->second.push_back(index);
-    }
+    for (int y = cells.y0; y <= cells.y1; ++y) Bucket(x, y).push_back(index);
 }
 
 void Physics::Unlist(std::uint32_t index, const Cells& cells) {
   for (int x = cells.x0; x <= cells.x1; ++x)
     for (int y = cells.y0; y <= cells.y1; ++y) {
-      auto& members = cells_[CellKey(x, y)];
+      auto& members = Bucket(x, y);
       auto it = std::find(members.begin(), members.end(), index);
       if (it == members.end()) continue;
       *it = members.back();
       members.pop_back();
-      if (members.empty()) ++empty_cells_;
     }
 }
 
@@ -262,11 +273,6 @@ void Physics::Refresh(std::uint64_t transform_version) {
   grid_version_ = transform_version;
   grid_stale_ = false;
   pairs_stale_ = true;
-  // Cells left empty are kept for the next visitor, unless they pile up.
-  if (empty_cells_ > 64 && empty_cells_ * 2 > cells_.size()) {
-    std::erase_if(cells_, [](const auto& cell) { return cell.second.empty(); });
-    empty_cells_ = 0;
-  }
 }
 
 // An overlapping pair that can raise events: at least one side a body, not one object.
@@ -287,9 +293,7 @@ void Physics::CollectPairs() {
     if (a.large) continue;
     for (int x = a.cells.x0; x <= a.cells.x1; ++x)
       for (int y = a.cells.y0; y <= a.cells.y1; ++y) {
-        auto cell = cells_.find(CellKey(x, y));
-        if (cell == cells_.end()) continue;
-        for (std::uint32_t j : cell->second) {
+        for (std::uint32_t j : Bucket(x, y)) {
           if (j <= i) continue;
           const Aabb& b = entries_[j].bounds;
           // Each pair once: in the cell that holds the corner where the two boxes meet.
@@ -424,9 +428,8 @@ Collider* Physics::OverlapPoint(Vec2 point, std::uint64_t transform_version) {
     if (c->gameObject().removing() || !c->Contains(point)) return;
     if (better(c)) best = c;
   };
-  auto cell = cells_.find(CellKey(CellOf(point.x), CellOf(point.y)));
-  if (cell != cells_.end())
-    for (std::uint32_t index : cell->second) test(index);
+  if (!grid_.empty())
+    for (std::uint32_t index : Bucket(CellOf(point.x), CellOf(point.y))) test(index);
   for (std::uint32_t index : large_) test(index);
   return best;
 }

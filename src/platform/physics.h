@@ -133,14 +133,15 @@ class Physics {
   void Deliver();
   Collider* Find(std::uint32_t id) const;
   static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b);
-  static std::int64_t CellKey(int cx, int cy);
+  std::vector<std::uint32_t>& Bucket(int cx, int cy);
+  void GrowGrid();
 
   std::uint32_t next_id_ = 1;
   std::unordered_map<std::uint32_t, Collider*> by_id_;
-  std::vector<Entry> entries_;        // every shape, in no particular order
-  std::vector<std::uint32_t> large_;  // entries too big for the grid
-  std::unordered_map<std::int64_t, std::vector<std::uint32_t>> cells_;
-  std::size_t empty_cells_ = 0;
+  std::vector<Entry> entries_;                    // every shape, in no particular order
+  std::vector<std::uint32_t> large_;              // entries too big for the grid
+  std::vector<std::vector<std::uint32_t>> grid_;  // entries by cell, 2^bits by 2^bits buckets
+  int grid_bits_ = 6;
   std::vector<Body*> bodies_;
   bool bodies_changed_ = false;
 

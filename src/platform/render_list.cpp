@@ -184,6 +184,29 @@ void RenderList::AddCanvas(const Canvas& canvas) {
   AddCanvasTree(canvas.gameObject(), {{0, 0}, canvas.referenceSize}, layer, order);
 }
 
+// Items come in sequence order, so those of one layer and order are already in place: they
+// are counted into buckets, one per distinct layer and order, which are few.
+void RenderList::SortKeys() {
+  constexpr int kSequenceBits = 24;
+  buckets_.clear();
+  for (const Key& k : keys_) {
+    const std::uint64_t value = k.order >> kSequenceBits;
+    auto at = std::lower_bound(buckets_.begin(), buckets_.end(), value);
+    if (at == buckets_.end() || *at != value) buckets_.insert(at, value);
+  }
+  starts_.assign(buckets_.size() + 1, 0);
+  auto bucket_of = [this](const Key& k) {
+    return static_cast<std::size_t>(
+        std::lower_bound(buckets_.begin(), buckets_.end(), k.order >> kSequenceBits) -
+        buckets_.begin());
+  };
+  for (const Key& k : keys_) ++starts_[bucket_of(k) + 1];
+  for (std::size_t b = 1; b < starts_.size(); ++b) starts_[b] += starts_[b - 1];
+  sorted_.resize(keys_.size());
+  for (const Key& k : keys_) sorted_[starts_[bucket_of(k)]++] = k;
+  keys_.swap(sorted_);
+}
+
 void RenderList::Build(const Engine&) {
   CompactSources();
   staged_ = 0;
@@ -196,8 +219,7 @@ void RenderList::Build(const Engine&) {
       AddCanvas(static_cast<const Canvas&>(c));
     }
   }
-  std::sort(keys_.begin(), keys_.end(),
-            [](const Key& a, const Key& b) { return a.order < b.order; });
+  SortKeys();
   items_.resize(keys_.size());
   for (std::size_t i = 0; i < keys_.size(); ++i) items_[i] = staging_[keys_[i].index];
 }

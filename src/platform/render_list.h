@@ -58,6 +58,7 @@ class RenderList {
   void AddCanvasTree(const GameObject& o, const Rect& outer, int layer, int& order);
   void AddCanvas(const Canvas& canvas);
   void CompactSources();
+  void SortKeys();
 
   std::vector<Source> sources_;  // in creation order once compacted; dropped ones are null
   std::size_t dropped_ = 0;
@@ -66,6 +67,9 @@ class RenderList {
   std::vector<DrawItem> staging_;  // this frame's items in the order they were found
   std::size_t staged_ = 0;
   std::vector<Key> keys_;
+  std::vector<Key> sorted_;
+  std::vector<std::uint64_t> buckets_;  // the distinct layer-and-order values of this frame
+  std::vector<std::size_t> starts_;
   std::vector<DrawItem> items_;
 };
 
