@@ -29,11 +29,11 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::SetTrigger(const std::string& name) {
   if (Known(controller ? controller->triggers : std::vector<std::string>{}, name))
-    triggers_.insert(name);
+    triggers_[name] = true;
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-  triggers_.erase(name);
+  if (auto it = triggers_.find(name); it != triggers_.end()) it->second = false;
 }
 
 const AnimationState* Animator::FirstState() const {
@@ -41,8 +41,8 @@ const AnimationState* Animator::FirstState() const {
 }
 
 void Animator::OnEnabled() {
-  bools_.clear();
-  triggers_.clear();
+  for (auto& [name, value] : bools_) value = false;
+  for (auto& [name, set] : triggers_) set = false;
   Enter(FirstState());
 }
 
@@ -54,27 +54,42 @@ void Animator::Enter(const AnimationState* state) {
   at_start_ = true;
 }
 
-bool Animator::TakeTransition() {
+void Animator::Resolve() {
+  resolved_.clear();
+  resolved_for_ = controller.get();
+  if (!controller) return;
   for (const auto& t : controller->transitions) {
-    if (!t.from.empty() && t.from != state_->name) continue;
-    if (t.to == state_->name) continue;
+    Resolved r;
+    r.from = t.from.empty() ? nullptr : controller->Find(t.from);
+    r.from_missing = !t.from.empty() && !r.from;
+    r.to = controller->Find(t.to);
+    r.when = t.when;
+    r.flag = t.when == AnimationTransition::When::Trigger ? &triggers_[t.parameter]
+                                                          : &bools_[t.parameter];
+    resolved_.push_back(r);
+  }
+}
+
+bool Animator::TakeTransition() {
+  if (resolved_for_ != controller.get()) Resolve();
+  for (const Resolved& t : resolved_) {
+    if (t.from_missing || (t.from && t.from != state_)) continue;
+    if (t.to == state_) continue;
     bool go = false;
     switch (t.when) {
       case AnimationTransition::When::BoolTrue:
-        go = GetBool(t.parameter);
+        go = *t.flag;
         break;
       case AnimationTransition::When::BoolFalse:
-        go = !GetBool(t.parameter);
+        go = !*t.flag;
         break;
       case AnimationTransition::When::Trigger:
-        go = triggers_.erase(t.parameter) > 0;
+        go = std::exchange(*t.flag, false);
         break;
     }
-    if (!go) continue;
-    if (const AnimationState* target = controller->Find(t.to)) {
-      Enter(target);
-      return true;
-    }
+    if (!go || !t.to) continue;
+    Enter(t.to);
+    return true;
   }
   return false;
 }

@@ -3,8 +3,8 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/animation_controller.h"
 #include "platform/component.h"
@@ -49,8 +49,21 @@ class Animator final : public Component {
   SpriteName sprite_name_;  // of state_
   float time_ = 0;
   bool at_start_ = false;  // the state has not played a frame yet
+  // Parameters by name; a map keeps each value in one place, so the resolved transitions
+  // below point straight at it.
   std::map<std::string, bool, std::less<>> bools_;
-  std::set<std::string, std::less<>> triggers_;
+  std::map<std::string, bool, std::less<>> triggers_;  // true while set and not yet used
+  // The transitions of the playing controller with their states and parameters looked up.
+  struct Resolved {
+    const AnimationState* from;  // nullptr: from any state
+    bool from_missing;           // names a state the controller does not have
+    const AnimationState* to;
+    bool* flag;
+    AnimationTransition::When when;
+  };
+  void Resolve();
+  std::vector<Resolved> resolved_;
+  const AnimationController* resolved_for_ = nullptr;
 };
 
 }  // namespace eng

@@ -97,9 +97,12 @@ void Engine::RunUpdates() {
 }
 
 void Engine::EndFrame() {
-  for (auto& d : delayed_)
-    if (time_.time() + 1e-6 >= d.due) removals_.push_back(d.object);
-  std::erase_if(delayed_, [this](const Delayed& d) { return time_.time() + 1e-6 >= d.due; });
+  // Delayed removals wait in a heap, soonest first; equal times keep the order asked.
+  while (!delayed_.empty() && time_.time() + 1e-6 >= delayed_.front().due) {
+    std::pop_heap(delayed_.begin(), delayed_.end(), Delayed::Later);
+    removals_.push_back(delayed_.back().object);
+    delayed_.pop_back();
+  }
   auto removals = std::move(removals_);
   removals_.clear();
   for (ObjectId id : removals)
@@ -261,7 +264,8 @@ void Engine::Remove(GameObject& object) {
 }
 
 void Engine::RemoveAfter(GameObject& object, float seconds) {
-  delayed_.push_back({object.id(), time_.time() + seconds});
+  delayed_.push_back({object.id(), time_.time() + seconds, next_delayed_++});
+  std::push_heap(delayed_.begin(), delayed_.end(), Delayed::Later);
 }
 
 void Engine::RemoveNow(GameObject& object) {

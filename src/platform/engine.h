@@ -136,6 +136,10 @@ class Engine {
   struct Delayed {
     ObjectId object;
     double due;
+    std::uint64_t asked;  // order of the requests, for equal times
+    static bool Later(const Delayed& a, const Delayed& b) {
+      return a.due != b.due ? a.due > b.due : a.asked > b.asked;
+    }
   };
 
   void Attach(GameObject& object, std::unique_ptr<Component> component);
@@ -180,7 +184,8 @@ class Engine {
   std::vector<std::pair<ObjectId, Component*>> pending_create_;
   int build_depth_ = 0;
   std::vector<ObjectId> removals_;
-  std::vector<Delayed> delayed_;
+  std::vector<Delayed> delayed_;  // a heap by Delayed::Later
+  std::uint64_t next_delayed_ = 0;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::uint64_t transform_version_ = 1;
   std::uint64_t next_component_serial_ = 1;

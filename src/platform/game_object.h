@@ -57,6 +57,15 @@ class GameObject {
   float rotation() const;
   void SetRotation(float degrees);
   Vec3 lossyScale() const;
+  // World values at once, worked out when first asked after a change of this object or a
+  // parent.
+  struct World {
+    Vec3 position;
+    float rotation = 0;
+    Vec3 scale;
+    float cos = 1, sin = 0;  // of the rotation
+  };
+  const World& world() const;
   void Translate(Vec3 world_delta) { SetPosition(position() + world_delta); }
   void Rotate(float degrees) { SetLocalRotation(local_rotation_ + degrees); }
   Vec3 TransformPoint(Vec3 local) const;
@@ -98,20 +107,11 @@ class GameObject {
 
  private:
   friend class Engine;
-  // World values, worked out when first asked after a change of this object or a parent.
-  struct World {
-    Vec3 position;
-    float rotation = 0;
-    Vec3 scale;
-    float cos = 1, sin = 0;  // of the rotation
-  };
-
   GameObject(Engine& engine, ObjectId id, std::string name);
   void Attach(std::unique_ptr<Component> component, ComponentType type, bool has_frame);
   void Moved();
   // Its world values and those of everything under it are out of date.
   void WorldChanged();
-  const World& world() const;
 
   Engine* engine_;
   ObjectId id_;

@@ -25,8 +25,13 @@ float Dist2(Vec2 a, Vec2 b) {
 
 constexpr int kLargeCellCount = 16;  // a shape over more cells than this skips the grid
 
+// The grid cell of a coordinate, rounded down; coordinates beyond any real field are held to
+// a cell far out, so the number always fits.
 int CellOf(float v) {
-  return static_cast<int>(std::floor(v / Physics::kCellSize));
+  constexpr float kFarthest = 1e8f;
+  const float cells = std::clamp(v * (1.0f / Physics::kCellSize), -kFarthest, kFarthest);
+  const int whole = static_cast<int>(cells);
+  return whole - (cells < static_cast<float>(whole) ? 1 : 0);
 }
 
 }  // namespace
@@ -34,9 +39,8 @@ int CellOf(float v) {
 // ---- shapes ----
 
 Vec2 Collider::WorldCenter() const {
-  Vec3 s = gameObject().lossyScale();
-  Vec3 p = gameObject().position();
-  return {p.x + offset.x * s.x, p.y + offset.y * s.y};
+  const GameObject::World& w = gameObject().world();
+  return {w.position.x + offset.x * w.scale.x, w.position.y + offset.y * w.scale.y};
 }
 
 bool Collider::Overlaps(const Collider& other) const {
@@ -67,9 +71,9 @@ void Body::OnDisabled() {
 }
 
 Aabb BoxCollider::WorldBounds() const {
-  Vec3 s = gameObject().lossyScale();
-  Vec2 c = WorldCenter();
-  Vec2 half{std::fabs(size.x * s.x) * 0.5f, std::fabs(size.y * s.y) * 0.5f};
+  const GameObject::World& w = gameObject().world();
+  const Vec2 c{w.position.x + offset.x * w.scale.x, w.position.y + offset.y * w.scale.y};
+  const Vec2 half{std::fabs(size.x * w.scale.x) * 0.5f, std::fabs(size.y * w.scale.y) * 0.5f};
   return {c - half, c + half};
 }
 
@@ -275,15 +279,15 @@ void Physics::Refresh(std::uint64_t transform_version) {
   pairs_stale_ = true;
 }
 
-// An overlapping pair that can raise events: at least one side a body, not one object.
+// A pair whose boxes overlap: it can raise events with a body on at least one side, when the
+// shapes are of two objects and their true outlines meet too (boxes are their own bounds).
 void Physics::Consider(std::uint32_t i, std::uint32_t j) {
-  const Entry& a = entries_[i];
-  const Entry& b = entries_[j];
-  if (!AabbOverlap(a.bounds, b.bounds)) return;
-  if (!a.collider->HasBody() && !b.collider->HasBody()) return;
-  if (&a.collider->gameObject() == &b.collider->gameObject()) return;
-  if (!a.collider->Overlaps(*b.collider)) return;
-  found_.push_back(PairKey(a.collider->physics_id_, b.collider->physics_id_));
+  const Collider& a = *entries_[i].collider;
+  const Collider& b = *entries_[j].collider;
+  if (!a.HasBody() && !b.HasBody()) return;
+  if (&a.gameObject() == &b.gameObject()) return;
+  if ((a.IsCircle() || b.IsCircle()) && !a.Overlaps(b)) return;
+  found_.push_back(PairKey(a.physics_id_, b.physics_id_));
 }
 
 void Physics::CollectPairs() {
@@ -295,10 +299,10 @@ void Physics::CollectPairs() {
       for (int y = a.cells.y0; y <= a.cells.y1; ++y) {
         for (std::uint32_t j : Bucket(x, y)) {
           if (j <= i) continue;
-          const Aabb& b = entries_[j].bounds;
+          const Entry& b = entries_[j];
+          if (!AabbOverlap(a.bounds, b.bounds)) continue;
           // Each pair once: in the cell that holds the corner where the two boxes meet.
-          if (CellOf(std::max(a.bounds.min.x, b.min.x)) != x ||
-              CellOf(std::max(a.bounds.min.y, b.min.y)) != y)
+          if (std::max(a.cells.x0, b.cells.x0) != x || std::max(a.cells.y0, b.cells.y0) != y)
             continue;
           Consider(i, j);
         }
@@ -306,7 +310,9 @@ void Physics::CollectPairs() {
   }
   for (std::uint32_t big : large_)
     for (std::uint32_t j = 0; j < entries_.size(); ++j)
-      if (j != big && !(entries_[j].large && j < big)) Consider(big, j);
+      if (j != big && !(entries_[j].large && j < big) &&
+          AabbOverlap(entries_[big].bounds, entries_[j].bounds))
+        Consider(big, j);
   std::sort(found_.begin(), found_.end());
 }
 

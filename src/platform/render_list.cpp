@@ -12,6 +12,10 @@
 namespace eng {
 namespace {
 
+bool EarlierKey(const RenderList::Key& a, const RenderList::Key& b) {
+  return a.order < b.order;
+}
+
 // Layer, order and sequence packed so that one integer comparison sorts them: 16, 24 and 24
 // bits, each offset to be unsigned. Orders beyond their range are held at its ends.
 std::uint64_t SortKey(int layer, int order, std::size_t sequence) {
@@ -97,15 +101,16 @@ void RenderList::AddSprite(const SpriteRenderer& r) {
   }
   float scale, alpha;
   Looks(r.animator_, scale, alpha);
-  const Vec3 p = o.position();
-  const Vec3 s = o.lossyScale();
+  const GameObject::World& w = o.world();
+  const Vec3 p = w.position;
+  const Vec3 s = w.scale;
   DrawItem& item = Next(0, r.sortingOrder);
   item.kind = DrawItem::Kind::Sprite;
   item.space = DrawItem::Space::World;
   item.sprite = CurrentSprite(r.skeleton_, r.animator_, r.name_.Get(r.sprite));
   item.center = {p.x, p.y};
   item.size = {std::fabs(r.size.x * s.x) * scale, std::fabs(r.size.y * s.y) * scale};
-  item.rotation = o.rotation();
+  item.rotation = w.rotation;
   item.flipX = s.x < 0;
   item.color = r.color;
   item.color.a *= alpha;
@@ -184,26 +189,49 @@ void RenderList::AddCanvas(const Canvas& canvas) {
   AddCanvasTree(canvas.gameObject(), {{0, 0}, canvas.referenceSize}, layer, order);
 }
 
-// Items come in sequence order, so those of one layer and order are already in place: they
-// are counted into buckets, one per distinct layer and order, which are few.
+// Items come in sequence order. A canvas's items come together and already in order, so the
+// canvases are only put in layer order; the world sprites alone are sorted.
 void RenderList::SortKeys() {
-  constexpr int kSequenceBits = 24;
-  buckets_.clear();
-  for (const Key& k : keys_) {
-    const std::uint64_t value = k.order >> kSequenceBits;
-    auto at = std::lower_bound(buckets_.begin(), buckets_.end(), value);
-    if (at == buckets_.end() || *at != value) buckets_.insert(at, value);
+  const std::uint64_t world_layer = SortKey(0, 0, 0) >> 48;
+  world_.clear();
+  runs_.clear();
+  for (std::uint32_t i = 0; i < keys_.size(); ++i) {
+    const std::uint64_t layer = keys_[i].order >> 48;
+    if (layer == world_layer) {
+      world_.push_back(keys_[i]);
+    } else if (runs_.empty() || runs_.back().end != i || runs_.back().layer != layer ||
+               keys_[i].order < keys_[i - 1].order) {  // a canvas starts its orders again
+      runs_.push_back({layer, i, i + 1});
+    } else {
+      runs_.back().end = i + 1;
+    }
   }
-  starts_.assign(buckets_.size() + 1, 0);
-  auto bucket_of = [this](const Key& k) {
-    return static_cast<std::size_t>(
-        std::lower_bound(buckets_.begin(), buckets_.end(), k.order >> kSequenceBits) -
-        buckets_.begin());
-  };
-  for (const Key& k : keys_) ++starts_[bucket_of(k) + 1];
-  for (std::size_t b = 1; b < starts_.size(); ++b) starts_[b] += starts_[b - 1];
+  // World sprites: the key ends in the sequence, so equal orders keep the order made in.
+  if (!std::is_sorted(world_.begin(), world_.end(), EarlierKey))
+    std::sort(world_.begin(), world_.end(), EarlierKey);
   sorted_.resize(keys_.size());
-  for (const Key& k : keys_) sorted_[starts_[bucket_of(k)]++] = k;
+  // Canvases behind the world, the world, canvases in front; canvases of one layer interleave
+  // by order, as a full sort would put them.
+  std::sort(runs_.begin(), runs_.end(), [](const Run& a, const Run& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.begin < b.begin;
+  });
+  std::size_t out = 0;
+  std::size_t r = 0;
+  auto place_runs = [&](bool behind) {
+    while (r < runs_.size() && (runs_[r].layer < world_layer) == behind) {
+      const std::size_t from = out;
+      const std::uint64_t layer = runs_[r].layer;
+      int canvases = 0;
+      for (; r < runs_.size() && runs_[r].layer == layer; ++r, ++canvases)
+        for (std::uint32_t i = runs_[r].begin; i < runs_[r].end; ++i) sorted_[out++] = keys_[i];
+      if (canvases > 1)
+        std::sort(sorted_.begin() + static_cast<std::ptrdiff_t>(from),
+                  sorted_.begin() + static_cast<std::ptrdiff_t>(out), EarlierKey);
+    }
+  };
+  place_runs(true);
+  for (const Key& k : world_) sorted_[out++] = k;
+  place_runs(false);
   keys_.swap(sorted_);
 }
 

@@ -43,16 +43,17 @@ class RenderList {
   void Add(Component& source);
   void Drop(Component& source);
 
- private:
-  struct Source {
-    Component* component;  // a SpriteRenderer or a Canvas
-    std::uint64_t serial;  // creation order
-  };
+ public:
   struct Key {
     std::uint64_t order;  // layer, order and sequence in one sortable number
     std::uint32_t index;  // into staging_
   };
 
+ private:
+  struct Source {
+    Component* component;  // a SpriteRenderer or a Canvas
+    std::uint64_t serial;  // creation order
+  };
   DrawItem& Next(int layer, int order);
   void AddSprite(const SpriteRenderer& r);
   void AddCanvasTree(const GameObject& o, const Rect& outer, int layer, int& order);
@@ -68,8 +69,12 @@ class RenderList {
   std::size_t staged_ = 0;
   std::vector<Key> keys_;
   std::vector<Key> sorted_;
-  std::vector<std::uint64_t> buckets_;  // the distinct layer-and-order values of this frame
-  std::vector<std::size_t> starts_;
+  struct Run {  // the items of one canvas, together in keys_
+    std::uint64_t layer;
+    std::uint32_t begin, end;
+  };
+  std::vector<Key> world_;
+  std::vector<Run> runs_;
   std::vector<DrawItem> items_;
 };
 

@@ -113,5 +113,37 @@ TEST_F(WidgetsTest, RenderListDrawsBackToFrontAndSkipsHiddenThings) {
   EXPECT_EQ(drawn, (std::vector<std::string>{"backdrop", "grave", "zombie", "hud", "Score"}));
 }
 
+// The drawing order is a stable sort by layer and order: two canvases of one layer interleave
+// by the order of their items, sprites of one sorting order keep the order they were made in.
+TEST_F(WidgetsTest, EqualLayersAndOrdersKeepTheOrderTheyWereMadeIn) {
+  auto canvas = [&](const std::string& name, int layer, int widgets) {
+    eng::GameObject& root = engine.CreateObject(name);
+    root.AddComponent<eng::Canvas>().sortingOrder = layer;
+    root.AddComponent<eng::RectTransform>();
+    for (int i = 0; i < widgets; ++i) {
+      eng::GameObject& w = engine.CreateObject(name, &root);
+      w.AddComponent<eng::RectTransform>();
+      w.AddComponent<eng::Image>().sprite = name + std::to_string(i);
+    }
+  };
+  auto sprite = [&](const std::string& name, int order) {
+    auto& r = engine.CreateObject(name).AddComponent<eng::SpriteRenderer>();
+    r.sprite = name;
+    r.sortingOrder = order;
+  };
+  sprite("s1", 1);
+  canvas("a", 2, 3);
+  sprite("s0", 0);
+  canvas("b", 2, 2);
+  sprite("t1", 1);
+  canvas("back", -3, 2);
+  sprite("t0", 0);
+  Frames(1);
+  std::vector<std::string> drawn;
+  for (const eng::DrawItem& item : engine.renderList().items()) drawn.push_back(item.sprite);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"back0", "back1", "s0", "t0", "s1", "t1", "a0", "b0",
+                                             "a1", "b1", "a2"}));
+}
+
 }  // namespace
 }  // namespace tt_platform_test
