@@ -73,12 +73,13 @@ void BM_HeaviestRealFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeaviestRealFrame)->Unit(benchmark::kMicrosecond);
 
-// 5,400 frames of level 100 on autoplay; a round that ends early is started again, as a
-// player would with the dialog's retry button.
+// 5,400 frames of level 100 on autoplay, the logic alone (no render list, as in a headless
+// run); a round that ends early is started again, as a player would with the dialog's retry.
 void BM_LevelRound(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     bench::GameEngine game;
+    game.engine.SetDrawing(false);
     game.Load(scenes::kLevel, 100);
     app::Autoplayer player;
     state.ResumeTiming();

@@ -69,7 +69,7 @@ void Engine::RunFrame(float real_delta) {
   scheduler_.RunTimed(time_);
   RunStarts();  // objects made during the frame start before their first physics events
   physics_.Step(time_.deltaTime(), transform_version_);
-  render_list_.Build(*this);
+  if (drawing_) render_list_.Build(*this);
   scheduler_.RunEndOfFrame(time_);
   EndFrame();
   in_frame_ = false;
@@ -299,10 +299,11 @@ void Engine::KeepAcrossLoads(GameObject& object) {
 }
 
 Camera* Engine::MainCamera() const {
-  for (GameObject* o : tags_.AllActive("MainCamera"))
-    if (auto* camera = o->GetComponent<Camera>(); camera && camera->IsActiveAndEnabled())
-      return camera;
-  return nullptr;
+  GameObject* holder = tags_.FirstActiveWhere("MainCamera", [](const GameObject& o) {
+    const auto* camera = o.GetComponent<Camera>();
+    return camera && camera->IsActiveAndEnabled();
+  });
+  return holder ? holder->GetComponent<Camera>() : nullptr;
 }
 
 // ---- scenes ----

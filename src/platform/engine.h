@@ -116,6 +116,9 @@ class Engine {
   Resources* resources() { return resources_; }
   Scheduler& scheduler() { return scheduler_; }
   const RenderList& renderList() const { return render_list_; }
+  // Runs without a screen (the headless runner, long runs) need no render list: with drawing
+  // off the frames skip building it, and it stays as it last was.
+  void SetDrawing(bool on) { drawing_ = on; }
   RenderList& drawList() { return render_list_; }
   std::uint64_t transformVersion() const { return transform_version_; }
   const std::vector<Component*>& componentsInOrder() const { return components_; }
@@ -190,6 +193,7 @@ class Engine {
   std::uint64_t transform_version_ = 1;
   std::uint64_t next_component_serial_ = 1;
   bool in_frame_ = false;
+  bool drawing_ = true;
 
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
   std::string active_scene_;

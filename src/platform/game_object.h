@@ -113,21 +113,22 @@ class GameObject {
   // Its world values and those of everything under it are out of date.
   void WorldChanged();
 
+  // What every frame reads comes first, to share as few cache lines as it can.
   Engine* engine_;
-  ObjectId id_;
-  std::string name_;
-  std::string tag_ = "Untagged";
+  GameObject* parent_ = nullptr;
   bool active_self_ = true;
   bool removing_ = false;
+  mutable bool world_stale_ = true;  // when true, so is every descendant's
   bool keep_across_loads_ = false;
-  GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
   Vec3 local_position_;
   float local_rotation_ = 0;
   Vec3 local_scale_{1, 1, 1};
+  mutable float trig_of_ = 0;  // the rotation world_.cos and world_.sin belong to
   mutable World world_;
-  mutable bool world_stale_ = true;  // when true, so is every descendant's
-  mutable float trig_of_ = 0;        // the rotation world_.cos and world_.sin belong to
+  ObjectId id_;
+  std::vector<GameObject*> children_;
+  std::string name_;
+  std::string tag_ = "Untagged";
   std::vector<std::unique_ptr<Component>> components_;
 };
 

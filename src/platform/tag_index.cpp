@@ -20,6 +20,10 @@ const TagIndex::Bucket* TagIndex::Find(std::string_view tag) const {
   return it == buckets_.end() ? nullptr : &it->second;
 }
 
+bool TagIndex::IsActive(const GameObject& o) {
+  return o.ActiveInHierarchy();
+}
+
 GameObject* TagIndex::FirstActive(std::string_view tag) const {
   if (const Bucket* bucket = Find(tag))
     for (const auto& [serial, o] : *bucket)

@@ -20,6 +20,14 @@ class TagIndex {
   GameObject* FirstActive(std::string_view tag) const;
   // Every active object with this tag.
   std::vector<GameObject*> AllActive(std::string_view tag) const;
+  // The first active object with this tag for which `accept` says yes, or nullptr.
+  template <class F>
+  GameObject* FirstActiveWhere(std::string_view tag, F accept) const {
+    if (const Bucket* bucket = Find(tag))
+      for (const auto& [serial, o] : *bucket)
+        if (IsActive(*o) && accept(*o)) return o;
+    return nullptr;
+  }
 
  private:
   struct Hash {
@@ -30,6 +38,7 @@ class TagIndex {
   // and an object leaves its bucket without a search.
   using Bucket = std::map<std::uint64_t, GameObject*>;
   const Bucket* Find(std::string_view tag) const;
+  static bool IsActive(const GameObject& o);
 
   std::unordered_map<std::string, Bucket, Hash, std::equal_to<>> buckets_;
 };
