@@ -1,13 +1,16 @@
-// A bare SDL window with the same renderer as the game, clearing and presenting at 60 frames a
-// second: the baseline the game's start-up time, CPU use and memory are measured against.
-// With "textured" it also draws one blended full-window picture a frame, which shows what the
-// renderer itself costs for drawing pictures (on a machine without a graphics card, a lot).
+// A bare SDL window with the same renderer as the game (chosen the same way), clearing and
+// presenting at 60 frames a second: the baseline the game's start-up time, CPU use and memory are
+// measured against. With "textured" it also draws one blended full-window picture a frame, which
+// shows what the renderer itself costs for drawing pictures (on a machine without a graphics card,
+// a lot).
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+
+#include "desktop/renderer_choice.h"
 
 int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
@@ -16,9 +19,8 @@ int main(int argc, char** argv) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 720,
                                         1280, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* renderer = desktop::CreateRenderer(window).renderer;
+  if (!renderer) return 1;
   SDL_Texture* picture = nullptr;
   if (textured) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_RGBA32);

@@ -28,6 +28,8 @@ class Art {
   SDL_Texture* Text(const std::string& text, int pixels, int& w, int& h);
   // Forgets every texture, e.g. when the window changed size.
   void Clear();
+  // Some picture is still being made: frames that would show it must be drawn again.
+  bool Waiting() const { return !rasterizing_.empty(); }
 
  private:
   struct Raster {

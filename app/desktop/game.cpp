@@ -118,23 +118,33 @@ class Game {
       const float real = std::chrono::duration<float>(now - last).count();
       last = now;
       engine_.RunFrame(options_.fixedStep ? kFixedStep : real);
-      screen_.Draw(engine_.renderList(), engine_.MainCamera());
-      if (!options_.screenshot.empty() && frame >= options_.afterFrames) {
-        const bool saved = screen_.SavePng(options_.screenshot);
-        engine_.prefs().Save();
-        return saved ? 0 : 1;
+      const bool shot = !options_.screenshot.empty() && frame >= options_.afterFrames;
+      // A screenshot run shows nobody its frames before the one it keeps.
+      const bool shown = options_.screenshot.empty() || shot || !Unpaced();
+      if (shown && screen_.Draw(engine_.renderList(), engine_.MainCamera(), shot || frame == 1)) {
+        if (shot) {
+          const bool saved = screen_.SavePng(options_.screenshot);
+          engine_.prefs().Save();
+          return saved ? 0 : 1;
+        }
+        screen_.Present();
       }
-      screen_.Present();
       if (frame == 1) LogFirstFrame(started);
       audio_.Update();
       if (options_.quitAfter > 0 && frame >= options_.quitAfter) break;
-      Pace(frame_start);  // screenshot runs return before this and go as fast as they can
+      if (!Unpaced()) Pace(frame_start);
     }
     engine_.prefs().Save();
     return 0;
   }
 
  private:
+  // Screenshot, autoplay and replay runs with fixed steps owe nothing to the clock: they go
+  // as fast as the machine allows.
+  bool Unpaced() const {
+    return options_.fixedStep &&
+           (!options_.screenshot.empty() || options_.autoplay || !options_.replay.empty());
+  }
   static void LogFirstFrame(std::chrono::steady_clock::time_point started) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - started);
@@ -181,6 +191,7 @@ class Game {
   }
   void HandleWindow(Uint8 event) {
     if (event == SDL_WINDOWEVENT_SIZE_CHANGED) screen_.Resized();
+    if (event == SDL_WINDOWEVENT_EXPOSED) screen_.Invalidate();
     // Sound stops while the window is in the background; only what this paused resumes.
     if (event == SDL_WINDOWEVENT_FOCUS_LOST && !engine_.audio().paused()) {
       engine_.audio().SetPaused(true);

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/renderer_choice.h"
 #include "platform/camera.h"
+#include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/render_list.h"
 
@@ -36,8 +38,9 @@ Screen::Screen(const std::string& title, const std::string& art_folder,
     eng::Log::Error(std::string("window: ") + SDL_GetError());
     return;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  const Renderer chosen = CreateRenderer(window_);
+  renderer_ = chosen.renderer;
+  if (renderer_) eng::Log::Info("drawing with the " + chosen.why);
   if (!renderer_) {
     eng::Log::Error(std::string("renderer: ") + SDL_GetError());
     return;
@@ -60,6 +63,7 @@ void Screen::ToggleFullscreen() {
 
 void Screen::Resized() {
   if (art_) art_->Clear();
+  Invalidate();
 }
 
 SDL_Rect Screen::Field() const {
@@ -82,7 +86,16 @@ eng::Vec2 Screen::ToField(float window_x, float window_y) const {
   return {std::clamp(px, 0.0f, 1.0f) * kWidth, (1 - std::clamp(py, 0.0f, 1.0f)) * kHeight};
 }
 
-void Screen::Draw(const eng::RenderList& list, const eng::Camera* camera) {
+bool Screen::Draw(const eng::RenderList& list, const eng::Camera* camera, bool always) {
+  const eng::Vec3 at = camera ? camera->gameObject().position() : eng::Vec3{};
+  const float size = camera ? camera->orthographicSize : 0;
+  const bool same = shown_valid_ && !art_->Waiting() && at == shown_camera_ &&
+                    size == shown_camera_size_ && list.items() == shown_;
+  if (same && !always) return false;
+  shown_ = list.items();
+  shown_camera_ = at;
+  shown_camera_size_ = size;
+  shown_valid_ = true;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const SDL_Rect field = Field();
@@ -91,6 +104,7 @@ void Screen::Draw(const eng::RenderList& list, const eng::Camera* camera) {
   SDL_RenderFillRect(renderer_, &field);
   for (const eng::DrawItem& item : list.items()) DrawOne(item, camera, field);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
 }
 
 // Places an item: world items through the camera, canvas items in reference pixels.

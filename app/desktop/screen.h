@@ -6,14 +6,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/art.h"
 #include "platform/math.h"
+#include "platform/render_list.h"
 
 namespace eng {
 class Camera;
-class RenderList;
-struct DrawItem;
 }  // namespace eng
 
 namespace desktop {
@@ -40,9 +40,12 @@ class Screen {
   // terms (pixels from the bottom-left corner, y up).
   eng::Vec2 ToField(float window_x, float window_y) const;
 
-  // Draws a frame; Present shows it.
-  void Draw(const eng::RenderList& list, const eng::Camera* camera);
+  // Draws a frame; Present shows it. Unless `always`, a frame that would look exactly like the
+  // one shown is not drawn again and false comes back: the window keeps showing it.
+  bool Draw(const eng::RenderList& list, const eng::Camera* camera, bool always = false);
   void Present() { SDL_RenderPresent(renderer_); }
+  // The window's content was lost (uncovered, resized): the next frame is drawn whole.
+  void Invalidate() { shown_valid_ = false; }
   // Writes the frame drawn but not yet presented to a PNG file.
   bool SavePng(const std::string& path);
 
@@ -54,6 +57,10 @@ class Screen {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Art> art_;
+  std::vector<eng::DrawItem> shown_;  // the items of the frame on screen
+  eng::Vec3 shown_camera_;
+  float shown_camera_size_ = 0;
+  bool shown_valid_ = false;
 };
 
 }  // namespace desktop

@@ -29,6 +29,8 @@ struct DrawItem {
   Color color;
   float fontSize = 0;
   int align = 1;  // 0 left, 1 centre, 2 right
+
+  friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 class RenderList {
