@@ -100,11 +100,6 @@ bool CircleCollider::Contains(Vec2 p) const {
 
 // ---- the world of shapes ----
 
-std::uint64_t Physics::PairKey(std::uint32_t a, std::uint32_t b) {
-  if (a > b) std::swap(a, b);
-  return (static_cast<std::uint64_t>(a) << 32) | b;
-}
-
 // Cells far apart may share a bucket; the pair test looks at true bounds, so that only costs
 // a comparison. The table grows with the number of shapes.
 std::vector<std::uint32_t>& Physics::Bucket(int cx, int cy) {
@@ -170,7 +165,7 @@ void TellAll(GameObject& object, F handler) {
 }  // namespace
 
 // A shape that goes ends its trigger overlaps at once: both sides hear the leave. Its pairs
-// are found through its own partner list; the step forgets them when it next looks.
+// are found through its own partner list.
 void Physics::Remove(Collider* collider) {
   const std::uint32_t id = collider->physics_id_;
   if (id == 0) return;
@@ -191,10 +186,10 @@ void Physics::Remove(Collider* collider) {
   pairs_stale_ = true;
 
   std::vector<Collider*> partners;
-  for (std::uint32_t other_id : collider->partners_) {
-    Collider* other = Find(other_id);
+  for (const Collider::Partner& p : collider->partners_) {
+    Collider* other = Find(p.id);
     if (!other) continue;
-    std::erase(other->partners_, id);
+    std::erase_if(other->partners_, [id](const Collider::Partner& q) { return q.id == id; });
     if (collider->isTrigger || other->isTrigger) partners.push_back(other);
   }
   collider->partners_.clear();
@@ -287,11 +282,11 @@ void Physics::Consider(std::uint32_t i, std::uint32_t j) {
   if (!a.HasBody() && !b.HasBody()) return;
   if (&a.gameObject() == &b.gameObject()) return;
   if ((a.IsCircle() || b.IsCircle()) && !a.Overlaps(b)) return;
-  found_.push_back(PairKey(a.physics_id_, b.physics_id_));
+  Found(*entries_[i].collider, *entries_[j].collider);
 }
 
 void Physics::CollectPairs() {
-  found_.clear();
+  ++step_;
   for (std::uint32_t i = 0; i < entries_.size(); ++i) {
     const Entry& a = entries_[i];
     if (a.large) continue;
@@ -313,40 +308,51 @@ void Physics::CollectPairs() {
       if (j != big && !(entries_[j].large && j < big) &&
           AabbOverlap(entries_[big].bounds, entries_[j].bounds))
         Consider(big, j);
-  std::sort(found_.begin(), found_.end());
+  EndLost();
+  std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
+    if (x.kind != y.kind) return x.kind < y.kind;
+    return x.a != y.a ? x.a < y.a : x.b < y.b;
+  });
 }
 
-// This step's pairs against the last step's: new ones begin or enter, lost ones leave.
-void Physics::Diff() {
-  events_.clear();
-  auto ids = [](std::uint64_t key) {
-    return std::pair{static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
+// Each shape keeps the shapes it overlaps, marked with the step that last found them.
+void Physics::Found(Collider& a, Collider& b) {
+  const std::uint32_t ia = a.physics_id_, ib = b.physics_id_;
+  auto known = [](Collider& c, std::uint32_t other) -> Collider::Partner* {
+    for (Collider::Partner& p : c.partners_)
+      if (p.id == other) return &p;
+    return nullptr;
   };
-  std::size_t n = 0, o = 0;
-  while (n < found_.size() || o < pairs_.size()) {
-    if (o == pairs_.size() || (n < found_.size() && found_[n] < pairs_[o])) {
-      auto [a, b] = ids(found_[n++]);
-      Collider* ca = Find(a);
-      Collider* cb = Find(b);
-      ca->partners_.push_back(b);
-      cb->partners_.push_back(a);
-      events_.push_back({a, b, ca->isTrigger || cb->isTrigger ? Event::Enter : Event::Begin});
-    } else if (n == found_.size() || pairs_[o] < found_[n]) {
-      auto [a, b] = ids(pairs_[o++]);
-      Collider* ca = Find(a);
-      Collider* cb = Find(b);
-      if (!ca || !cb) continue;  // one went, and told its partners then
-      std::erase(ca->partners_, b);
-      std::erase(cb->partners_, a);
-      if (ca->isTrigger || cb->isTrigger) events_.push_back({a, b, Event::Leave});
-    } else {
-      ++n;
-      ++o;
+  if (Collider::Partner* kept = known(a, ib)) {
+    kept->seen = step_;
+    known(b, ia)->seen = step_;
+    return;
+  }
+  a.partners_.push_back({ib, step_});
+  b.partners_.push_back({ia, step_});
+  const Event::Kind kind = a.isTrigger || b.isTrigger ? Event::Enter : Event::Begin;
+  events_.push_back({std::min(ia, ib), std::max(ia, ib), kind});
+}
+
+void Physics::EndLost() {
+  for (const Entry& e : entries_) {
+    Collider& c = *e.collider;
+    const std::uint32_t id = c.physics_id_;
+    for (std::size_t k = 0; k < c.partners_.size();) {
+      const Collider::Partner p = c.partners_[k];
+      if (p.seen == step_) {
+        ++k;
+        continue;
+      }
+      c.partners_[k] = c.partners_.back();
+      c.partners_.pop_back();
+      Collider* other = Find(p.id);
+      if (!other) continue;
+      std::erase_if(other->partners_, [id](const Collider::Partner& q) { return q.id == id; });
+      if (c.isTrigger || other->isTrigger)
+        events_.push_back({std::min(id, p.id), std::max(id, p.id), Event::Leave});
     }
   }
-  pairs_.swap(found_);
-  std::stable_sort(events_.begin(), events_.end(),
-                   [](const Event& x, const Event& y) { return x.kind < y.kind; });
 }
 
 // A body that comes or goes changes which shapes ride one: the next step looks again.
@@ -381,8 +387,8 @@ void Physics::Step(float dt, std::uint64_t transform_version) {
   if (dt > 0) ApplyGravity(dt);
   Refresh(transform_version);
   if (!pairs_stale_) return;
+  events_.clear();
   CollectPairs();
-  Diff();
   pairs_stale_ = false;
   Deliver();
 }

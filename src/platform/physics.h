@@ -38,9 +38,13 @@ class Collider : public Component {
 
  private:
   friend class Physics;
-  std::uint32_t physics_id_ = 0;         // 0 while not in the physics
-  std::uint32_t entry_ = 0;              // place in the physics' shape list
-  std::vector<std::uint32_t> partners_;  // ids of the shapes it overlaps now
+  std::uint32_t physics_id_ = 0;  // 0 while not in the physics
+  std::uint32_t entry_ = 0;       // place in the physics' shape list
+  struct Partner {
+    std::uint32_t id;    // a shape it overlaps
+    std::uint32_t seen;  // the step that last found the overlap
+  };
+  std::vector<Partner> partners_;
   bool has_body_ = false;
 };
 
@@ -129,10 +133,12 @@ class Physics {
   void CollectPairs();
   void Consider(std::uint32_t i, std::uint32_t j);
   void ApplyGravity(float dt);
-  void Diff();
+  // A pair found this step: kept, or new (it begins or enters).
+  void Found(Collider& a, Collider& b);
+  // Overlaps no longer found end (a leave when a trigger is involved).
+  void EndLost();
   void Deliver();
   Collider* Find(std::uint32_t id) const;
-  static std::uint64_t PairKey(std::uint32_t a, std::uint32_t b);
   std::vector<std::uint32_t>& Bucket(int cx, int cy);
   void GrowGrid();
 
@@ -145,8 +151,7 @@ class Physics {
   std::vector<Body*> bodies_;
   bool bodies_changed_ = false;
 
-  std::vector<std::uint64_t> pairs_;  // overlapping now, with events possible: sorted ids
-  std::vector<std::uint64_t> found_;  // this step's pairs
+  std::uint32_t step_ = 0;  // counts the steps that looked for pairs
   std::vector<Event> events_;
   std::uint64_t grid_version_ = ~0ull;  // transforms the grid was placed at
   bool grid_stale_ = true;
