@@ -58,7 +58,7 @@ void Autoplayer::Tap(eng::Engine& engine) {
     input.FingerUp(kTapFinger, tapped_at_);
     tapping_ = false;
   }
-  if (++frames_ < kFramesBetweenTaps) return;
+  if (++frames_ < framesBetweenTaps_) return;
   eng::GameObject* target = nullptr;
   for (std::string_view tag : kSmashable) target = Lowest(engine, tag, target);
   if (!target) return;

@@ -13,17 +13,23 @@ namespace app {
 
 class Autoplayer {
  public:
+  static constexpr int kFramesBetweenTaps = 14;
+
+  // A slower player (more frames between taps) measures how hard a level is.
+  explicit Autoplayer(int frames_between_taps = kFramesBetweenTaps)
+      : framesBetweenTaps_(frames_between_taps) {}
+
   // Call before each frame: adds this frame's finger events to the engine's input.
   void Play(eng::Engine& engine);
 
  private:
   static constexpr int kTapFinger = 0;
   static constexpr int kHoldFinger = 1;
-  static constexpr int kFramesBetweenTaps = 14;
 
   void Tap(eng::Engine& engine);
   void Hold(eng::Engine& engine);
 
+  int framesBetweenTaps_;
   int frames_ = 0;
   bool tapping_ = false;
   eng::Vec2 tapped_at_;

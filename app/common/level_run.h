@@ -1,0 +1,42 @@
+// One level played start to end by the autoplayer without a window, at steps of 1/60 s: what
+// came (waves, their size, speed and direction, the kinds by template name) and how it ended.
+// The level tests and the balancing table both use it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/autoplayer.h"
+
+namespace eng {
+class Resources;
+}
+
+namespace app {
+
+struct WaveRecord {
+  int monsters = 0;  // the leader (or the huge boss) and its followers
+  int speed = 0;
+  bool diagonal = false;
+};
+
+struct LevelRun {
+  int level = 0;
+  std::uint64_t seed = 0;
+  bool cleared = false;  // the level-clear dialog came up
+  bool lost = false;     // three hearts lost or the child touched
+  int heartsLost = 0;
+  float seconds = 0;  // game time played
+  std::vector<WaveRecord> waves;
+  std::map<std::string, int> kinds;  // monsters and children seen, by template name
+};
+
+// Plays `level` with `seed` until the round ends or `limit_seconds` of game time pass; the
+// autoplayer taps at most once every `frames_between_taps` frames.
+LevelRun PlayLevel(eng::Resources& resources, int level, std::uint64_t seed,
+                   int frames_between_taps = Autoplayer::kFramesBetweenTaps,
+                   float limit_seconds = 900);
+
+}  // namespace app
