@@ -51,8 +51,8 @@ void PrintFile(const LevelFile& f) {
 // huge boss.
 char LetterOf(const std::string& name) {
   static const std::map<std::string, char> letters = {
-      {"Dog", 'D'},         {"MotherChild", 'M'}, {"Child", 'c'},  {"ChildZombie", 'K'},
-      {"CapYellow", 'Y'},   {"Ghosts", 'G'},      {"CapRed", 'R'}, {"Huge", 'H'}};
+      {"Dog", 'D'},       {"MotherChild", 'M'}, {"Child", 'c'},  {"ChildZombie", 'K'},
+      {"CapYellow", 'Y'}, {"Ghosts", 'G'},      {"CapRed", 'R'}, {"Huge", 'H'}};
   const auto it = letters.find(name);
   return it == letters.end() ? 'Z' : it->second;
 }

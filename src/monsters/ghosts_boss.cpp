@@ -4,15 +4,6 @@
 #include "core/tags.h"
 #include "platform/engine.h"
 
-namespace {
-
-// Where a surfacing ghost may land.
-constexpr float kJumpMaxX = 2.5f;
-constexpr float kJumpMinY = -4.5f;
-constexpr float kJumpMaxY = 5.0f;
-
-}  // namespace
-
 void GhostsBOSS::OnFirstFrame() {
   btbSoundIntt = BtbSoundNow(engine().prefs());
   audiSourc = gameObject().GetComponent<eng::AudioSource>();

@@ -1,6 +1,7 @@
 // The ghost boss: a burrowing boss that burrows once below the height +`delayPosition`, is
 // tagged "Untagged" for 0.2 s, and on surfacing (tag "Ghosts") jumps to a random point of the
-// field. It uses the corpse templates of the cap boss it derives from.
+// field, never so low that it reaches the round controller before a finger can catch it. It
+// uses the corpse templates of the cap boss it derives from.
 #pragma once
 
 #include "monsters/cap_yellow_boss.h"
@@ -8,6 +9,11 @@
 class GhostsBOSS : public CapYellowBOSS {
  public:
   static constexpr float kBurrowSeconds = 0.2f;
+  // Where a surfacing ghost may land: anywhere across, and from the middle of the lower half up
+  // to the top edge, which leaves over half a second to touch it even at the fastest waves.
+  static constexpr float kJumpMaxX = 2.5f;
+  static constexpr float kJumpMinY = -2.5f;
+  static constexpr float kJumpMaxY = 5.0f;
 
   eng::Ref<eng::Animator> anima;  // bool "isBurrowed"
   eng::ObjectRef reeSpawm;        // the spawner of the mode being played

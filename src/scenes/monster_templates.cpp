@@ -1,5 +1,7 @@
 #include "scenes/monster_templates.h"
 
+#include <algorithm>
+
 #include "core/tags.h"
 #include "monsters/cap_yellow_boss.h"
 #include "monsters/child_boss.h"
@@ -178,7 +180,7 @@ eng::Template Burrower(const std::string& name, std::string_view tag, const Shap
 }
 
 eng::Template CapYellow(const BurrowValues& v, float corpse_seconds) {
-  return Burrower<CapYellowBOSS>("CapYellow", tags::kCapYellow, kCapShape, v, corpse_seconds);
+  return Burrower<CapYellowBOSS>(v.name, tags::kCapYellow, kCapShape, v, corpse_seconds);
 }
 
 eng::Template Ghosts(const BurrowValues& v, float corpse_seconds) {
@@ -265,8 +267,10 @@ MonsterSet BuildMonsterSet(const MonsterTuning& t) {
   std::vector<eng::Template> drops;
   for (const std::string& kind : t.huge.drops) drops.push_back(Pickup(kind, t.pickupSeconds));
   for (const std::string& kind : t.bosses) {
-    if (kind == tags::kCapYellow) {
-      set.bosses.push_back(CapYellow(t.capYellow, seconds));
+    const auto cap = std::find_if(t.caps.begin(), t.caps.end(),
+                                  [&kind](const BurrowValues& c) { return c.name == kind; });
+    if (cap != t.caps.end()) {
+      set.bosses.push_back(CapYellow(*cap, seconds));
     } else if (kind == tags::kGhosts) {
       set.bosses.push_back(Ghosts(t.ghosts, seconds));
     } else if (kind == tags::kMotherChild) {

@@ -16,6 +16,7 @@ eng::Template Pickup(const std::string& kind, float seconds);
 
 eng::Template Zombie(const MonsterValues& values, float corpse_seconds);
 eng::Template Dog(const MonsterValues& values, eng::Vec3 dirCheo, float corpse_seconds);
+// A cap boss (tag "CapYellow") named and drawn by its values: the yellow cap or a variant.
 eng::Template CapYellow(const BurrowValues& values, float corpse_seconds);
 eng::Template Ghosts(const BurrowValues& values, float corpse_seconds);
 eng::Template Huge(const HugeValues& values, std::vector<eng::Template> drops);

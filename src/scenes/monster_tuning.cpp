@@ -65,12 +65,13 @@ class Reader {
     Number(m, "posY", out.posY, where);
   }
   void Burrower(const Json& j, const std::string& key, BurrowValues& out) {
-    Monster(j, key, out);
-    if (const Json* m = Child(j, key, "")) {
-      Number(*m, "minValue", out.minValue, key + ".");
-      Number(*m, "maxValue", out.maxValue, key + ".");
-      Number(*m, "timerDelay", out.timerDelay, key + ".");
-    }
+    if (const Json* m = Child(j, key, "")) BurrowerAt(*m, key + ".", out);
+  }
+  void BurrowerAt(const Json& m, const std::string& where, BurrowValues& out) {
+    MonsterAt(m, where, out);
+    Number(m, "minValue", out.minValue, where);
+    Number(m, "maxValue", out.maxValue, where);
+    Number(m, "timerDelay", out.timerDelay, where);
   }
 
  private:
@@ -105,6 +106,18 @@ void ReadZombies(Reader& r, const Json& doc, std::vector<MonsterValues>& out) {
   }
 }
 
+void ReadCaps(Reader& r, const Json& doc, std::vector<BurrowValues>& out) {
+  const Json* list = r.Child(doc, "caps", "");
+  if (!list) return;
+  for (std::size_t i = 0; list->is_array() && i < list->size(); ++i) {
+    const std::string at = "caps[" + std::to_string(i) + "].";
+    BurrowValues cap;
+    r.Text((*list)[i], "name", cap.name, at);
+    r.BurrowerAt((*list)[i], at, cap);
+    out.push_back(cap);
+  }
+}
+
 void ReadHuge(Reader& r, const Json& doc, HugeValues& huge) {
   r.Monster(doc, "huge", huge);
   const Json* h = r.Child(doc, "huge", "");
@@ -130,7 +143,7 @@ std::optional<MonsterTuning> ParseMonsterTuning(std::string_view json) {
   ReadZombies(r, doc, t.zombies);
   r.Monster(doc, "dog", t.dog);
   if (const Json* dog = r.Child(doc, "dog", "")) r.Vector(*dog, "dirCheo", t.dirCheo, "dog.");
-  r.Burrower(doc, "capYellow", t.capYellow);
+  ReadCaps(r, doc, t.caps);
   r.Burrower(doc, "ghosts", t.ghosts);
   ReadHuge(r, doc, t.huge);
   r.Monster(doc, "mother", t.mother);

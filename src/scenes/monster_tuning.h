@@ -43,13 +43,14 @@ struct MonsterTuning {
   std::vector<MonsterValues> zombies;
   MonsterValues dog;
   eng::Vec3 dirCheo;
-  BurrowValues capYellow;
+  std::vector<BurrowValues> caps;  // the cap boss and its variants, each by its name
   BurrowValues ghosts;
   HugeValues huge;
   MonsterValues mother;
   MonsterValues child;
   MonsterValues childZombie;
-  std::vector<std::string> bosses;  // kinds by tag, in boss-range order
+  // The boss range in order: a cap by its name in `caps`, the other bosses by their kind tag.
+  std::vector<std::string> bosses;
 };
 
 // The tuning in `json`, or nothing (with an error line in the log naming what is wrong).

@@ -1,6 +1,7 @@
 // The burrowing bosses through whole frames: the burrow height, the burrowed tags and how long
 // they last, the ghost's jump, the burrowing sound, and the strict bounds.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -178,7 +179,9 @@ TEST_F(Burrowing, JumpLandsOnTheField) {
     GameObject& ghost = Spawn(Kind::Ghost, {0, -0.01f, 0});
     Seconds(0.25f);
     const Vec3 p = ghost.position();
-    EXPECT_TRUE(p.x >= -2.5f && p.x <= 2.5f && p.y >= -4.5f && p.y <= 5) << p.x << ", " << p.y;
+    EXPECT_TRUE(std::abs(p.x) <= GhostsBOSS::kJumpMaxX && p.y >= GhostsBOSS::kJumpMinY &&
+                p.y <= GhostsBOSS::kJumpMaxY)
+        << p.x << ", " << p.y;
     engine.RemoveNow(ghost);
   }
 }
