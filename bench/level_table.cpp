@@ -1,9 +1,11 @@
 // Prints the balancing table of the shipped levels: per level, what its file asks for, how the
-// autoplayer fared with the level's own seed, the kinds that came over a few seeds, and the pace
-// a player needs: the fewest taps a second with which the autoplayer still clears every seed.
-// For tuning the level files, not a test.
+// autoplayer fared with the level's own seed (the one the level test plays) and with a few more,
+// the pace a player needs (the fewest taps a second with which the autoplayer still clears it,
+// the mean over the seeds), and the kinds that came.
+// Kinds: Z zombies, D dog, M mother, c child, K child zombie, Y yellow cap, G ghost, R red cap,
+// H huge boss. For tuning the level files, not a test.
 //
-//   tt_level_table [first [last [seeds]]]   (levels 1 to 100 and 4 seeds by default)
+//   tt_level_table [first [last [seeds]]]   (levels 1 to 100 and 5 seeds by default)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +20,8 @@
 
 namespace {
 
-// Frames between taps, slowest first; the default player taps every 14 frames.
-constexpr int kPaces[] = {90, 72, 60, 50, 42, 36, 30, 26, 22, 18, 14};
+// The slowest player measured: one tap every this many frames.
+constexpr int kSlowestTap = 240;
 
 // The figures of a level file, read by the game's own reader.
 struct LevelFile {
@@ -38,11 +40,11 @@ LevelFile ReadLevel(eng::Resources& resources, int level) {
 // waves and of bosses among followers.
 void PrintFile(const LevelFile& f) {
   const int directions = f.maxDirection - f.minDirection;
-  const int diagonal = f.minDirection <= 0 && directions > 0 ? 100 / directions : 0;
-  const int boss = f.limitBoss >= 3 ? 100 / (f.limitBoss - 1) : 0;
+  const double diagonal = f.minDirection <= 0 && f.maxDirection > 0 ? 100.0 / directions : 0;
+  const double boss = f.limitBoss >= 3 ? 100.0 / (f.limitBoss - 1) : 0;
   const int top_speed = std::max(f.minSpeed, f.maxSpeed - 1);
   const int top = std::max(f.minZombie, f.maxZombie - 1);
-  std::printf(" %3d  %2d-%-2d/%2d-%-2d  %d-%d/%d-%d  %3d%%  %3d%%", f.waves, f.minZombie, top,
+  std::printf(" %3d  %2d-%2d /%2d-%2d  %d-%d/%d-%d  %3.0f%%  %3.0f%%", f.waves, f.minZombie, top,
               f.minZombie + 3, top + 3, f.minSpeed, top_speed, f.minSpeed + 1, top_speed + 1,
               diagonal, boss);
 }
@@ -57,26 +59,42 @@ char LetterOf(const std::string& name) {
   return it == letters.end() ? 'Z' : it->second;
 }
 
-std::string KindsSeen(eng::Resources& resources, int level, int seeds) {
+// The default player over `seeds` seeds: how many it cleared, and the kinds that came.
+struct Sample {
+  int cleared = 0;
+  std::string kinds;
+};
+
+Sample Play(eng::Resources& resources, int level, int seeds) {
+  Sample out;
   std::map<char, int> seen;
-  for (int s = 0; s < seeds; ++s)
-    for (const auto& [name, count] : app::PlayLevel(resources, level, level + 1000 * s).kinds)
-      seen[LetterOf(name)] += count;
-  std::string out;
+  for (int s = 0; s < seeds; ++s) {
+    const app::LevelRun run = app::PlayLevel(resources, level, level + 1000 * s);
+    out.cleared += run.cleared;
+    for (const auto& [name, count] : run.kinds) seen[LetterOf(name)] += count;
+  }
   for (char k : std::string("ZDMcKYGRH"))
-    if (seen.contains(k)) out += std::string(1, k) + std::to_string(seen[k]) + " ";
+    if (seen.contains(k)) out.kinds += std::string(1, k) + std::to_string(seen[k]) + " ";
   return out;
 }
 
-// The fewest taps a second with which every seed is cleared.
-double PaceNeeded(eng::Resources& resources, int level, int seeds) {
-  for (int frames : kPaces) {
-    bool all = true;
-    for (int s = 0; s < seeds && all; ++s)
-      all = app::PlayLevel(resources, level, level + 1000 * s, frames).cleared;
-    if (all) return 60.0 / frames;
+// The fewest taps a second with which the autoplayer clears the level with `seed`: the slowest
+// tap interval that still clears, found by halving (slower players clear less, by and large).
+double PaceNeeded(eng::Resources& resources, int level, std::uint64_t seed) {
+  int clears = app::Autoplayer::kFramesBetweenTaps;
+  int fails = kSlowestTap + 1;
+  while (fails - clears > 1) {
+    const int mid = (clears + fails) / 2;
+    (app::PlayLevel(resources, level, seed, mid).cleared ? clears : fails) = mid;
   }
-  return 0;
+  return 60.0 / clears;
+}
+
+// The mean pace over the seeds.
+double MeanPace(eng::Resources& resources, int level, int seeds) {
+  double sum = 0;
+  for (int s = 0; s < seeds; ++s) sum += PaceNeeded(resources, level, level + 1000 * s);
+  return sum / seeds;
 }
 
 }  // namespace
@@ -84,18 +102,21 @@ double PaceNeeded(eng::Resources& resources, int level, int seeds) {
 int main(int argc, char** argv) {
   const int first = argc > 1 ? std::atoi(argv[1]) : 1;
   const int last = argc > 2 ? std::atoi(argv[2]) : 100;
-  const int seeds = argc > 3 ? std::atoi(argv[3]) : 4;
+  const int seeds = argc > 3 ? std::atoi(argv[3]) : 5;
   app::DiskFiles files;
   eng::FolderResources resources(files, TT_DATA_DIR);
-  std::printf("level waves followers  speed    diag  boss  seed: clear hearts secs  pace  kinds\n");
+  std::printf(
+      "level waves followers    speed    diag  boss  own seed: clear hearts secs  seeds  pace"
+      "  kinds\n");
   for (int level = first; level <= last; ++level) {
     std::printf("%5d", level);
     PrintFile(ReadLevel(resources, level));
     const app::LevelRun own = app::PlayLevel(resources, level, level);
     std::printf("  %-5s %d %5.0f", own.cleared ? "yes" : "NO", own.heartsLost,
                 static_cast<double>(own.seconds));
-    std::printf("  %4.2f  %s\n", PaceNeeded(resources, level, seeds),
-                KindsSeen(resources, level, seeds).c_str());
+    const Sample sample = Play(resources, level, seeds);
+    std::printf("  %2d/%-2d  %4.2f  %s\n", sample.cleared, seeds, MeanPace(resources, level, seeds),
+                sample.kinds.c_str());
     std::fflush(stdout);
   }
 }
