@@ -20,15 +20,10 @@ constexpr float kStep = 1.0f / 60;
 // Counts the monsters that came onto the field since the last call, by template name.
 class KindWatch {
  public:
-  int Look(const eng::Engine& engine, std::map<std::string, int>& kinds) {
-    int fresh = 0;
+  void Look(const eng::Engine& engine, std::map<std::string, int>& kinds) {
     for (std::string_view tag : kFieldKinds)
       for (eng::GameObject* o : engine.FindAllWithTag(tag))
-        if (seen_.insert(o->id().serial).second) {
-          kinds[o->name()] += 1;
-          fresh += 1;
-        }
-    return fresh;
+        if (seen_.insert(o->id().serial).second) kinds[o->name()] += 1;
   }
 
  private:
@@ -49,22 +44,15 @@ LevelRun PlayLevel(eng::Resources& resources, int level, std::uint64_t seed,
   const auto* spawner = holder ? holder->GetComponent<SpawmTranformAuto>() : nullptr;
 
   LevelRun run;
-  run.level = level;
-  run.seed = seed;
   Autoplayer player(frames_between_taps);
   KindWatch watch;
-  int waves_seen = 0;
   while (!CheckHeart::overgameIs && run.seconds < limit_seconds && spawner) {
     player.Play(engine);
     engine.RunFrame(kStep);
     run.seconds += kStep;
-    const int fresh = watch.Look(engine, run.kinds);
-    if (spawner->countWave == waves_seen) continue;
-    waves_seen = spawner->countWave;
-    run.waves.push_back({.monsters = fresh,
-                         .speed = spawner->speedGeneral,
-                         .diagonal = SpawmTranformAuto::isdirection});
+    watch.Look(engine, run.kinds);
   }
+  run.waves = spawner ? spawner->countWave : 0;
   run.heartsLost = CheckHeart::myheart;
   run.lost = CheckHeart::overgameIs && CheckHeart::myheart >= CheckHeart::kHearts;
   run.cleared = CheckHeart::overgameIs && !run.lost;

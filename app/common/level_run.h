@@ -1,12 +1,11 @@
 // One level played start to end by the autoplayer without a window, at steps of 1/60 s: what
-// came (waves, their size, speed and direction, the kinds by template name) and how it ended.
-// The level tests and the balancing table both use it.
+// came (waves, the kinds by template name) and how it ended. The level tests and the balancing
+// table both use it.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "common/autoplayer.h"
 
@@ -16,20 +15,12 @@ class Resources;
 
 namespace app {
 
-struct WaveRecord {
-  int monsters = 0;  // the leader (or the huge boss) and its followers
-  int speed = 0;
-  bool diagonal = false;
-};
-
 struct LevelRun {
-  int level = 0;
-  std::uint64_t seed = 0;
   bool cleared = false;  // the level-clear dialog came up
   bool lost = false;     // three hearts lost or the child touched
   int heartsLost = 0;
-  float seconds = 0;  // game time played
-  std::vector<WaveRecord> waves;
+  float seconds = 0;                 // game time played
+  int waves = 0;                     // waves started
   std::map<std::string, int> kinds;  // monsters and children seen, by template name
 };
 

@@ -19,8 +19,7 @@ TEST_P(EveryLevel, IsClearedByTheAutoplayer) {
   eng::FolderResources resources(files, TT_DATA_DIR);
   const app::LevelRun run = app::PlayLevel(resources, level, static_cast<std::uint64_t>(level));
   EXPECT_TRUE(run.cleared) << (run.lost ? "lost" : "not over") << " after " << run.seconds
-                           << " s, at wave " << run.waves.size() << ", hearts lost "
-                           << run.heartsLost;
+                           << " s, at wave " << run.waves << ", hearts lost " << run.heartsLost;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, ::testing::Range(1, round_ui::kLastLevel + 1),
