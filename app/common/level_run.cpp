@@ -38,6 +38,7 @@ LevelRun PlayLevel(eng::Resources& resources, int level, std::uint64_t seed,
   UIManager::level = level;
   eng::MemoryPrefs prefs;
   eng::Engine engine(eng::EngineServices{.prefs = &prefs, .resources = &resources, .seed = seed});
+  engine.SetDrawing(false);
   RegisterGameScenes(engine);
   engine.LoadScene(std::string(scenes::kLevel));
   const eng::GameObject* holder = engine.FindWithTag(tags::kReSpawm);
