@@ -122,10 +122,11 @@ TTF_Font* Art::Font(int pixels) {
   return font;
 }
 
-SDL_Texture* Art::Text(const std::string& text, int pixels, int& w, int& h) {
+SDL_Texture* Art::Text(const std::string& text, int pixels, int& w, int& h, int wrap, int align) {
   if (text.empty()) return nullptr;
   pixels = std::clamp(pixels, 6, 400);
-  const std::string key = std::to_string(pixels) + "|" + text;
+  const std::string key = std::to_string(pixels) + "|" + std::to_string(wrap) + "|" +
+                          std::to_string(align) + "|" + text;
   if (auto it = labels_.find(key); it != labels_.end()) {
     w = it->second.w;
     h = it->second.h;
@@ -133,7 +134,16 @@ SDL_Texture* Art::Text(const std::string& text, int pixels, int& w, int& h) {
   }
   TTF_Font* font = Font(pixels);
   if (!font) return nullptr;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* surface = nullptr;
+  if (wrap > 0) {
+    TTF_SetFontWrappedAlign(font, align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                               : TTF_WRAPPED_ALIGN_CENTER);
+    surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrap));
+  } else {
+    surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+  }
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   w = surface->w;

@@ -25,7 +25,9 @@ class Art {
   // width x height pixels; nullptr when it is missing or broken.
   SDL_Texture* Sprite(const std::string& name, int width, int height);
   // A line of text at `pixels` font height, white (tint it when drawing); its size in w and h.
-  SDL_Texture* Text(const std::string& text, int pixels, int& w, int& h);
+  // With a wrap width it is broken into lines no wider, aligned 0 left, 1 centre, 2 right.
+  SDL_Texture* Text(const std::string& text, int pixels, int& w, int& h, int wrap = 0,
+                    int align = 1);
   // Forgets every texture, e.g. when the window changed size.
   void Clear();
   // Some picture is still being made: frames that would show it must be drawn again.

@@ -102,9 +102,31 @@ bool Screen::Draw(const eng::RenderList& list, const eng::Camera* camera, bool a
   SDL_RenderSetClipRect(renderer_, &field);
   SDL_SetRenderDrawColor(renderer_, 18, 22, 30, 255);
   SDL_RenderFillRect(renderer_, &field);
-  for (const eng::DrawItem& item : list.items()) DrawOne(item, camera, field);
+  bool clipping = false;
+  for (const eng::DrawItem& item : list.items()) {
+    if (item.clipped || clipping) {
+      const SDL_Rect clip = item.clipped ? ClipOf(item, field) : field;
+      if (clip.w <= 0 || clip.h <= 0) continue;  // an empty clip would mean no clip at all
+      SDL_RenderSetClipRect(renderer_, &clip);
+      clipping = item.clipped;
+    }
+    DrawOne(item, camera, field);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   return true;
+}
+
+// A mask's rectangle in window pixels, inside the field.
+SDL_Rect Screen::ClipOf(const eng::DrawItem& item, const SDL_Rect& field) const {
+  const float scale = static_cast<float>(field.w) / kWidth;
+  const SDL_Rect mask{
+      field.x + static_cast<int>(std::floor(item.clipMin.x * scale)),
+      field.y + static_cast<int>(std::floor((kHeight - item.clipMin.y - item.clipSize.y) * scale)),
+      static_cast<int>(std::ceil(item.clipSize.x * scale)),
+      static_cast<int>(std::ceil(item.clipSize.y * scale))};
+  SDL_Rect both;
+  if (!SDL_IntersectRect(&mask, &field, &both)) return {field.x, field.y, 0, 0};
+  return both;
 }
 
 // Places an item: world items through the camera, canvas items in reference pixels.
@@ -143,8 +165,8 @@ void Screen::DrawOne(const eng::DrawItem& item, const eng::Camera* camera, const
 // Text in its box: centred vertically, aligned left, centre or right, with a dark outline.
 void Screen::DrawText(const eng::DrawItem& item, SDL_FRect box, float scale) {
   int w = 0, h = 0;
-  SDL_Texture* texture =
-      art_->Text(item.text, static_cast<int>(std::lround(item.fontSize * scale)), w, h);
+  SDL_Texture* texture = art_->Text(item.text, static_cast<int>(std::lround(item.fontSize * scale)),
+                                    w, h, item.wrap ? static_cast<int>(box.w) : 0, item.align);
   if (!texture) return;
   float x = box.x + (box.w - static_cast<float>(w)) / 2;
   if (item.align == 0) x = box.x;

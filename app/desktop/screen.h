@@ -51,6 +51,7 @@ class Screen {
 
  private:
   SDL_Rect Field() const;  // the letterboxed field in window pixels
+  SDL_Rect ClipOf(const eng::DrawItem& item, const SDL_Rect& field) const;
   void DrawOne(const eng::DrawItem& item, const eng::Camera* camera, const SDL_Rect& field);
   void DrawText(const eng::DrawItem& item, SDL_FRect box, float scale);
 

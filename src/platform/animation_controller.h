@@ -5,13 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/math.h"
+
 namespace eng {
 
-// The look of an animated object at a moment: drawn size factor and opacity.
+// The look of an animated object at a moment: drawn size factor, opacity and, on a canvas,
+// how far it is drawn from its place (reference-screen units). On a canvas the look applies to
+// the object and everything under it.
 struct AnimationKey {
-  float time = 0;
-  float scale = 1;
-  float alpha = 1;
+  AnimationKey(float time = 0, float scale = 1, float alpha = 1, Vec2 offset = {})
+      : time(time), scale(scale), alpha(alpha), offset(offset) {}
+  float time;
+  float scale;
+  float alpha;
+  Vec2 offset;
 };
 
 // At `time` seconds into its state, the animation calls the named action of its object.

@@ -41,6 +41,7 @@ const AnimationState* Animator::FirstState() const {
 }
 
 void Animator::OnEnabled() {
+  if (keepStateOnDisable && state_ && playing_ == controller) return;
   for (auto& [name, value] : bools_) value = false;
   for (auto& [name, set] : triggers_) set = false;
   Enter(FirstState());
@@ -131,8 +132,8 @@ void Animator::OnFrame() {
 }
 
 template <class F>
-float Animator::Sample(F field) const {
-  if (!state_ || state_->keys.empty()) return 1.0f;
+float Animator::Sample(F field, float none) const {
+  if (!state_ || state_->keys.empty()) return none;
   const auto& keys = state_->keys;
   if (time_ <= keys.front().time) return field(keys.front());
   for (std::size_t i = 1; i < keys.size(); ++i) {
@@ -145,11 +146,16 @@ float Animator::Sample(F field) const {
 }
 
 float Animator::scale() const {
-  return Sample([](const AnimationKey& k) { return k.scale; });
+  return Sample([](const AnimationKey& k) { return k.scale; }, 1);
 }
 
 float Animator::alpha() const {
-  return Sample([](const AnimationKey& k) { return k.alpha; });
+  return Sample([](const AnimationKey& k) { return k.alpha; }, 1);
+}
+
+Vec2 Animator::offset() const {
+  return {Sample([](const AnimationKey& k) { return k.offset.x; }, 0),
+          Sample([](const AnimationKey& k) { return k.offset.y; }, 0)};
 }
 
 }  // namespace eng

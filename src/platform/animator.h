@@ -15,6 +15,8 @@ namespace eng {
 class Animator final : public Component {
  public:
   std::shared_ptr<const AnimationController> controller;
+  // Switched off and on again, it goes on where it was instead of starting anew.
+  bool keepStateOnDisable = false;
 
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
@@ -26,10 +28,12 @@ class Animator final : public Component {
   // Looks of the current moment, for drawing.
   float scale() const;
   float alpha() const;
+  Vec2 offset() const;
   const std::string& sprite() const { return state_ ? state_->sprite : kNone; }
   SpriteName spriteName() const { return sprite_name_; }
 
-  // A new start (also each time it is switched on): the first state, parameters cleared.
+  // A new start (also each time it is switched on, unless it keeps its state): the first
+  // state, parameters cleared.
   void OnEnabled() override;
   // A controller given or swapped while switched on starts at its first state on the next frame.
   void OnFrame() override;
@@ -42,7 +46,7 @@ class Animator final : public Component {
   bool TakeTransition();
   bool FireEvents(float from, float to, bool from_start);
   template <class F>
-  float Sample(F field) const;
+  float Sample(F field, float none) const;
 
   std::shared_ptr<const AnimationController> playing_;  // keeps state_ alive after a swap
   const AnimationState* state_ = nullptr;

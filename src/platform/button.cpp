@@ -5,11 +5,34 @@
 
 namespace eng {
 
+void Button::Call(const ButtonCall& call) {
+  if (call.action.empty()) return;
+  GameObject* receiver = call.target.id().serial != 0 ? call.target.get() : &gameObject();
+  if (!receiver) return;  // its target has gone
+  if (!receiver->SendAction(call.action, {call.argument.get(), call.number}))
+    Log::Warning("button \"" + gameObject().name() + "\": no action \"" + call.action + "\"");
+}
+
 void Button::Click() {
-  if (!interactable || action.empty()) return;
-  GameObject* receiver = target ? target.get() : &gameObject();
-  if (!receiver->SendAction(action))
-    Log::Warning("button \"" + gameObject().name() + "\": no action \"" + action + "\"");
+  if (!interactable) return;
+  Release();
+  const ObjectId self = gameObject().id();
+  Call({target, action, argument, number});
+  const std::vector<ButtonCall> more = alsoOnClick;  // an action may change the list
+  for (const ButtonCall& call : more)
+    if (ResolveObject(self)) Call(call);
+}
+
+void Button::Press() {
+  if (pressedScale != 1) gameObject().SetLocalScale({pressedScale, pressedScale, 1});
+  const ObjectId self = gameObject().id();
+  const std::vector<ButtonCall> calls = onPress;
+  for (const ButtonCall& call : calls)
+    if (ResolveObject(self)) Call(call);
+}
+
+void Button::Release() {
+  if (pressedScale != 1) gameObject().SetLocalScale({1, 1, 1});
 }
 
 }  // namespace eng

@@ -3,26 +3,16 @@
 #include <algorithm>
 
 #include "platform/button.h"
+#include "platform/canvas_look.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
 
 namespace eng {
 namespace {
 
-// The screen point in canvas units of the reference screen.
-Vec2 ToCanvas(const Engine& engine, Vec2 screen) {
-  const Vec2 size = engine.device().ScreenSize();
-  if (size.x <= 0 || size.y <= 0) return screen;
-  return {screen.x * 720 / size.x, screen.y * 1280 / size.y};
-}
-
-bool Inside(const Rect& r, Vec2 p) {
-  return p.x >= r.min.x && p.x <= r.min.x + r.size.x && p.y >= r.min.y && p.y <= r.min.y + r.size.y;
-}
-
 bool Under(const Button& b, Vec2 point) {
   const auto* rect = b.gameObject().GetComponent<RectTransform>();
-  return rect && b.IsActiveAndEnabled() && b.interactable && Inside(rect->CanvasRect(), point);
+  return rect && b.IsActiveAndEnabled() && b.interactable && TouchedAt(*rect, point);
 }
 
 // The button created last among those under the point: later widgets are drawn on top.
@@ -40,9 +30,12 @@ void ButtonInput::Dispatch(Engine& engine) {
   const Input& input = engine.input();
   for (int i = 0; i < input.touchCount(); ++i) {
     const Touch& t = input.GetTouch(i);
-    const Vec2 at = ToCanvas(engine, t.position);
+    const Vec2 at = ScreenToCanvas(t.position, engine.device().ScreenSize());
     if (t.phase == TouchPhase::Began) {
-      if (Button* b = TopmostAt(engine, at)) pressed_.push_back({t.fingerId, b});
+      if (Button* b = TopmostAt(engine, at)) {
+        pressed_.push_back({t.fingerId, b});
+        b->Press();
+      }
       continue;
     }
     if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) continue;
@@ -51,8 +44,21 @@ void ButtonInput::Dispatch(Engine& engine) {
     if (it == pressed_.end()) continue;
     Ref<Button> button = it->button;
     pressed_.erase(it);
-    if (t.phase == TouchPhase::Ended && button && Under(*button, at)) button->Click();
+    if (!button) continue;
+    if (t.phase == TouchPhase::Ended && Under(*button, at)) {
+      button->Click();
+    } else {
+      button->Release();
+    }
   }
+}
+
+void ButtonInput::Cancel(int finger) {
+  auto it = std::find_if(pressed_.begin(), pressed_.end(),
+                         [&](const Press& p) { return p.finger == finger; });
+  if (it == pressed_.end()) return;
+  if (Button* b = it->button.get()) b->Release();
+  pressed_.erase(it);
 }
 
 }  // namespace eng

@@ -15,6 +15,8 @@ class ButtonInput {
  public:
   // Frame step, right after the input step.
   void Dispatch(Engine& engine);
+  // The finger no longer presses its button (a scroll view took it for a drag).
+  void Cancel(int finger);
 
  private:
   struct Press {

@@ -28,10 +28,10 @@ void Component::Invoke(std::string action, float delay) {
   e.scheduler().Invoke(*this, std::move(action), delay, e.time());
 }
 
-bool Component::CallAction(std::string_view action) {
+bool Component::CallAction(std::string_view action, const ActionArgs& args) {
   for (auto& [name, call] : actions_) {
     if (name != action) continue;
-    call();
+    call(args);
     return true;
   }
   return false;

@@ -16,6 +16,12 @@ namespace eng {
 class Engine;
 class GameObject;
 
+// What a call by name may carry: an object and a number (a button passes them to its action).
+struct ActionArgs {
+  GameObject* object = nullptr;
+  int number = 0;
+};
+
 class Component {
  public:
   Component() = default;
@@ -53,7 +59,7 @@ class Component {
   // Runs the named action `delay` scaled seconds from now.
   void Invoke(std::string action, float delay);
   // Runs the named action now; false when this component has none of that name.
-  bool CallAction(std::string_view action);
+  bool CallAction(std::string_view action, const ActionArgs& args = {});
 
   // The engine calls these. Creation runs once, when the object is first active.
   virtual void OnCreate() {}
@@ -72,6 +78,11 @@ class Component {
  protected:
   // Makes `action` callable by name: from Invoke, animation events and scene buttons.
   void RegisterAction(std::string action, std::function<void()> call) {
+    actions_.emplace_back(std::move(action),
+                          [call = std::move(call)](const ActionArgs&) { call(); });
+  }
+  // An action that takes what its caller passes.
+  void RegisterAction(std::string action, std::function<void(const ActionArgs&)> call) {
     actions_.emplace_back(std::move(action), std::move(call));
   }
 
@@ -92,7 +103,7 @@ class Component {
   bool started_ = false;
   bool start_queued_ = false;
   bool live_ = false;  // OnEnabled has run and OnDisabled not since
-  std::vector<std::pair<std::string, std::function<void()>>> actions_;
+  std::vector<std::pair<std::string, std::function<void(const ActionArgs&)>>> actions_;
 };
 
 }  // namespace eng

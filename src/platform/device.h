@@ -1,4 +1,5 @@
-// Device services: vibration, the screen size in pixels, the sleep time-out, the date and time.
+// Device services: vibration, the screen size in pixels, the sleep time-out, the date and time,
+// and opening a link outside the game.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,8 @@ class Device {
   virtual Vec2 ScreenSize() const = 0;
   virtual void SetSleepTimeout(int timeout) = 0;
   virtual DateTime Now() const = 0;
+  // Hands the link to the platform (a browser or a mail program); nothing comes back.
+  virtual void OpenURL(const std::string& url) = 0;
 };
 
 // A device with no hardware: counts vibrations, and its clock moves only when told.
@@ -33,8 +36,10 @@ class HeadlessDevice final : public Device {
   Vec2 ScreenSize() const override { return screen; }
   void SetSleepTimeout(int timeout) override { sleepTimeout = timeout; }
   DateTime Now() const override { return now; }
+  void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
 
   int vibrations = 0;
+  std::vector<std::string> openedUrls;
   Vec2 screen{720, 1280};
   int sleepTimeout = 0;
   DateTime now;

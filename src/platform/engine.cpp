@@ -335,6 +335,7 @@ void Engine::LoadNow(const std::string& name) {
   active_scene_ = name;
   BuildScope scope(*this);
   it->second(*this);
+  for (const SceneBuilder& add : every_scene_) add(*this);
 }
 
 // ---- resources ----

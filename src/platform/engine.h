@@ -95,6 +95,8 @@ class Engine {
 
   // ---- scenes ----
   void RegisterScene(std::string name, SceneBuilder builder);
+  // A builder that adds its part to every scene, after the scene's own.
+  void AddToEveryScene(SceneBuilder builder) { every_scene_.push_back(std::move(builder)); }
   bool HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
   // During a frame the load happens after it; between frames at once.
   void LoadScene(std::string name);
@@ -109,6 +111,7 @@ class Engine {
   const Time& time() const { return time_; }
   Random& random() { return random_; }
   Input& input() { return input_; }
+  ButtonInput& buttons() { return buttons_; }
   Physics& physics() { return physics_; }
   Audio& audio() { return audio_; }
   Prefs& prefs() { return *prefs_; }
@@ -196,6 +199,7 @@ class Engine {
   bool drawing_ = true;
 
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::vector<SceneBuilder> every_scene_;
   std::string active_scene_;
   std::string pending_scene_;
   std::map<std::string, std::shared_ptr<const AnimationController>, std::less<>> controllers_;

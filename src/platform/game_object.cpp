@@ -153,9 +153,9 @@ void GameObject::Attach(std::unique_ptr<Component> component, ComponentType type
   engine_->Attach(*this, std::move(component));
 }
 
-bool GameObject::SendAction(std::string_view action) {
+bool GameObject::SendAction(std::string_view action, const ActionArgs& args) {
   for (std::size_t i = 0; i < components_.size(); ++i)
-    if (components_[i]->CallAction(action)) return true;
+    if (components_[i]->CallAction(action, args)) return true;
   return false;
 }
 

@@ -103,7 +103,7 @@ class GameObject {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   // Runs the named action on the first component that has it.
-  bool SendAction(std::string_view action);
+  bool SendAction(std::string_view action, const ActionArgs& args = {});
 
  private:
   friend class Engine;

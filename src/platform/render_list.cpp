@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/animator.h"
+#include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/skeleton.h"
 #include "platform/slider.h"
@@ -116,17 +117,31 @@ void RenderList::AddSprite(const SpriteRenderer& r) {
   item.color.a *= alpha;
 }
 
+DrawItem* RenderList::NextClipped(const CanvasLook& look, const Rect& box, int layer, int& order) {
+  if (look.clipped && !look.clip.Overlaps(box)) return nullptr;  // scrolled out of sight
+  DrawItem& item = Next(layer, order++);
+  item.clipped = look.clipped;
+  item.clipMin = look.clipped ? look.clip.min : Vec2{};
+  item.clipSize = look.clipped ? look.clip.size : Vec2{};
+  return &item;
+}
+
 // A canvas is drawn depth first: later children in front of earlier ones and their parents.
-// Each rectangle is worked out inside its parent's, handed down the walk.
-void RenderList::AddCanvasTree(const GameObject& o, const Rect& outer, int layer, int& order) {
+// Each rectangle is worked out inside its parent's, handed down the walk with the looks and
+// masks above it.
+void RenderList::AddCanvasTree(const GameObject& o, const Rect& outer, const CanvasLook& above,
+                               int layer, int& order) {
   if (!o.activeSelf()) return;
   Rect here = outer;
+  CanvasLook look = above;
   const RectTransform* rect = nullptr;
   const Animator* animator = nullptr;
   const SkeletonAnimation* skeleton = nullptr;
   const Image* image = nullptr;
   const Slider* slider = nullptr;
   const Text* text = nullptr;
+  const Button* button = nullptr;
+  const RectMask* mask = nullptr;
   for (const auto& c : o.components()) {
     if (c->Is<RectTransform>())
       rect = static_cast<const RectTransform*>(c.get());
@@ -140,45 +155,57 @@ void RenderList::AddCanvasTree(const GameObject& o, const Rect& outer, int layer
       slider = static_cast<const Slider*>(c.get());
     else if (c->Is<Text>())
       text = static_cast<const Text*>(c.get());
+    else if (c->Is<Button>())
+      button = static_cast<const Button*>(c.get());
+    else if (c->Is<RectMask>())
+      mask = static_cast<const RectMask*>(c.get());
   }
   if (rect) {
     here = rect->RectWithin(outer);
-    float scale, alpha;
-    Looks(animator, scale, alpha);
-    const Vec2 size{here.size.x * scale, here.size.y * scale};
+    look = above.Inner(animator, o.localScale(), mask && mask->enabled(), here);
+    const Rect box = look.Of(here);
     if (image && image->enabled()) {
-      DrawItem& item = Picture(Next(layer, order++),
-                               CurrentSprite(skeleton, animator, image->name_.Get(image->sprite)),
-                               here.center(), size, image->color);
-      item.color.a *= alpha;
+      // A button that cannot be pressed may show a picture of its own.
+      const bool locked = button && !button->interactable && !button->disabledSprite.empty();
+      const SpriteName own = locked ? button->disabled_name_.Get(button->disabledSprite)
+                                    : image->name_.Get(image->sprite);
+      if (DrawItem* item = NextClipped(above, box, layer, order)) {
+        Color color = image->color;
+        color.a *= look.alpha;
+        Picture(*item, CurrentSprite(skeleton, animator, own), box.center(), box.size, color);
+      }
     }
     if (slider && slider->enabled()) {
+      const Color color{1, 1, 1, look.alpha};
       if (!slider->backSprite.empty())
-        Picture(Next(layer, order++), slider->back_.Get(slider->backSprite), here.center(),
-                here.size, {});
-      const float width = here.size.x * slider->Fraction();
+        if (DrawItem* item = NextClipped(above, box, layer, order))
+          Picture(*item, slider->back_.Get(slider->backSprite), box.center(), box.size, color);
+      const float width = box.size.x * slider->Fraction();
       if (!slider->fillSprite.empty() && width > 0)
-        Picture(Next(layer, order++), slider->fill_.Get(slider->fillSprite),
-                {here.min.x + width * 0.5f, here.min.y + here.size.y * 0.5f}, {width, here.size.y},
-                {});
+        if (DrawItem* item = NextClipped(above, box, layer, order))
+          Picture(*item, slider->fill_.Get(slider->fillSprite),
+                  {box.min.x + width * 0.5f, box.min.y + box.size.y * 0.5f}, {width, box.size.y},
+                  color);
     }
-    if (text && text->enabled()) {
-      DrawItem& item = Next(layer, order++);
-      item.kind = DrawItem::Kind::Text;
-      item.space = DrawItem::Space::Canvas;
-      item.sprite = {};
-      item.text.assign(text->text);  // keeps the storage of earlier frames
-      item.center = here.center();
-      item.size = size;
-      item.rotation = 0;
-      item.flipX = false;
-      item.color = text->color;
-      item.color.a *= alpha;
-      item.fontSize = text->fontSize * scale;
-      item.align = static_cast<int>(text->align);
-    }
+    if (text && text->enabled())
+      if (DrawItem* item = NextClipped(above, box, layer, order)) {
+        item->kind = DrawItem::Kind::Text;
+        item->space = DrawItem::Space::Canvas;
+        item->sprite = {};
+        item->text.assign(text->text);  // keeps the storage of earlier frames
+        item->center = box.center();
+        item->size = box.size;
+        item->rotation = 0;
+        item->flipX = false;
+        item->color = text->color;
+        item->color.a *= look.alpha;
+        item->fontSize = text->fontSize * look.scale.y;
+        item->align = static_cast<int>(text->align);
+        item->wrap = text->wrap;
+      }
   }
-  for (std::size_t i = 0; i < o.childCount(); ++i) AddCanvasTree(o.Child(i), here, layer, order);
+  for (std::size_t i = 0; i < o.childCount(); ++i)
+    AddCanvasTree(o.Child(i), here, look, layer, order);
 }
 
 void RenderList::AddCanvas(const Canvas& canvas) {
@@ -186,7 +213,7 @@ void RenderList::AddCanvas(const Canvas& canvas) {
   if (parent && parent->GetComponentInParent<Canvas>()) return;  // drawn with its root
   int order = 0;
   const int layer = canvas.sortingOrder < 0 ? canvas.sortingOrder - 1 : canvas.sortingOrder + 1;
-  AddCanvasTree(canvas.gameObject(), {{0, 0}, canvas.referenceSize}, layer, order);
+  AddCanvasTree(canvas.gameObject(), {{0, 0}, canvas.referenceSize}, {}, layer, order);
 }
 
 // Items come in sequence order. A canvas's items come together and already in order, so the

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas_look.h"
 #include "platform/math.h"
 #include "platform/sprite_name.h"
 #include "platform/widgets.h"
@@ -28,7 +29,11 @@ struct DrawItem {
   bool flipX = false;
   Color color;
   float fontSize = 0;
-  int align = 1;  // 0 left, 1 centre, 2 right
+  int align = 1;      // 0 left, 1 centre, 2 right
+  bool wrap = false;  // text broken into lines as wide as the box
+  // Canvas items under a mask are drawn only inside its rectangle.
+  bool clipped = false;
+  Vec2 clipMin, clipSize;
 
   friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
@@ -58,7 +63,10 @@ class RenderList {
   };
   DrawItem& Next(int layer, int order);
   void AddSprite(const SpriteRenderer& r);
-  void AddCanvasTree(const GameObject& o, const Rect& outer, int layer, int& order);
+  void AddCanvasTree(const GameObject& o, const Rect& outer, const CanvasLook& look, int layer,
+                     int& order);
+  // Canvas items are drawn clipped by the masks of `look`, and not at all when outside them.
+  DrawItem* NextClipped(const CanvasLook& look, const Rect& box, int layer, int& order);
   void AddCanvas(const Canvas& canvas);
   void CompactSources();
   void SortKeys();

@@ -25,6 +25,11 @@ Rect RectTransform::RectWithin(const Rect& outer) const {
   return {{pivot_at.x - size.x * pivot.x, pivot_at.y - size.y * pivot.y}, size};
 }
 
+Vec2 ScreenToCanvas(Vec2 screen, Vec2 screen_size) {
+  if (screen_size.x <= 0 || screen_size.y <= 0) return screen;
+  return {screen.x * 720 / screen_size.x, screen.y * 1280 / screen_size.y};
+}
+
 }  // namespace eng
 
 namespace eng {

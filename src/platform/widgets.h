@@ -18,6 +18,9 @@ struct Rect {
   bool Overlaps(const Rect& o) const {
     return min.x < o.max().x && o.min.x < max().x && min.y < o.max().y && o.min.y < max().y;
   }
+  bool Contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= min.x + size.x && p.y >= min.y && p.y <= min.y + size.y;
+  }
 };
 
 // Root of a user interface. Its drawing-layer name is also read by the game as a state.
@@ -46,6 +49,12 @@ class RectTransform final : public Component {
   Rect RectWithin(const Rect& outer) const;
 };
 
+// Its rectangle clips what its children draw, and where they can be touched.
+class RectMask final : public Component {};
+
+// A screen point (pixels from the bottom left) in canvas units of the reference screen.
+Vec2 ScreenToCanvas(Vec2 screen, Vec2 screen_size);
+
 class Text final : public Component {
  public:
   enum class Align { Left, Center, Right };
@@ -53,6 +62,7 @@ class Text final : public Component {
   float fontSize = 40;
   Color color;
   Align align = Align::Center;
+  bool wrap = false;  // breaks into lines that fit its rectangle's width
 };
 
 class Image final : public Component {

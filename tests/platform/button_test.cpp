@@ -1,6 +1,7 @@
 // Buttons: a touch that goes down and comes up over a button clicks it, once, on the topmost.
 #include "platform/button.h"
 
+#include "platform/animator.h"
 #include "platform/widgets.h"
 #include "probe.h"
 
@@ -71,6 +72,67 @@ TEST_F(ButtonTest, TargetObjectReceivesTheAction) {
   button.action = "Restart";
   Tap({100, 100}, {100, 100});
   EXPECT_EQ(journal.back(), "Receiver:Restart");
+}
+
+// A button passes its argument and number; it can call several actions, and others as a finger
+// goes down on it, when it also shrinks until the finger lifts.
+TEST_F(ButtonTest, PassesWhatItCarriesAndCallsOnPressToo) {
+  eng::GameObject& receiver = engine.CreateObject("Receiver");
+  std::vector<std::string> got;
+  auto& probe = receiver.AddComponent<Probe>(journal, false);
+  probe.AddArgAction("Buy", got);
+  probe.AddArgAction("Glow", got);
+  eng::Button& button = AddButton("Shop", {100, 100});
+  button.target = &receiver;
+  button.action = "Buy";
+  button.argument = &receiver;
+  button.number = 15;
+  button.alsoOnClick.push_back({&receiver, "Glow", nullptr, 2});
+  button.onPress.push_back({&receiver, "Glow", &receiver, 1});
+  button.pressedScale = 0.9f;
+
+  engine.input().FingerDown(0, {100, 100});
+  Frames(1);
+  EXPECT_EQ(got, std::vector<std::string>{"Glow Receiver 1"});
+  EXPECT_FLOAT_EQ(button.gameObject().localScale().x, 0.9f);
+  engine.input().FingerUp(0, {100, 100});
+  Frames(1);
+  EXPECT_EQ(got, (std::vector<std::string>{"Glow Receiver 1", "Buy Receiver 15", "Glow - 2"}));
+  EXPECT_FLOAT_EQ(button.gameObject().localScale().x, 1);
+}
+
+// A button that cannot be pressed shows its disabled picture; under a mask it can be pressed
+// only where the mask shows it.
+TEST_F(ButtonTest, DisabledLookAndMasks) {
+  eng::Button& locked = AddButton("Locked", {100, 100});
+  locked.gameObject().AddComponent<eng::Image>().sprite = "level";
+  locked.disabledSprite = "level_locked";
+  locked.interactable = false;
+  Frames(1);
+  EXPECT_EQ(engine.renderList().items().back().sprite.str(), "level_locked");
+
+  eng::GameObject& view = engine.CreateObject("View", canvas);
+  auto& rect = view.AddComponent<eng::RectTransform>();
+  rect.anchorMin = rect.anchorMax = {0, 0};
+  rect.anchoredPosition = {500, 500};
+  rect.sizeDelta = {100, 100};
+  view.AddComponent<eng::RectMask>();
+  eng::Button& half = AddButton("Half", {530, 500});  // x 430 to 630, the view 450 to 550
+  half.gameObject().SetParent(&view, false);
+  half.gameObject().GetComponent<eng::RectTransform>()->anchoredPosition = {80, 50};
+  Tap({600, 500}, {600, 500});
+  EXPECT_TRUE(Presses(journal).empty());
+  Tap({520, 500}, {520, 500});
+  EXPECT_EQ(Presses(journal), Journal{"Half:Pressed"});
+
+  // A view slid away by its animation is touched where it is shown, not where it was laid out.
+  auto away = std::make_shared<eng::AnimationController>();
+  away->states.emplace_back().keys = {{0, 1, 1, {0, 300}}};
+  view.AddComponent<eng::Animator>().controller = away;
+  Frames(1);
+  Tap({520, 500}, {520, 500});
+  Tap({520, 800}, {520, 800});
+  EXPECT_EQ(Presses(journal), (Journal{"Half:Pressed", "Half:Pressed"}));
 }
 
 }  // namespace

@@ -28,6 +28,13 @@ class Probe : public eng::Component {
   void AddAction(const std::string& name) {
     RegisterAction(name, [this, name] { Note(name); });
   }
+  // Makes `name` an action that writes "<name> <object or -> <number>" into `got`.
+  void AddArgAction(const std::string& name, std::vector<std::string>& got) {
+    RegisterAction(name, [name, &got](const eng::ActionArgs& a) {
+      got.push_back(name + " " + (a.object ? a.object->name() : "-") + " " +
+                    std::to_string(a.number));
+    });
+  }
 
   void OnCreate() override { Note("Create", onCreate); }
   void OnEnabled() override { Note("Enabled"); }

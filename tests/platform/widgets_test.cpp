@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animator.h"
 #include "platform/probe.h"
 #include "platform/sprite.h"
 
@@ -143,6 +144,76 @@ TEST_F(WidgetsTest, EqualLayersAndOrdersKeepTheOrderTheyWereMadeIn) {
   for (const eng::DrawItem& item : engine.renderList().items()) drawn.push_back(item.sprite);
   EXPECT_EQ(drawn, (std::vector<std::string>{"back0", "back1", "s0", "t0", "s1", "t1", "a0", "b0",
                                              "a1", "b1", "a2"}));
+}
+
+// A canvas with one panel, for the looks below.
+class CanvasLooks : public EngineTest {
+ protected:
+  eng::GameObject& Widget(const std::string& name, eng::GameObject& parent, eng::Vec2 at,
+                          eng::Vec2 size) {
+    eng::GameObject& o = engine.CreateObject(name, &parent);
+    auto& rect = o.AddComponent<eng::RectTransform>();
+    rect.anchoredPosition = at;
+    rect.sizeDelta = size;
+    o.AddComponent<eng::Image>().sprite = name;
+    return o;
+  }
+  const eng::DrawItem* Drawn(const std::string& sprite) {
+    for (const eng::DrawItem& item : engine.renderList().items())
+      if (item.sprite.str() == sprite) return &item;
+    return nullptr;
+  }
+  eng::GameObject& root = MakeRoot();
+
+ private:
+  eng::GameObject& MakeRoot() {
+    eng::GameObject& o = engine.CreateObject("canvas");
+    o.AddComponent<eng::Canvas>();
+    o.AddComponent<eng::RectTransform>();
+    return o;
+  }
+};
+
+// A screen's animation moves, fades and scales the whole screen, not only its own picture;
+// an object's own scale (a count text's bump) grows it about its centre.
+TEST_F(CanvasLooks, AnimatedAndScaledObjectsCarryTheirChildren) {
+  eng::GameObject& panel = Widget("panel", root, {0, 0}, {400, 400});  // centre (360, 640)
+  Widget("button", panel, {100, 0}, {100, 50});
+  eng::GameObject& count = Widget("count", root, {0, -300}, {100, 50});
+  count.AddComponent<eng::Text>().fontSize = 40;
+  auto controller = std::make_shared<eng::AnimationController>();
+  eng::AnimationState slide;
+  slide.name = "Slide";
+  slide.keys = {{0, 0.5f, 0.5f, {-200, 0}}};
+  controller->states = {slide};
+  panel.AddComponent<eng::Animator>().controller = controller;
+  count.SetLocalScale({1.2f, 1.2f, 1});
+  Frames(1);
+
+  const eng::DrawItem* button = Drawn("button");
+  ASSERT_TRUE(button);
+  EXPECT_FLOAT_EQ(button->center.x, 360 - 200 + 100 * 0.5f);
+  EXPECT_FLOAT_EQ(button->size.x, 50);
+  EXPECT_FLOAT_EQ(button->color.a, 0.5f);
+  const eng::DrawItem& text = engine.renderList().items().back();
+  EXPECT_FLOAT_EQ(text.fontSize, 48);
+  EXPECT_FLOAT_EQ(text.center.y, 340);
+  EXPECT_FLOAT_EQ(text.size.x, 120);
+}
+
+// What lies under a mask is drawn clipped to it, and what lies wholly outside is not drawn.
+TEST_F(CanvasLooks, MasksClipTheirChildren) {
+  eng::GameObject& view = Widget("view", root, {0, 0}, {200, 200});  // x 260 to 460
+  view.AddComponent<eng::RectMask>();
+  Widget("half", view, {100, 0}, {100, 100});  // x 410 to 510
+  Widget("out", view, {400, 0}, {100, 100});
+  Frames(1);
+  ASSERT_TRUE(Drawn("half"));
+  EXPECT_TRUE(Drawn("half")->clipped);
+  EXPECT_FLOAT_EQ(Drawn("half")->clipMin.x, 260);
+  EXPECT_FLOAT_EQ(Drawn("half")->clipSize.x, 200);
+  EXPECT_FALSE(Drawn("view")->clipped);
+  EXPECT_FALSE(Drawn("out"));
 }
 
 }  // namespace
