@@ -1,0 +1,26 @@
+// The achievement watcher: one for the whole run, kept across scene loads (a copy built by a
+// later scene removes itself). Each frame it reads the ten counters and, when one has grown to
+// exactly a tier's threshold, shows that tier's notice for 1.25 seconds.
+#pragma once
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/routine.h"
+#include "progress/achievement_lists.h"
+
+class GameManager : public eng::Component, public AchievementLists {
+ public:
+  static constexpr float kNoticeSeconds = 1.25f;
+
+  std::vector<int> tempObjectInt = std::vector<int>(keys::kAchievementCounters);
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+  // Shows the notice of the highest tier whose threshold equals the counter, if any.
+  void CheckActiveObject3(int objectInt, std::vector<eng::ObjectRef>& objectArray,
+                          const std::vector<int>& value);
+  eng::Routine DelaySetFalse(eng::ObjectRef a);
+};

@@ -1,0 +1,561 @@
+#include "ui/ui_manager.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "core/saved_keys.h"
+#include "core/scene_names.h"
+#include "core/tags.h"
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/url.h"
+#include "play/check_heart.h"
+#include "play/score.h"
+#include "services/iap_zombie.h"
+
+namespace {
+
+// The delays of the screen moves, in seconds.
+constexpr float kHintSeconds = 0.5f;
+constexpr float kLeaveSeconds = 0.5f;
+constexpr float kOpenSeconds = 0.2f;
+constexpr float kLockNoticeSeconds = 1;
+constexpr float kPlaySeconds = 0.45f;
+constexpr float kNoShopPlaySeconds = 0.68f;
+constexpr float kBumpSeconds = 0.3f;
+constexpr float kBumpScale = 1.2f;
+
+constexpr std::string_view kFeedbackSubject = "Tombthumper Feedback";
+constexpr std::string_view kFeedbackBody = "Please send us your advise: ";
+
+bool Showing(const eng::ObjectRef& screen) {
+  const eng::GameObject* o = screen.get();
+  return o && o->ActiveInHierarchy();
+}
+
+void Show(const eng::ObjectRef& screen, bool shown) {
+  if (eng::GameObject* o = screen.get()) o->SetActive(shown);
+}
+
+eng::Animator* AnimatorOf(const eng::ObjectRef& screen) {
+  eng::GameObject* o = screen.get();
+  return o ? o->GetComponent<eng::Animator>() : nullptr;
+}
+
+void Trigger(const eng::ObjectRef& screen, const std::string& name) {
+  if (eng::Animator* a = AnimatorOf(screen)) a->SetTrigger(name);
+}
+
+void SetBool(const eng::ObjectRef& screen, const std::string& name, bool value) {
+  if (eng::Animator* a = AnimatorOf(screen)) a->SetBool(name, value);
+}
+
+void SetScale(eng::GameObject* o, float scale) {
+  if (o) o->SetLocalScale({scale, scale, scale});
+}
+
+void ShowCount(const eng::Ref<eng::Text>& text, int count) {
+  if (eng::Text* t = text.get()) t->text = std::to_string(count);
+}
+
+}  // namespace
+
+UIManager::UIManager() {
+  RegisterHandlers();
+}
+
+void UIManager::RegisterHandlers() {
+  using Args = const eng::ActionArgs&;
+  RegisterAction("PlayDown", [this](Args a) { PlayDown(a.object); });
+  RegisterAction("PlayUp", [this](Args a) { PlayUp(a.object); });
+  RegisterAction("Help", [this](Args a) { Help(a.object); });
+  RegisterAction("AchivementUp", [this](Args a) { AchivementUp(a.object); });
+  RegisterAction("HighScore", [this](Args a) { HighScore(a.object); });
+  RegisterAction("LoadTableLevel", [this](Args a) { LoadTableLevel(a.object); });
+  RegisterAction("LoadSuvival", [this](Args a) { LoadSuvival(a.object); });
+  RegisterAction("LoadTime", [this](Args a) { LoadTime(a.object); });
+  RegisterAction("ChooseLevel", [this](Args a) { ChooseLevel(a.object); });
+  RegisterAction("PlayGame", [this](Args a) { PlayGame(a.object); });
+  RegisterAction("Back", [this] { Back(); });
+  RegisterAction("OnlyButton", [this] { OnlyButton(); });
+  RegisterAction("Moregame", [this](Args a) { Moregame(a.object); });
+  RegisterAction("Rate", [this](Args a) { Rate(a.object); });
+  RegisterAction("Btn_Feedback_Click", [this] { Btn_Feedback_Click(); });
+  RegisterAction("BuyItem", [this](Args a) { BuyItem(a.number); });
+  RegisterAction("MoreBraian", [this](Args a) { MoreBraian(a.object); });
+  RegisterAction("SettingDown", [this](Args a) { SettingDown(a.object); });
+  RegisterAction("SettingUp", [this](Args a) { SettingUp(a.object); });
+  RegisterAction("Sound", [this](Args a) { Sound(a.object); });
+  RegisterAction("SoundEmpty", [this](Args a) { SoundEmpty(a.object); });
+}
+
+// ---- start-up and frames ----
+
+void UIManager::OnCreate() {
+  currentLevel = engine().prefs().GetInt(keys::kCurrentLevel, 0);
+  const bool survival = currentLevel >= kSurvivalLevel;
+  const bool time_rush = currentLevel >= kTimeRushLevel;
+  if (eng::Image* image = modeBtnImg[0].get()) image->sprite = unlockSprite[survival ? 0 : 1];
+  if (eng::Image* image = modeBtnImg[1].get()) image->sprite = unlockSprite[time_rush ? 0 : 1];
+  engine().input().SetMultiTouchEnabled(false);
+  instance = this;
+}
+
+void UIManager::OnFirstFrame() {
+  eng::Prefs& prefs = engine().prefs();
+  CheckHeart::myheart = 0;
+  ownBrainInt = prefs.GetInt(keys::kCountBrainHit, 0);
+  prefs.SetInt(keys::Object(keys::kBrainsOwned), ownBrainInt);
+  useBrainInt = prefs.GetInt(keys::Object(keys::kBrainsSpent), 0);
+  bgAudiSource = gameObject().GetComponent<eng::AudioSource>();
+  cam = engine().FindWithTag(tags::kMainCamera);
+  btbAudiSource = cam ? cam->GetComponent<eng::AudioSource>() : nullptr;
+  BGsoundInt = prefs.GetInt(keys::kBGsoundInt, keys::kOn);
+  BtbSoundInt = prefs.GetInt(keys::kBtbSoundInt, keys::kOn);
+  vibrateInt = prefs.GetInt(keys::kVibrateInt, keys::kOn);
+  SetActiveSoundChild(BGsoundInt, BgSoundChild.get(), bgAudiSource.get());
+  SetActiveSoundChild(BtbSoundInt, BtbSoundChild.get(), btbAudiSource.get());
+  SetActiveVibrateChild(vibrateInt, VibrateChild.get());
+  Score::coinScore = prefs.GetInt(keys::kCoinScore, Score::coinScore);
+  IAPZombie::countBrainHit = prefs.GetInt(keys::kCountBrainHit, IAPZombie::countBrainHit);
+  ShowBrains();
+  animSetting = AnimatorOf(setting);
+  Show(chooseMode, false);
+  engine().audio().SetPaused(false);
+  Show(buyItemDialog, false);
+  if (isMenuLevel || isMenuSurvival) {
+    Show(isMenuLevel ? tableLevel : chooseMode, true);
+    Show(start1, false);
+  } else {
+    Show(start1, true);
+  }
+  ShowItemCounts();
+  engine().device().SetSleepTimeout(eng::Device::kNeverSleep);
+}
+
+void UIManager::OnFrame() {
+  BackSteps(engine().input().BackPressed());
+  ShowBrains();
+}
+
+// Every step is tested in this frame: one back-key press reaches every screen that is showing,
+// while the on-screen back button's request is taken by the first screen that acts on it.
+void UIManager::BackSteps(bool key) {
+  auto back = [&] { return isBack || key; };
+  if (key && Showing(start1)) {
+    Click();
+    Show(doubleTab, true);
+    StartRoutine(DelayTap());
+    isBack = false;
+  }
+  if (Showing(doubleTab) && key) {  // the game never closes itself
+    Click();
+    isBack = false;
+  }
+  if (Showing(achivementOriginal) && back()) {
+    SetBool(achivementOriginal, "isShowAchivement", true);
+    StartRoutine(DelaySetActive(timeDelaySetactive, achivementOriginal));
+    Click();
+    isBack = false;
+  }
+  if (Showing(highscoreObj) && back()) {
+    Trigger(highscoreObj, "isPlay");
+    StartRoutine(DelaySetActive(timeDelaySetactive, highscoreObj));
+    Click();
+    isBack = false;
+  }
+  if (Showing(chooseMode) && back()) {
+    Click();
+    Trigger(chooseMode, "ModePlay");
+    StartRoutine(DelayBackGeneral(kLeaveSeconds, start1, chooseMode));
+    isBack = false;
+    HideLockNotices(true);
+  }
+  if (Showing(tableLevel) && back()) {
+    Click();
+    Trigger(tableLevel, "LevelPlay");
+    StartRoutine(DelayBackGeneral(kLeaveSeconds, chooseMode, tableLevel));
+    isBack = false;
+  }
+  if (Showing(buyItemDialog) && back()) {
+    Click();
+    Trigger(buyItemDialog, "isPlay");
+    StartRoutine(DelayBackFromBuy(kLeaveSeconds));
+    isBack = false;
+  }
+  if (Showing(shop) && back()) {
+    Click();
+    SetBool(shop, "ShopPlay", true);
+    StartRoutine(DelayShop(kLeaveSeconds));
+    isBack = false;
+  }
+}
+
+void UIManager::ShowBrains() {
+  if (eng::Text* text = currentBrain.get())
+    text->text = "x" + std::to_string(engine().prefs().GetInt(keys::kCountBrainHit, 0));
+}
+
+void UIManager::ShowItemCounts() {
+  const eng::Prefs& prefs = engine().prefs();
+  countMeat = prefs.GetInt(keys::kCountMeat, countMeat);
+  countLighting = prefs.GetInt(keys::kCountLighting, countLighting);
+  countBomb = prefs.GetInt(keys::kCountBomb, countBomb);
+  ShowCount(countMeatTxt, countMeat);
+  ShowCount(countLightingTxt, countLighting);
+  ShowCount(countBombTxt, countBomb);
+}
+
+void UIManager::Click() {
+  if (BtbSoundInt != keys::kOn) return;
+  if (eng::AudioSource* source = btbAudiSource.get()) source->Play();
+}
+
+// ---- navigation ----
+
+void UIManager::PlayDown(eng::GameObject* child) {
+  if (child) child->SetActive(true);
+}
+
+void UIManager::PlayUp(eng::GameObject* child) {
+  Click();
+  if (child) child->SetActive(false);
+  Show(chooseMode, true);
+  StartRoutine(DelayLoadMode());
+}
+
+void UIManager::Help(eng::GameObject* child) {
+  Click();
+  if (child) child->SetActive(false);
+  SetBool(start1, "Hide", true);
+  StartRoutine(DelayLoadMode());
+}
+
+void UIManager::AchivementUp(eng::GameObject* screen) {
+  Click();
+  achivementOriginal = screen;
+  SetBool(start1, "Hide", true);
+  StartRoutine(DelaySetFalseStart(screen));
+}
+
+void UIManager::HighScore(eng::GameObject*) {
+  Click();
+  SetBool(start1, "Hide", true);
+  StartRoutine(DelaySetFalseStart(highscoreObj));
+}
+
+void UIManager::HideLockNotices(bool both) {
+  if (both) Show(dialogKeep[0], false);
+  Show(dialogKeep[1], false);
+}
+
+void UIManager::LoadTableLevel(eng::GameObject* button) {
+  Click();
+  SetScale(button, 1);
+  Trigger(chooseMode, "ModePlay");
+  StartRoutine(DelayLoadTableLevel(kOpenSeconds, tableLevel));
+  HideLockNotices(true);
+}
+
+void UIManager::LoadSuvival(eng::GameObject* button) {
+  Click();
+  SetScale(button, 1);
+  if (button && button->CompareTag(tags::kSurvival) && currentLevel >= kSurvivalLevel) {
+    typeModeInt = 2;
+    Trigger(chooseMode, "ModePlay");
+    StartRoutine(DelayLoadSurvival(kLeaveSeconds));
+  } else {
+    Show(dialogKeep[0], true);
+    StartRoutine(DelayFalse(dialogKeep[0], kLockNoticeSeconds));
+  }
+  HideLockNotices(false);
+}
+
+void UIManager::LoadTime(eng::GameObject* button) {
+  Click();
+  SetScale(button, 1);
+  if (button && button->CompareTag(tags::kTimeMode) && currentLevel >= kTimeRushLevel) {
+    typeModeInt = 3;
+    Trigger(chooseMode, "ModePlay");
+    StartRoutine(DelayLoadSurvival(kLeaveSeconds));
+  } else {
+    Show(dialogKeep[1], true);
+    StartRoutine(DelayFalse(dialogKeep[1], kLockNoticeSeconds));
+  }
+}
+
+void UIManager::ChooseLevel(eng::GameObject* button) {
+  Click();
+  typeModeInt = 1;
+  if (!button) return;
+  const std::string& name = button->name();
+  int chosen = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), chosen);
+  if (error != std::errc() || end != name.data() + name.size()) return;
+  level = chosen;
+  Trigger(tableLevel, "LevelPlay");
+  if (level > kLastFreeLevel) {
+    StartRoutine(DelayLoadBuyItem(kLeaveSeconds));
+  } else {
+    StartRoutine(DelayPlaygameForNoShop());
+  }
+}
+
+void UIManager::PlayGame(eng::GameObject* child) {
+  Click();
+  if (child) child->SetActive(false);
+  Show(buyItemDialog, true);
+  Trigger(buyItemDialog, "isPlay");
+  StartRoutine(DelayPlaygame());
+}
+
+void UIManager::LoadModeScene() {
+  switch (typeModeInt) {
+    case 1:
+      engine().LoadScene(std::string(scenes::kLevel));
+      break;
+    case 2:
+      engine().LoadScene(std::string(scenes::kSurvival));
+      break;
+    case 3:
+      engine().LoadScene(std::string(scenes::kTimeMode));
+      break;
+    default:
+      break;
+  }
+}
+
+void UIManager::Back() {
+  isBack = true;
+  eng::Log::Info("BackBTN");
+}
+
+void UIManager::OnlyButton() {
+  Click();
+}
+
+void UIManager::Moregame(eng::GameObject*) {}
+
+void UIManager::Rate(eng::GameObject*) {
+  Click();
+  if (!storePage.empty()) engine().device().OpenURL(storePage);
+}
+
+// The subject and the body are escaped, so their blanks cannot cut the link short.
+void UIManager::Btn_Feedback_Click() {
+  engine().device().OpenURL("mailto:" + feedbackAddress +
+                            "?subject=" + eng::EscapeURL(kFeedbackSubject) +
+                            "&body=" + eng::EscapeURL(kFeedbackBody));
+}
+
+// ---- item shop ----
+
+void UIManager::BuyItem(int priceEachItem) {
+  Click();
+  int* count = nullptr;
+  std::string_view key;
+  eng::Ref<eng::Text> text;
+  switch (priceEachItem) {
+    case 5:
+      count = &countMeat, key = keys::kCountMeat, text = countMeatTxt;
+      break;
+    case 10:
+      count = &countLighting, key = keys::kCountLighting, text = countLightingTxt;
+      break;
+    case 15:
+      count = &countBomb, key = keys::kCountBomb, text = countBombTxt;
+      break;
+    default:
+      return;
+  }
+  if (*count > kItemCap - kItemsPerPurchase) {
+    eng::GameObject* shown = text ? &text->gameObject() : nullptr;
+    SetScale(shown, kBumpScale);
+    StartRoutine(DelaySetScaleTxt(kBumpSeconds, shown));
+    return;
+  }
+  if (IAPZombie::countBrainHit < priceEachItem) {
+    MoreBraian(morebrain.get());
+    return;
+  }
+  eng::Prefs& prefs = engine().prefs();
+  *count += kItemsPerPurchase;
+  prefs.SetInt(key, *count);
+  ShowCount(text, *count);
+  IAPZombie::countBrainHit -= priceEachItem;
+  prefs.SetInt(keys::kCountBrainHit, IAPZombie::countBrainHit);
+  if (eng::Text* brains = currentBrain.get())
+    brains->text = "x" + std::to_string(IAPZombie::countBrainHit);
+  // Only brains really spent count towards the spending achievements.
+  useBrainInt += priceEachItem;
+  prefs.SetInt(keys::Object(keys::kBrainsSpent), useBrainInt);
+}
+
+void UIManager::MoreBraian(eng::GameObject* child) {
+  Click();
+  SetScale(child, 1);
+  Trigger(buyItemDialog, "isPlay");
+  StartRoutine(DelayMorebrain(kLeaveSeconds));
+}
+
+// ---- settings ----
+
+void UIManager::SettingDown(eng::GameObject* parentt) {
+  if (parentt && parentt->CompareTag(tags::kSetting)) touchSettingInt += 1;
+}
+
+void UIManager::SettingUp(eng::GameObject* parentt) {
+  Click();
+  SetScale(parentt, 1);
+  const bool shut = touchSettingInt % 2 == 0 && touchSettingInt != 0;
+  if (eng::Animator* a = animSetting.get()) a->SetBool("isEnable", !shut);
+}
+
+// A looping source (the music) starts again when it is switched back on.
+void UIManager::SwitchSource(eng::AudioSource* source, bool on) {
+  if (!source) return;
+  source->SetEnabled(on);
+  if (on && source->loop && !source->isPlaying()) source->Play();
+}
+
+void UIManager::SetActiveSoundChild(int a, eng::GameObject* b, eng::AudioSource* c) {
+  const bool off = a == keys::kOff;
+  if (b) b->SetActive(off);
+  SwitchSource(c, !off);
+}
+
+void UIManager::SetActiveVibrateChild(int a, eng::GameObject* b) {
+  if (b) b->SetActive(a == keys::kOff);
+}
+
+void UIManager::Sound(eng::GameObject* childEmpty) {
+  Click();
+  if (!childEmpty) return;
+  childEmpty->SetActive(true);
+  eng::GameObject* parent = childEmpty->parent();
+  if (!parent) return;
+  if (auto* button = parent->GetComponent<eng::Button>()) button->interactable = false;
+  eng::Prefs& prefs = engine().prefs();
+  if (parent->name() == "BGMusic") {
+    SwitchSource(bgAudiSource.get(), false);
+    BGsoundInt = keys::kOff;
+    prefs.SetInt(keys::kBGsoundInt, BGsoundInt);
+  } else if (parent->name() == "Sound") {
+    SwitchSource(btbAudiSource.get(), false);
+    BtbSoundInt = keys::kOff;
+    prefs.SetInt(keys::kBtbSoundInt, BtbSoundInt);
+  } else if (parent->name() == "Vibrate") {
+    vibrateInt = keys::kOff;
+    prefs.SetInt(keys::kVibrateInt, vibrateInt);
+  }
+}
+
+void UIManager::SoundEmpty(eng::GameObject* childEmpty) {
+  Click();
+  if (!childEmpty) return;
+  childEmpty->SetActive(false);
+  eng::GameObject* parent = childEmpty->parent();
+  if (!parent) return;
+  if (auto* button = parent->GetComponent<eng::Button>()) button->interactable = true;
+  eng::Prefs& prefs = engine().prefs();
+  if (parent->name() == "BGMusic") {
+    SwitchSource(bgAudiSource.get(), true);
+    BGsoundInt = keys::kOn;
+    prefs.SetInt(keys::kBGsoundInt, BGsoundInt);
+  } else if (parent->name() == "Sound") {
+    SwitchSource(btbAudiSource.get(), true);
+    BtbSoundInt = keys::kOn;
+    prefs.SetInt(keys::kBtbSoundInt, BtbSoundInt);
+  } else if (parent->name() == "Vibrate") {
+    vibrateInt = keys::kOn;
+    prefs.SetInt(keys::kVibrateInt, vibrateInt);
+  }
+}
+
+// ---- timed routines ----
+
+eng::Routine UIManager::DelayTap() {
+  co_await eng::WaitSeconds(kHintSeconds);
+  Show(doubleTab, false);
+}
+
+eng::Routine UIManager::DelayLoadMode() {
+  co_await eng::WaitSeconds(kLeaveSeconds);
+  Show(start1, false);
+}
+
+eng::Routine UIManager::DelaySetFalseStart(eng::ObjectRef a) {
+  co_await eng::WaitSeconds(kOpenSeconds);
+  Show(a, true);
+  Show(start1, false);
+}
+
+eng::Routine UIManager::DelaySetActive(float a, eng::ObjectRef child) {
+  co_await eng::WaitSeconds(a);
+  Show(start1, true);
+  Show(child, false);
+}
+
+eng::Routine UIManager::DelayBackGeneral(float a, eng::ObjectRef trueObject,
+                                         eng::ObjectRef falseObject) {
+  co_await eng::WaitSeconds(a);
+  Show(falseObject, false);
+  Show(trueObject, true);
+}
+
+eng::Routine UIManager::DelayLoadTableLevel(float a, eng::ObjectRef bObject) {
+  co_await eng::WaitSeconds(a);
+  Show(chooseMode, false);
+  Show(bObject, true);
+}
+
+eng::Routine UIManager::DelayLoadSurvival(float a) {
+  co_await eng::WaitSeconds(a);
+  Show(chooseMode, false);
+  Show(buyItemDialog, true);
+}
+
+eng::Routine UIManager::DelayFalse(eng::ObjectRef a, float b) {
+  co_await eng::WaitSeconds(b);
+  Show(a, false);
+}
+
+eng::Routine UIManager::DelayLoadBuyItem(float a) {
+  co_await eng::WaitSeconds(a);
+  Show(tableLevel, false);
+  Show(buyItemDialog, true);
+}
+
+eng::Routine UIManager::DelayBackFromBuy(float a) {
+  co_await eng::WaitSeconds(a);
+  Show(buyItemDialog, false);
+  Show(chooseMode, true);
+}
+
+eng::Routine UIManager::DelayShop(float a) {
+  co_await eng::WaitSeconds(a);
+  Show(buyItemDialog, true);
+  Show(shop, false);
+}
+
+eng::Routine UIManager::DelayPlaygame() {
+  co_await eng::WaitSeconds(kPlaySeconds);
+  LoadModeScene();
+}
+
+eng::Routine UIManager::DelayPlaygameForNoShop() {
+  co_await eng::WaitSeconds(kNoShopPlaySeconds);
+  LoadModeScene();
+}
+
+eng::Routine UIManager::DelayMorebrain(float a) {
+  co_await eng::WaitSeconds(a);
+  Show(buyItemDialog, false);
+  Show(shop, true);
+}
+
+eng::Routine UIManager::DelaySetScaleTxt(float a, eng::ObjectRef b) {
+  co_await eng::WaitSeconds(a);
+  SetScale(b.get(), 1);
+}
