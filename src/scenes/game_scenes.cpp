@@ -2,13 +2,45 @@
 
 #include <string>
 
+#include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "scenes/achievement_screens.h"
 #include "scenes/animations.h"
 #include "scenes/level_scene.h"
+#include "scenes/menu_animations.h"
+#include "scenes/menu_scene.h"
 #include "scenes/survival_scene.h"
 #include "scenes/time_mode_scene.h"
+
+namespace {
+
+// A data file's text, or nothing (logged) when it is missing.
+std::optional<std::string> LoadData(eng::Engine& engine, const char* file, const char* without) {
+  eng::Resources* resources = engine.resources();
+  std::optional<std::string> text = resources ? resources->LoadText(file) : std::nullopt;
+  if (!text) eng::Log::Error(std::string(file) + ": not found; " + without);
+  return text;
+}
+
+// The menu's data, and the achievement watcher that every scene carries (the first one built
+// stays for the whole run).
+void RegisterMenuScene(eng::Engine& engine) {
+  anims::RegisterMenu(engine);
+  MenuData menu;
+  menu.achievements.resize(keys::kAchievementCounters);
+  if (auto text = LoadData(engine, "achievements.json", "there are no achievements"))
+    menu.achievements = achievements::Parse(*text);
+  if (auto text = LoadData(engine, "settings.json", "the outside links open nothing"))
+    menu.settings = ParseGameSettings(*text);
+  engine.AddToEveryScene(
+      [table = menu.achievements](eng::Engine& e) { achievement_screens::AddWatcher(e, table); });
+  engine.RegisterScene(std::string(scenes::kStart),
+                       [menu](eng::Engine& e) { BuildMenuScene(e, menu); });
+}
+
+}  // namespace
 
 std::optional<templates::MonsterTuning> LoadMonsterTuning(eng::Engine& engine) {
   eng::Resources* resources = engine.resources();
@@ -22,6 +54,7 @@ std::optional<templates::MonsterTuning> LoadMonsterTuning(eng::Engine& engine) {
 
 void RegisterGameScenes(eng::Engine& engine) {
   anims::Register(engine);
+  RegisterMenuScene(engine);
   const templates::MonsterTuning tuning =
       LoadMonsterTuning(engine).value_or(templates::MonsterTuning{});
   const templates::MonsterSet monsters = templates::BuildMonsterSet(tuning);

@@ -1,0 +1,73 @@
+#include "scenes/level_table.h"
+
+#include <string>
+
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "progress/active_level_btb.h"
+#include "scenes/widget_builders.h"
+
+namespace level_table {
+namespace {
+
+using widgets::AddText;
+using widgets::AddWidget;
+
+constexpr int kStars = 3;
+constexpr float kCellWidth = 150;
+constexpr float kCellHeight = 170;
+constexpr eng::Vec2 kButtonSize{128, 128};
+constexpr eng::Vec2 kStarSize{40, 38};
+constexpr float kStarGap = 38;
+constexpr float kStarY = -58;
+constexpr float kPressedScale = 0.92f;
+
+// A level's entry: a holder at its place in the grid, the button, its stars and its number.
+void AddEntry(eng::Engine& engine, eng::GameObject& grid, int level, float page_width,
+              ActiveLevelBtb& table, eng::GameObject& manager) {
+  const int index = level - 1;
+  const int page = index / (kColumns * kRows);
+  const int column = index % kColumns;
+  const int row = (index / kColumns) % kRows;
+  const float x = static_cast<float>(page) * page_width + page_width / 2 +
+                  (static_cast<float>(column) - (kColumns - 1) / 2.0f) * kCellWidth;
+  const float y = -(static_cast<float>(row) + 0.5f) * kCellHeight;
+  const std::string n = std::to_string(level);
+  eng::GameObject& entry =
+      AddWidget(engine, grid, "Entry" + n, {0, 1}, {x, y}, {kCellWidth, kCellHeight}).gameObject();
+  eng::GameObject& button =
+      AddWidget(engine, entry, n, {0.5f, 0.5f}, {0, 12}, kButtonSize).gameObject();
+  button.AddComponent<eng::Image>().sprite = "menu/level";
+  auto& press = button.AddComponent<eng::Button>();
+  press.interactable = false;
+  press.disabledSprite = "menu/level_locked";
+  press.pressedScale = kPressedScale;
+  press.target = &manager;
+  press.action = "ChooseLevel";
+  press.argument = &button;
+  for (int s = 0; s < kStars; ++s) {
+    const float sx = (static_cast<float>(s) - 1) * kStarGap;
+    const float sy = kStarY + (s == 1 ? -6.0f : 0.0f);
+    AddWidget(engine, button, "Star" + std::to_string(s), {0.5f, 0.5f}, {sx, sy}, kStarSize)
+        .gameObject()
+        .AddComponent<eng::Image>()
+        .sprite = "ui/star_empty";
+  }
+  AddText(engine, button, "Number", {0.5f, 0.5f}, {0, 8}, kButtonSize, 50, n);
+  table.activedLevel.emplace_back(&entry);
+}
+
+}  // namespace
+
+void AddLevelButtons(eng::Engine& engine, eng::GameObject& grid, float page_width,
+                     ActiveLevelBtb& table, eng::GameObject& manager) {
+  constexpr int pages = (kLevels + kColumns * kRows - 1) / (kColumns * kRows);
+  if (auto* rect = grid.GetComponent<eng::RectTransform>())
+    rect->sizeDelta = {page_width * pages, kCellHeight * kRows};
+  table.StarImage = "ui/star";
+  for (int level = 1; level <= kLevels; ++level)
+    AddEntry(engine, grid, level, page_width, table, manager);
+  table.startlevel.assign(table.activedLevel.size(), 0);
+}
+
+}  // namespace level_table

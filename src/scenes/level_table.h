@@ -1,0 +1,24 @@
+// The 100 level buttons of the menu's level table, pages of four by five across a page view's
+// content; each entry's first child is the button (named by its level number, locked until
+// the table opens it), whose first three children are its stars.
+#pragma once
+
+class ActiveLevelBtb;
+
+namespace eng {
+class Engine;
+class GameObject;
+}  // namespace eng
+
+namespace level_table {
+
+inline constexpr int kLevels = 100;
+inline constexpr int kColumns = 4;
+inline constexpr int kRows = 5;
+
+// Fills `grid` (sized here to hold every page of `page_width`) and the table's list; each
+// button calls "ChooseLevel" of `manager` with itself.
+void AddLevelButtons(eng::Engine& engine, eng::GameObject& grid, float page_width,
+                     ActiveLevelBtb& table, eng::GameObject& manager);
+
+}  // namespace level_table

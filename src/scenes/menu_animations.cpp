@@ -1,0 +1,108 @@
+#include "scenes/menu_animations.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace anims {
+namespace {
+
+using eng::AnimationKey;
+using eng::AnimationState;
+using eng::AnimationTransition;
+
+constexpr float kEnterSeconds = 0.3f;
+constexpr float kExitSeconds = 0.3f;
+constexpr float kPanelSeconds = 0.25f;
+constexpr eng::Vec2 kEnterFrom{0, -60};
+constexpr eng::Vec2 kPanelShut{0, -800};  // below the bottom edge, out of reach
+
+AnimationState State(std::string name, float length, bool loop, std::vector<AnimationKey> keys,
+                     std::string next = "") {
+  AnimationState s;
+  s.name = std::move(name);
+  s.length = length;
+  s.loop = loop;
+  s.keys = std::move(keys);
+  s.next = std::move(next);
+  return s;
+}
+
+AnimationTransition When(std::string from, std::string to, std::string parameter,
+                         AnimationTransition::When when) {
+  AnimationTransition t;
+  t.from = std::move(from);
+  t.to = std::move(to);
+  t.parameter = std::move(parameter);
+  t.when = when;
+  return t;
+}
+
+// A screen fades and rises in as it is shown, and on its parameter grows a little as it fades
+// out, then stays out of sight until it is shown again.
+std::shared_ptr<eng::AnimationController> Screen(const std::string& name,
+                                                 const std::string& parameter, bool trigger) {
+  auto c = std::make_shared<eng::AnimationController>();
+  c->name = name;
+  c->states = {
+      State("Enter", kEnterSeconds, false, {{0, 0.96f, 0, kEnterFrom}, {kEnterSeconds, 1, 1}},
+            "Shown"),
+      State("Shown", 1, true, {}),
+      State("Exit", kExitSeconds, false, {{0, 1, 1}, {kExitSeconds, 1.06f, 0}}, "Gone"),
+      State("Gone", 1, true, {{0, 1.06f, 0}}),
+  };
+  const auto when =
+      trigger ? AnimationTransition::When::Trigger : AnimationTransition::When::BoolTrue;
+  c->transitions = {When("Enter", "Exit", parameter, when), When("Shown", "Exit", parameter, when)};
+  (trigger ? c->triggers : c->bools).push_back(parameter);
+  return c;
+}
+
+// The settings panel rises from below while "isEnable" is up and sinks back when it drops.
+std::shared_ptr<eng::AnimationController> SettingsPanel() {
+  auto c = std::make_shared<eng::AnimationController>();
+  c->name = "menu_settings";
+  c->bools = {"isEnable"};
+  c->states = {
+      State("Shut", 1, true, {{0, 1, 0, kPanelShut}}),
+      State("Opening", kPanelSeconds, false, {{0, 1, 0, kPanelShut}, {kPanelSeconds, 1, 1}},
+            "Open"),
+      State("Open", 1, true, {}),
+      State("Shutting", kPanelSeconds, false, {{0, 1, 1}, {kPanelSeconds, 1, 0, kPanelShut}},
+            "Shut"),
+  };
+  using W = AnimationTransition::When;
+  c->transitions = {When("Shut", "Opening", "isEnable", W::BoolTrue),
+                    When("Shutting", "Opening", "isEnable", W::BoolTrue),
+                    When("Open", "Shutting", "isEnable", W::BoolFalse),
+                    When("Opening", "Shutting", "isEnable", W::BoolFalse)};
+  return c;
+}
+
+// A small notice pops up as it is shown.
+std::shared_ptr<eng::AnimationController> PopUp(const std::string& name, eng::Vec2 from) {
+  auto c = std::make_shared<eng::AnimationController>();
+  c->name = name;
+  c->states = {
+      State("Pop", 0.25f, false, {{0, 0.6f, 0, from}, {0.15f, 1.08f, 1}, {0.25f, 1, 1}}, "Shown"),
+      State("Shown", 1, true, {})};
+  return c;
+}
+
+}  // namespace
+
+void RegisterMenu(eng::Engine& engine) {
+  engine.RegisterController(std::string(kTitleScreen), Screen("menu_title", "Hide", false));
+  engine.RegisterController(std::string(kModeScreen), Screen("menu_mode", "ModePlay", true));
+  engine.RegisterController(std::string(kLevelScreen), Screen("menu_levels", "LevelPlay", true));
+  engine.RegisterController(std::string(kPlayScreen), Screen("menu_screen", "isPlay", true));
+  engine.RegisterController(std::string(kShopScreen), Screen("menu_shop", "ShopPlay", false));
+  engine.RegisterController(std::string(kAchievementScreen),
+                            Screen("menu_achievements", "isShowAchivement", false));
+  engine.RegisterController(std::string(kSettingsPanel), SettingsPanel());
+  engine.RegisterController(std::string(kPopUp), PopUp("menu_popup", {}));
+  engine.RegisterController(std::string(kNotice), PopUp("achievement_notice", {0, 80}));
+}
+
+}  // namespace anims

@@ -1,0 +1,171 @@
+#include "scenes/menu_scene.h"
+
+#include <optional>
+#include <string>
+
+#include "core/tags.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/scroll_rect.h"
+#include "play/highscore_manager.h"
+#include "progress/achivement_manager.h"
+#include "progress/active_level_btb.h"
+#include "scenes/achievement_screens.h"
+#include "scenes/level_table.h"
+#include "scenes/round_ui.h"
+#include "scenes/ui_layout.h"
+#include "scenes/widget_builders.h"
+#include "ui/help_screen.h"
+#include "ui/page_dots.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+using widgets::AddText;
+using widgets::AddWidget;
+
+constexpr const char* kLayoutFile = "ui/menu.json";
+const eng::AudioClip kClickClip{"click", 0.15f};
+const eng::AudioClip kMusicClip{"music", 32.0f};
+constexpr float kScreenLeaveSeconds = 0.5f;
+constexpr float kScoreRowHeight = 66;
+constexpr float kDotGap = 34;
+constexpr eng::Vec2 kDotSize{22, 22};
+
+void AddCamera(eng::Engine& engine) {
+  eng::GameObject& camera = engine.CreateObject("Main Camera");
+  camera.SetTag(tags::kMainCamera);
+  camera.AddComponent<eng::Camera>();
+  camera.AddComponent<eng::AudioSource>().clip = kClickClip;
+}
+
+UIManager& AddController(eng::Engine& engine) {
+  eng::GameObject& holder = engine.CreateObject("UIManager");
+  auto& music = holder.AddComponent<eng::AudioSource>();
+  music.clip = kMusicClip;
+  music.loop = true;
+  return holder.AddComponent<UIManager>();
+}
+
+eng::GameObject& AddCanvas(eng::Engine& engine) {
+  eng::GameObject& root = engine.CreateObject("MenuCanvas");
+  root.AddComponent<eng::Canvas>();
+  root.AddComponent<eng::RectTransform>();
+  return root;
+}
+
+template <class T>
+eng::Ref<T> Part(const ui_layout::Layout& layout, const char* name) {
+  return layout.Get<T>(name);
+}
+
+void WireController(const ui_layout::Layout& layout, UIManager& m, const GameSettings& settings) {
+  m.start1 = layout.Find("start1");
+  m.chooseMode = layout.Find("chooseMode");
+  m.tableLevel = layout.Find("tableLevel");
+  m.buyItemDialog = layout.Find("buyItemDialog");
+  m.shop = layout.Find("shop");
+  m.doubleTab = layout.Find("doubleTab");
+  m.highscoreObj = layout.Find("highscoreObj");
+  m.setting = layout.Find("setting");
+  m.dialogKeep = {layout.Find("SurvivalLocked"), layout.Find("TimeRushLocked")};
+  m.modeBtnImg = {Part<eng::Image>(layout, "SurvivalMode"),
+                  Part<eng::Image>(layout, "TimeRushMode")};
+  m.unlockSprite = {"menu/mode_button", "menu/mode_button_locked"};
+  m.currentBrain = Part<eng::Text>(layout, "BrainCount");
+  m.countMeatTxt = Part<eng::Text>(layout, "MeatCount");
+  m.countLightingTxt = Part<eng::Text>(layout, "LightingCount");
+  m.countBombTxt = Part<eng::Text>(layout, "BombCount");
+  m.morebrain = layout.Find("MoreBrains");
+  m.BgSoundChild = layout.Find("BGMusicOff");
+  m.BtbSoundChild = layout.Find("SoundOff");
+  m.VibrateChild = layout.Find("VibrateOff");
+  m.timeDelaySetactive = kScreenLeaveSeconds;
+  m.storePage = settings.StoreLink();
+  m.feedbackAddress = settings.feedbackAddress;
+}
+
+// Lit dots, one per page of the view, centred in `row`.
+void AddDots(eng::Engine& engine, eng::GameObject* row, eng::ScrollRect* view) {
+  if (!row || !view) return;
+  auto& dots = row->AddComponent<PageDots>();
+  dots.view = view;
+  const int pages = view->pageCount();
+  for (int i = 0; i < pages; ++i) {
+    const float x = (static_cast<float>(i) - static_cast<float>(pages - 1) / 2) * kDotGap;
+    eng::GameObject& dot =
+        AddWidget(engine, *row, "Dot" + std::to_string(i), {0.5f, 0.5f}, {x, 0}, kDotSize)
+            .gameObject();
+    dots.dots.emplace_back(&dot.AddComponent<eng::Image>());
+  }
+}
+
+void AddLevelTable(eng::Engine& engine, const ui_layout::Layout& layout, UIManager& manager) {
+  eng::GameObject* screen = layout.Find("tableLevel");
+  eng::GameObject* grid = layout.Find("LevelGrid");
+  auto* view = layout.Get<eng::ScrollRect>("LevelPages");
+  if (!screen || !grid || !view) return;
+  auto& table = screen->AddComponent<ActiveLevelBtb>();
+  level_table::AddLevelButtons(engine, *grid, view->pageSize, table, manager.gameObject());
+  AddDots(engine, layout.Find("LevelDots"), view);
+}
+
+void AddHighScores(eng::Engine& engine, const ui_layout::Layout& layout) {
+  eng::GameObject* screen = layout.Find("highscoreObj");
+  eng::GameObject* rows = layout.Find("ScoreRows");
+  if (!screen || !rows) return;
+  auto& scores = screen->AddComponent<HighscoreManager>();
+  scores.survialObj = layout.Find("SurvivalTab");
+  scores.timeObj = layout.Find("TimeTab");
+  scores.survivalInt.assign(round_ui::kHighScoreRows, 0);
+  scores.timeRushInt.assign(round_ui::kHighScoreRows, 0);
+  for (int i = 0; i < round_ui::kHighScoreRows; ++i) {
+    const float y = -(static_cast<float>(i) + 0.5f) * kScoreRowHeight;
+    eng::Text& row = AddText(engine, *rows, "Row" + std::to_string(i), {0.5f, 1}, {0, y},
+                             {rows->GetComponent<eng::RectTransform>()->rectSize().x, 60}, 40);
+    scores.listText.emplace_back(&row);
+  }
+}
+
+void AddAchievements(eng::Engine& engine, const ui_layout::Layout& layout,
+                     const std::vector<achievements::Category>& table) {
+  eng::GameObject* screen = layout.Find("Achievements");
+  eng::GameObject* rows = layout.Find("AchievementRows");
+  if (!screen || !rows) return;
+  achievement_screens::AddBadges(engine, *rows, screen->AddComponent<AchivementManager>(), table);
+}
+
+void AddHelp(eng::Engine& engine, const ui_layout::Layout& layout) {
+  eng::GameObject* screen = layout.Find("Help");
+  if (!screen) return;
+  auto& help = screen->AddComponent<HelpScreen>();
+  help.titleMenu = layout.Find("start1");
+  help.pages = layout.Get<eng::ScrollRect>("HelpPages");
+  AddDots(engine, layout.Find("HelpDots"), help.pages.get());
+}
+
+}  // namespace
+
+void BuildMenuScene(eng::Engine& engine, const MenuData& data) {
+  eng::Engine::BuildScope scope(engine);
+  AddCamera(engine);
+  UIManager& manager = AddController(engine);
+  eng::GameObject& canvas = AddCanvas(engine);
+  ui_layout::Layout layout(kLayoutFile);
+  layout.Name("UIManager", manager.gameObject());
+  eng::Resources* resources = engine.resources();
+  const std::optional<std::string> text =
+      resources ? resources->LoadText(kLayoutFile) : std::nullopt;
+  if (!text) {
+    eng::Log::Error(std::string(kLayoutFile) + ": not found; the menu has no screens");
+    return;
+  }
+  if (!layout.Build(engine, canvas, *text)) return;
+  layout.Wire();  // the scroll views know their contents before the pages are counted
+  WireController(layout, manager, data.settings);
+  AddLevelTable(engine, layout, manager);
+  AddHighScores(engine, layout);
+  AddAchievements(engine, layout, data.achievements);
+  AddHelp(engine, layout);
+}
