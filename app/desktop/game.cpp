@@ -22,6 +22,7 @@
 #include "platform/engine.h"
 #include "platform/file_prefs.h"
 #include "platform/log.h"
+#include "progress/active_level_btb.h"
 #include "scenes/game_scenes.h"
 #include "ui/ui_manager.h"
 
@@ -83,6 +84,19 @@ std::optional<app::Replay> LoadReplay(const std::string& path, app::DiskFiles& f
   return replay;
 }
 
+// A level started from the command line opens the levels as the level table does, and must be
+// one of them.
+bool LevelIsOpen(int level, eng::Prefs& prefs) {
+  ActiveLevelBtb::OpenLevels(prefs);
+  prefs.Save();
+  if (level <= ActiveLevelBtb::currentLevel) return true;
+  std::fprintf(stderr,
+               "tombthumper: level %d is not open yet; levels 1 to %d are (clear level %d to open "
+               "the next one)\n",
+               level, ActiveLevelBtb::currentLevel, ActiveLevelBtb::currentLevel);
+  return false;
+}
+
 std::uint64_t SeedFrom(const Options& options) {
   if (options.seed != 0) return options.seed;
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) |
@@ -102,7 +116,7 @@ class Game {
                                     .seed = SeedFrom(options)}) {
     RegisterGameScenes(engine_);
     UIManager::level = options.level;
-    engine_.LoadScene(std::string(scenes::kLevel));
+    engine_.LoadScene(std::string(options.level > 0 ? scenes::kLevel : scenes::kStart));
   }
 
   void set_replay(app::Replay replay) { replay_ = std::move(replay); }
@@ -249,6 +263,7 @@ int RunGame(const Options& options) {
   app::EnsureFolder(app::FolderOf(prefs_path));
   eng::FilePrefs prefs(files, prefs_path);
   prefs.Load();
+  if (options.level > 0 && !LevelIsOpen(options.level, prefs)) return 2;
   eng::FolderResources resources(files, TT_DATA_DIR);
   const bool played = options.screenshot.empty();
   Screen screen("Tombthumper", std::string(TT_DATA_DIR) + "/art", kFont, played);

@@ -17,7 +17,8 @@ bool ReadInt(const std::string& text, long long low, long long high, long long& 
 
 const char* UsageText() {
   return "usage: tombthumper [options]\n"
-         "  --level N              play level N (1 to 100; default 1)\n"
+         "  --level N              play level N (1 to 100, once it is open) instead of starting\n"
+         "                         in the menu\n"
          "  --seed N               seed of the random draws (default: from the clock)\n"
          "  --prefs PATH           keep the saved game in PATH instead of the user data folder\n"
          "  --fixed-step           every frame lasts 1/60 s (repeatable runs)\n"

@@ -23,7 +23,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.afterFrames, 30);
   EXPECT_EQ(o.replay, "r.txt");
   EXPECT_TRUE(o.autoplay);
-  EXPECT_EQ(ParseOptions({}).options->level, 1);
+  EXPECT_EQ(ParseOptions({}).options->level, 0);  // the menu
 }
 
 TEST(CommandLine, RejectsBadValues) {

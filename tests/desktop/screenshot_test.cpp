@@ -87,7 +87,7 @@ class Screenshot : public ::testing::Test {
     std::string command =
         "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
         "XDG_DATA_HOME=" +
-        dir + " XDG_CACHE_HOME=" + dir + " '" TT_GAME_BINARY "' --fixed-step --seed " +
+        dir + " XDG_CACHE_HOME=" + dir + " '" TT_GAME_BINARY "' --level 1 --fixed-step --seed " +
         std::to_string(kSeed) + " --prefs '" + dir + "tt_prefs.txt' --screenshot '" + png +
         "' --after-frames " + std::to_string(frames);
     if (!replay.empty()) command += " --replay '" + replay + "'";

@@ -1,7 +1,8 @@
-// The end dialogs offer the way back to the menu only when there is a menu to go back to.
+// The end dialogs offer the way back to the menu.
 #include <string>
 
 #include "core/scene_names.h"
+#include "platform/button.h"
 #include "play/check_heart.h"
 #include "support/play_fixture.h"
 
@@ -19,16 +20,17 @@ class EndDialog : public tt_test::PlayFixture {
   }
 };
 
-TEST_F(EndDialog, MenuButtonOnlyWhenTheMenuSceneExists) {
+TEST_F(EndDialog, MenuButtonGoesBackToTheMenu) {
   for (std::string_view scene : {scenes::kLevel, scenes::kSurvival}) {
     LoadPlayScene(scene);
     EXPECT_TRUE(HasChild(GameOver(), "RetryButton")) << scene;
-    EXPECT_FALSE(HasChild(GameOver(), "MenuButton")) << scene;
-  }
-  engine.RegisterScene(std::string(scenes::kStart), [](eng::Engine&) {});
-  for (std::string_view scene : {scenes::kLevel, scenes::kSurvival}) {
-    LoadPlayScene(scene);
-    EXPECT_TRUE(HasChild(GameOver(), "MenuButton")) << scene;
+    ASSERT_TRUE(HasChild(GameOver(), "MenuButton")) << scene;
+    eng::Button* menu = nullptr;
+    for (std::size_t i = 0; i < GameOver().childCount(); ++i)
+      if (GameOver().Child(i).name() == "MenuButton")
+        menu = GameOver().Child(i).GetComponent<eng::Button>();
+    menu->Click();
+    EXPECT_EQ(engine.activeSceneName(), scenes::kStart) << scene;
   }
 }
 

@@ -1,0 +1,46 @@
+// End to end: a level started from the command line on a fresh save opens the levels first,
+// and a level that is not open yet is refused with a clear message.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string Scratch() {
+  std::string pattern = ::testing::TempDir() + "tt_start_XXXXXX";
+  return std::string(mkdtemp(pattern.data())) + "/";
+}
+
+// Runs the game with `args` on the save in `dir`; its exit status, and what it wrote to stderr.
+int RunGame(const std::string& dir, const std::string& args, std::string& errors) {
+  const std::string command =
+      "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" TT_GAME_BINARY
+      "' --prefs '" +
+      dir + "prefs.txt' --fixed-step --quit-after 2 " + args + " 2>'" + dir + "errors.txt'";
+  const int status = std::system(command.c_str());
+  std::ifstream in(dir + "errors.txt");
+  std::stringstream text;
+  text << in.rdbuf();
+  errors = text.str();
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Start, LevelFromTheCommandLineMustBeOpen) {
+  const std::string dir = Scratch();
+  std::string errors;
+  EXPECT_EQ(RunGame(dir, "--level 2", errors), 2);
+  EXPECT_NE(errors.find("level 2 is not open yet; levels 1 to 1 are"), std::string::npos) << errors;
+  std::ifstream saved(dir + "prefs.txt");
+  std::stringstream prefs;
+  prefs << saved.rdbuf();
+  EXPECT_NE(prefs.str().find("CurrentLevel\t1"), std::string::npos) << prefs.str();
+  EXPECT_NE(prefs.str().find("first\t1"), std::string::npos) << prefs.str();
+  EXPECT_EQ(RunGame(dir, "--level 1", errors), 0) << errors;
+}
+
+}  // namespace

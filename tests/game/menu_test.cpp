@@ -1,0 +1,320 @@
+// The menu through whole frames and real presses: the mode locks, the level choice, the back
+// key reaching every showing screen, where the menu opens, the item shop's purchases, the
+// settings switches and panel, and the outside links.
+#include <string>
+#include <vector>
+
+#include "core/saved_keys.h"
+#include "core/scene_names.h"
+#include "core/tags.h"
+#include "platform/animator.h"
+#include "platform/button.h"
+#include "platform/widgets.h"
+#include "services/iap_zombie.h"
+#include "support/menu_fixture.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+class Menu : public tt_test::MenuFixture {
+ protected:
+  // The menu opened with `level` as the highest open level, on the mode choice.
+  void OpenModes(int level) {
+    prefs.SetInt(keys::kFirst, 1);
+    prefs.SetInt(keys::kCurrentLevel, level);
+    OpenMenu();
+    Click("PlayButton");
+    Seconds(0.6f);
+  }
+  // The item shop of survival, with `brains` and `count` of the item priced `price`.
+  void OpenShopWith(int brains, int price, int count) {
+    prefs.SetInt(keys::kCountBrainHit, brains);
+    prefs.SetInt(price == 5    ? keys::kCountMeat
+                 : price == 10 ? keys::kCountLighting
+                               : keys::kCountBomb,
+                 count);
+    OpenModes(40);
+    Click("SurvivalMode");
+    Seconds(0.6f);
+    ASSERT_TRUE(Showing("buyItemDialog"));
+  }
+  std::string Sprite(std::string_view name) {
+    return Widget(name).GetComponent<eng::Image>()->sprite;
+  }
+  std::string TextOf(std::string_view name) { return Widget(name).GetComponent<eng::Text>()->text; }
+};
+
+TEST_F(Menu, TimedModesOpenAtLevels15And30) {
+  struct Case {
+    int level;
+    std::string_view button, notice;
+    bool opens;
+    int mode;
+  };
+  const Case cases[] = {{14, "SurvivalMode", "SurvivalLocked", false, 0},
+                        {15, "SurvivalMode", "SurvivalLocked", true, 2},
+                        {29, "TimeRushMode", "TimeRushLocked", false, 0},
+                        {30, "TimeRushMode", "TimeRushLocked", true, 3}};
+  for (const Case& c : cases) {
+    OpenModes(c.level);
+    EXPECT_EQ(Sprite(c.button), c.opens ? "menu/mode_button" : "menu/mode_button_locked");
+    Click(c.button);
+    EXPECT_EQ(Showing(c.notice), !c.opens) << c.level;
+    Seconds(0.6f);
+    EXPECT_EQ(Showing("buyItemDialog"), c.opens) << c.level;
+    EXPECT_EQ(menu().typeModeInt, c.mode) << c.level;
+    Seconds(0.5f);
+    EXPECT_FALSE(Showing(c.notice)) << "the lock notice shows for 1 s";
+  }
+}
+
+TEST_F(Menu, ModeButtonWithoutItsTagIsAlwaysLocked) {
+  OpenModes(40);
+  Widget("SurvivalMode").SetTag(tags::kUntagged);
+  Widget("TimeRushMode").SetTag(tags::kSurvival);
+  Click("SurvivalMode");
+  Click("TimeRushMode");
+  EXPECT_TRUE(Showing("TimeRushLocked"));
+  EXPECT_TRUE(Showing("SurvivalLocked"));
+  Seconds(0.6f);
+  EXPECT_TRUE(Showing("chooseMode"));
+  EXPECT_EQ(menu().typeModeInt, 0);
+}
+
+TEST_F(Menu, LevelsUpToFourPlayAtOnceAndLaterOnesGoThroughTheShop) {
+  OpenModes(10);
+  Click("LevelMode");
+  Seconds(0.3f);
+  ASSERT_TRUE(Showing("tableLevel"));
+  Click("4");
+  Seconds(0.6f);
+  EXPECT_EQ(engine.activeSceneName(), scenes::kStart);
+  Seconds(0.1f);
+  EXPECT_EQ(engine.activeSceneName(), scenes::kLevel);
+  EXPECT_EQ(UIManager::level, 4);
+
+  OpenModes(10);
+  Click("LevelMode");
+  Seconds(0.3f);
+  Click("5");
+  Seconds(0.45f);
+  EXPECT_FALSE(Showing("buyItemDialog"));
+  Seconds(0.1f);
+  EXPECT_TRUE(Showing("buyItemDialog"));
+  EXPECT_FALSE(Showing("tableLevel"));
+  EXPECT_EQ(menu().typeModeInt, 1);
+  Click("PlayItems");
+  Seconds(0.5f);
+  EXPECT_EQ(engine.activeSceneName(), scenes::kLevel);
+  EXPECT_EQ(UIManager::level, 5);
+}
+
+TEST_F(Menu, BackFromTheItemShopLandsOnTheModeChoice) {
+  OpenModes(40);
+  Click("LevelMode");
+  Seconds(0.3f);
+  Click("12");
+  Seconds(0.6f);
+  ASSERT_TRUE(Showing("buyItemDialog"));
+  Click("ItemsBack");
+  Seconds(0.6f);
+  EXPECT_TRUE(Showing("chooseMode"));
+  EXPECT_FALSE(Showing("tableLevel"));
+  EXPECT_FALSE(Showing("buyItemDialog"));
+  Back();
+  Seconds(0.6f);
+  EXPECT_TRUE(Showing("start1"));
+}
+
+// Pressed within 0.5 s of the play button, while the title is still leaving, the back key
+// shows the exit hint and also sends the mode choice back to the title.
+TEST_F(Menu, OneBackPressReachesEveryShowingScreen) {
+  OpenMenu();
+  Click("PlayButton");
+  ASSERT_TRUE(Showing("start1"));
+  ASSERT_TRUE(Showing("chooseMode"));
+  Back();
+  EXPECT_TRUE(Showing("doubleTab"));
+  Seconds(0.6f);
+  EXPECT_TRUE(Showing("start1"));
+  EXPECT_FALSE(Showing("chooseMode"));
+}
+
+TEST_F(Menu, OnScreenBackIsTakenByTheFirstScreenOnly) {
+  OpenModes(40);
+  Click("LevelMode");  // the mode choice leaves, the level table comes 0.2 s later
+  Seconds(0.25f);
+  menu().Back();
+  Frames(1);
+  EXPECT_FALSE(menu().isBack);
+  Seconds(0.6f);
+  EXPECT_TRUE(Showing("chooseMode")) << "the level table went back to the mode choice";
+  EXPECT_FALSE(Showing("start1"));
+}
+
+TEST_F(Menu, TheTitlesBackKeyShowsTheHintAndNeverLeaves) {
+  OpenMenu();
+  Back();
+  EXPECT_TRUE(Showing("doubleTab"));
+  Back();
+  Seconds(0.6f);
+  EXPECT_FALSE(Showing("doubleTab"));
+  EXPECT_TRUE(Showing("start1"));
+  EXPECT_EQ(engine.activeSceneName(), scenes::kStart);
+}
+
+TEST_F(Menu, OpensWhereThePlayerLeftLevelsWinning) {
+  OpenMenu();
+  EXPECT_TRUE(Showing("start1"));
+  UIManager::isMenuSurvival = true;
+  OpenMenu();
+  EXPECT_TRUE(Showing("chooseMode"));
+  EXPECT_FALSE(Showing("start1"));
+  UIManager::isMenuLevel = true;
+  OpenMenu();
+  EXPECT_TRUE(Showing("tableLevel"));
+  EXPECT_FALSE(Showing("chooseMode"));
+  EXPECT_FALSE(Showing("start1"));
+}
+
+// Refused purchases never count as brains spent.
+TEST_F(Menu, PurchasesTakeBrainsUpToTheCap) {
+  struct Case {
+    int brains, price, count;
+    int brains_after, count_after, spent;
+    bool bump, brain_shop;
+  };
+  const Case cases[] = {
+      {5, 5, 0, 0, 3, 5, false, false},
+      {4, 5, 0, 4, 0, 0, false, true},
+      {100, 15, 1197, 85, 1200, 15, false, false},
+      {100, 15, 1198, 100, 1198, 0, true, false},
+      {100, 15, 1199, 100, 1199, 0, true, false},
+      {100, 15, 1200, 100, 1200, 0, true, false},
+      {3, 10, 1200, 3, 1200, 0, true, false},
+  };
+  const std::string_view keys_of[] = {keys::kCountMeat, keys::kCountLighting, keys::kCountBomb};
+  const std::string_view buttons[] = {"BuyMeat", "BuyLighting", "BuyBomb"};
+  const std::string_view texts[] = {"MeatCount", "LightingCount", "BombCount"};
+  for (const Case& c : cases) {
+    prefs.SetInt(keys::Object(keys::kBrainsSpent), 0);
+    OpenShopWith(c.brains, c.price, c.count);
+    const std::size_t item = static_cast<std::size_t>(c.price / 5 - 1);
+    EXPECT_EQ(TextOf(texts[item]), std::to_string(c.count));
+    Click(buttons[item]);
+    const std::string at = std::to_string(c.brains) + " brains, " + std::to_string(c.count);
+    EXPECT_EQ(IAPZombie::countBrainHit, c.brains_after) << at;
+    EXPECT_EQ(prefs.GetInt(keys::kCountBrainHit, 0), c.brains_after) << at;
+    EXPECT_EQ(prefs.GetInt(keys_of[item], 0), c.count_after) << at;
+    EXPECT_EQ(TextOf(texts[item]), std::to_string(c.count_after)) << at;
+    EXPECT_EQ(TextOf("BrainCount"), "x" + std::to_string(c.brains_after)) << at;
+    EXPECT_EQ(prefs.GetInt(keys::Object(keys::kBrainsSpent), 0), c.spent) << at;
+    EXPECT_FLOAT_EQ(Widget(texts[item]).localScale().x, c.bump ? 1.2f : 1) << at;
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(Widget(texts[item]).localScale().x, 1) << at;
+    EXPECT_EQ(Showing("shop"), c.brain_shop) << at;
+  }
+}
+
+TEST_F(Menu, UnknownPriceBuysNothingAndSpendsNothing) {
+  OpenShopWith(50, 5, 3);
+  menu().BuyItem(7);
+  EXPECT_EQ(IAPZombie::countBrainHit, 50);
+  EXPECT_EQ(prefs.GetInt(keys::Object(keys::kBrainsSpent), 0), 0);
+}
+
+TEST_F(Menu, FirstRunCountsAndTheBrainShopWayBack) {
+  OpenModes(40);
+  Click("SurvivalMode");
+  Seconds(0.6f);
+  for (std::string_view text : {"MeatCount", "LightingCount", "BombCount"})
+    EXPECT_EQ(TextOf(text), "3");
+  Click("MoreBrains");
+  Seconds(0.6f);
+  EXPECT_TRUE(Showing("shop"));
+  EXPECT_FALSE(Showing("buyItemDialog"));
+  Back();
+  Seconds(0.6f);
+  EXPECT_TRUE(Showing("buyItemDialog"));
+  EXPECT_FALSE(Showing("shop"));
+}
+
+// A switch saved off shows its marker and keeps its sound off; one press on it switches it on.
+TEST_F(Menu, SwitchesSavedOffShowTheirMarkers) {
+  for (std::string_view key : {keys::kBGsoundInt, keys::kBtbSoundInt, keys::kVibrateInt})
+    prefs.SetInt(key, keys::kOff);
+  OpenMenu();
+  audio.played.clear();
+  for (std::string_view marker : {"BGMusicOff", "SoundOff", "VibrateOff"})
+    EXPECT_TRUE(Showing(marker)) << marker;
+  EXPECT_FALSE(menu().bgAudiSource->enabled());
+  EXPECT_FALSE(menu().btbAudiSource->enabled());
+  Click("SettingButton");
+  Seconds(0.4f);
+  EXPECT_TRUE(audio.played.empty()) << audio.played.front();
+  Click("BGMusicOff");
+  EXPECT_FALSE(Showing("BGMusicOff"));
+  EXPECT_EQ(prefs.GetInt(keys::kBGsoundInt, -1), keys::kOn);
+  EXPECT_EQ(audio.played, std::vector<std::string>{"music"});
+}
+
+TEST_F(Menu, SwitchingOffAndOnAgain) {
+  OpenMenu();
+  Click("SettingButton");
+  Seconds(0.4f);
+  Click("Sound");
+  EXPECT_TRUE(Showing("SoundOff"));
+  EXPECT_EQ(prefs.GetInt(keys::kBtbSoundInt, -1), keys::kOff);
+  EXPECT_FALSE(Widget("Sound").GetComponent<eng::Button>()->interactable);
+  const std::size_t clicks = audio.played.size();
+  Click("SoundOff");
+  EXPECT_EQ(audio.played.size(), clicks) << "no click while sounds were off";
+  EXPECT_EQ(prefs.GetInt(keys::kBtbSoundInt, -1), keys::kOn);
+  EXPECT_TRUE(Widget("Sound").GetComponent<eng::Button>()->interactable);
+}
+
+TEST_F(Menu, ThreeSettingsPressesLeaveThePanelOpen) {
+  OpenMenu();
+  for (bool open : {true, false, true}) {
+    Click("SettingButton");
+    EXPECT_EQ(AnimatorBool("setting", "isEnable"), open);
+  }
+  EXPECT_EQ(menu().touchSettingInt, 3);
+  Seconds(0.4f);
+  Click("Vibrate");  // the open panel takes presses
+  EXPECT_EQ(prefs.GetInt(keys::kVibrateInt, -1), keys::kOff);
+}
+
+// Shut, the panel lies below the screen: a press where its switch shows when open finds nothing.
+TEST_F(Menu, TheShutPanelTakesNoPresses) {
+  OpenMenu();
+  const eng::Vec2 at = Widget("Vibrate").GetComponent<eng::RectTransform>()->CanvasRect().center();
+  engine.input().FingerDown(0, at);
+  engine.input().FingerUp(0, at);
+  Frames(2);
+  EXPECT_EQ(prefs.GetInt(keys::kVibrateInt, -1), -1);
+}
+
+TEST_F(Menu, FeedbackAndRateOpenTheirLinks) {
+  OpenMenu();
+  Click("FeedbackButton");
+  Click("RateButton");
+  ASSERT_EQ(device.openedUrls.size(), 2u);
+  EXPECT_EQ(device.openedUrls[0],
+            "mailto:feedback@tombthumper.example?subject=Tombthumper%20Feedback"
+            "&body=Please%20send%20us%20your%20advise%3A%20");
+  EXPECT_EQ(device.openedUrls[1],
+            "https://tombthumper.example/store?id=net.tombthumper.game&hl=en");
+}
+
+TEST_F(Menu, StartUpLoadsTheBalanceKeepsTheScreenAwakeAndCountsBrainsOwned) {
+  prefs.SetInt(keys::kCountBrainHit, 37);
+  OpenMenu();
+  EXPECT_EQ(IAPZombie::countBrainHit, 37);
+  EXPECT_EQ(prefs.GetInt(keys::Object(keys::kBrainsOwned), 0), 37);
+  EXPECT_EQ(TextOf("BrainCount"), "x37");
+  EXPECT_EQ(device.sleepTimeout, eng::Device::kNeverSleep);
+  EXPECT_FALSE(engine.input().multiTouchEnabled());
+}
+
+}  // namespace

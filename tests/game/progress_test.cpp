@@ -1,0 +1,193 @@
+// Progress: the level table's unlocking and stars, the achievement watcher and screen, and the
+// high-score screen's two tabs.
+#include <string>
+#include <vector>
+
+#include "core/field_kinds.h"
+#include "core/saved_keys.h"
+#include "core/scene_names.h"
+#include "platform/button.h"
+#include "platform/widgets.h"
+#include "progress/achivement_manager.h"
+#include "progress/active_level_btb.h"
+#include "progress/game_manager.h"
+#include "support/menu_fixture.h"
+#include "ui/ui_manager.h"
+#include "waves/level_manager.h"
+#include "waves/spawm_tranform_auto.h"
+
+namespace {
+
+class Progress : public tt_test::MenuFixture {
+ protected:
+  void OpenLevelTable() {
+    UIManager::isMenuLevel = true;
+    OpenMenu();
+    Frames(1);  // the table, shown in the first frame, is set up before its own
+  }
+  bool Pressable(int level) {
+    return Widget(std::to_string(level)).GetComponent<eng::Button>()->interactable;
+  }
+  int Stars(int level) {
+    const eng::GameObject& button = Widget(std::to_string(level));
+    int lit = 0;
+    for (std::size_t s = 0; s < 3; ++s)
+      lit += button.Child(s).GetComponent<eng::Image>()->sprite == "ui/star";
+    return lit;
+  }
+  std::vector<GameManager*> Watchers() {
+    std::vector<GameManager*> out;
+    for (eng::Component* c : engine.componentsInOrder())
+      if (auto* w = dynamic_cast<GameManager*>(c); w && !c->gameObject().removing())
+        out.push_back(w);
+    return out;
+  }
+  // Notices of counter k now showing.
+  int NoticesShowing(int k) {
+    int shown = 0;
+    for (const eng::ObjectRef& notice : Watchers().front()->Objects(k))
+      shown += notice && notice->activeSelf();
+    return shown;
+  }
+};
+
+TEST_F(Progress, FreshTableOpensLevelOneOnly) {
+  OpenLevelTable();
+  EXPECT_TRUE(Pressable(1));
+  EXPECT_EQ(Stars(1), 0);
+  EXPECT_FALSE(Pressable(2));
+  EXPECT_FALSE(Pressable(100));
+  EXPECT_EQ(prefs.GetInt(keys::kFirst, 0), 1);
+  EXPECT_EQ(prefs.GetInt(keys::kCurrentLevel, 0), 1);
+  EXPECT_EQ(ActiveLevelBtb::currentLevel, 1);
+}
+
+TEST_F(Progress, StarsBelongToTheirOwnLevel) {
+  prefs.SetInt(keys::kFirst, 1);
+  prefs.SetInt(keys::kCurrentLevel, 20);
+  prefs.SetInt(keys::Level(10), 3);
+  prefs.SetInt(keys::Level(2), 1);
+  OpenLevelTable();
+  EXPECT_EQ(Stars(10), 3);
+  EXPECT_EQ(Stars(1), 0);
+  EXPECT_EQ(Stars(2), 1);
+  EXPECT_TRUE(Pressable(20));
+  EXPECT_FALSE(Pressable(21));
+}
+
+TEST_F(Progress, EveryLevelOpensPastTheLastOne) {
+  prefs.SetInt(keys::kFirst, 1);
+  prefs.SetInt(keys::kCurrentLevel, 150);
+  OpenLevelTable();
+  for (int level = 1; level <= 100; ++level) EXPECT_TRUE(Pressable(level)) << level;
+}
+
+// A level started straight from the command line on a fresh save opens the levels first, so
+// clearing level 1 opens level 2.
+TEST_F(Progress, FirstRunSetUpBeforeALevelStartedDirectly) {
+  ActiveLevelBtb::OpenLevels(prefs);
+  UIManager::level = 1;
+  LoadPlayScene(scenes::kLevel);
+  for (std::string_view tag : kFieldKinds)
+    for (eng::GameObject* o : engine.FindAllWithTag(tag)) engine.RemoveNow(*o);
+  auto& waves = *engine.FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();
+  waves.countWave = waves.levelManager->timesWaveInt;
+  waves.finalWaved = true;
+  Frames(1);
+  EXPECT_EQ(prefs.GetInt(keys::kCurrentLevel, 0), 2);
+}
+
+// The watcher made by the first scene stays through every load, and shows a tier's notice for
+// 1.25 s in any scene when its counter reaches the threshold exactly, not when it jumps past.
+TEST_F(Progress, NoticeWhenACounterReachesAThresholdExactly) {
+  ASSERT_EQ(Watchers().size(), 1u);
+  GameManager* first = Watchers().front();
+  OpenMenu();
+  LoadPlayScene(scenes::kSurvival);
+  ASSERT_EQ(Watchers().size(), 1u);
+  EXPECT_EQ(Watchers().front(), first);
+  const int k = keys::kZombiesKilled;
+  const int threshold = first->Thresholds(k).at(1);
+  prefs.SetInt(keys::Object(k), threshold - 1);
+  Frames(1);
+  EXPECT_EQ(NoticesShowing(k), 0);
+  prefs.SetInt(keys::Object(k), threshold);
+  Frames(1);
+  EXPECT_TRUE(first->Objects(k)[1]->activeSelf());
+  Seconds(1.2f);
+  EXPECT_EQ(NoticesShowing(k), 1);
+  Seconds(0.1f);
+  EXPECT_EQ(NoticesShowing(k), 0);
+  prefs.SetInt(keys::Object(k), first->Thresholds(k).at(2) + 1);  // a jump past the next tier
+  Frames(1);
+  EXPECT_EQ(NoticesShowing(k), 0);
+}
+
+TEST_F(Progress, ScreenMarksEveryTierReachedOrPassed) {
+  eng::GameObject& screen = engine.CreateObject("Screen");
+  screen.SetActive(false);
+  auto& badges = screen.AddComponent<AchivementManager>();
+  badges.Unlock = "unlocked";
+  badges.zombieInt = {10, 50, 100};
+  for (int i = 0; i < 3; ++i) {
+    eng::GameObject& badge = engine.CreateObject("Badge", &screen);
+    badge.AddComponent<eng::Image>().sprite = "locked";
+    badges.zombie.emplace_back(&badge);
+  }
+  prefs.SetInt(keys::Object(keys::kZombiesKilled), 60);
+  screen.SetActive(true);
+  EXPECT_EQ(badges.zombie[0]->GetComponent<eng::Image>()->sprite, "unlocked");
+  EXPECT_EQ(badges.zombie[1]->GetComponent<eng::Image>()->sprite, "unlocked");
+  EXPECT_EQ(badges.zombie[2]->GetComponent<eng::Image>()->sprite, "locked");
+}
+
+TEST_F(Progress, HighScoreTabsShowTheirLists) {
+  prefs.SetInt(keys::Survival(0), 1200);
+  prefs.SetInt(keys::Timerush(0), 900);
+  prefs.SetInt(keys::Timerush(1), 450);
+  OpenMenu();
+  Click("HighScoresButton");
+  Seconds(0.3f);
+  ASSERT_TRUE(Showing("highscoreObj"));
+  const eng::GameObject& rows = Widget("ScoreRows");
+  auto row = [&](std::size_t i) { return rows.Child(i).GetComponent<eng::Text>()->text; };
+  EXPECT_EQ(row(0), "1 : 1200");
+  EXPECT_EQ(row(1), "2 : 0");
+  Click("TimeTabHeader");
+  EXPECT_EQ(row(0), "1 : 900");
+  EXPECT_EQ(row(1), "2 : 450");
+  Click("SurvivalTabHeader");
+  EXPECT_EQ(row(0), "1 : 1200");
+}
+
+// Every screen opens from the title and comes back to it, by its back button and the back key.
+TEST_F(Progress, EveryScreenIsReachedAndLeft) {
+  prefs.SetInt(keys::kFirst, 1);
+  prefs.SetInt(keys::kCurrentLevel, 40);
+  OpenMenu();
+  struct Visit {
+    std::string_view button, screen, back;
+  };
+  for (const Visit& v : {Visit{"HelpButton", "Help", "HelpBack"},
+                         Visit{"AchievementsButton", "Achievements", "AchievementsBack"},
+                         Visit{"HighScoresButton", "highscoreObj", "ScoresBack"},
+                         Visit{"PlayButton", "chooseMode", "ModeBack"}}) {
+    for (bool by_key : {false, true}) {
+      Click(v.button);
+      Seconds(0.6f);
+      EXPECT_TRUE(Showing(v.screen)) << v.screen;
+      EXPECT_FALSE(Showing("start1")) << v.screen;
+      if (by_key) {
+        Back();
+      } else {
+        Click(v.back);
+      }
+      Seconds(0.6f);
+      EXPECT_FALSE(Showing(v.screen)) << v.screen;
+      EXPECT_TRUE(Showing("start1")) << v.screen;
+    }
+  }
+  EXPECT_EQ(engine.activeSceneName(), scenes::kStart);
+}
+
+}  // namespace

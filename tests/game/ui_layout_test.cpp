@@ -1,0 +1,75 @@
+// Screens laid out as data: what the layout builds, and what it does with faulty entries.
+#include "scenes/ui_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/log.h"
+#include "platform/scroll_rect.h"
+#include "platform/widgets.h"
+
+namespace {
+
+class LayoutTest : public ::testing::Test {
+ protected:
+  eng::Engine engine;
+  eng::GameObject& root = engine.CreateObject("Root");
+  ui_layout::Layout layout{"test.json"};
+  eng::LogCapture log;
+};
+
+TEST_F(LayoutTest, BuildsWidgetsAndWiresTheirCalls) {
+  ASSERT_TRUE(layout.Build(engine, root, R"({"widgets": [
+    {"name": "Panel", "stretch": true, "image": "ui/panel", "color": "#ff000080", "children": [
+      {"name": "Label", "anchor": [0.5, 1], "at": [0, -40], "size": [300, 60], "text": "Hi",
+       "font": 30, "align": "left", "wrap": true, "tag": "Title"},
+      {"name": "Buy", "size": [100, 50], "hidden": true, "button": {"pressedScale": 0.9,
+       "click": [{"to": "Panel", "do": "BuyItem", "number": 5}, {"do": "Glow", "pass": "self"}],
+       "press": [{"to": "Panel", "do": "Down", "pass": "Label"}]}},
+      {"name": "View", "mask": true, "scroll": {"content": "Content", "horizontal": true,
+       "page": 100}, "children": [{"name": "Content", "size": [300, 100]}]}]}]})"));
+  layout.Wire();
+  const eng::GameObject& panel = *layout.Find("Panel");
+  EXPECT_EQ(panel.parent(), &root);
+  EXPECT_FLOAT_EQ(panel.GetComponent<eng::Image>()->color.a, 128.0f / 255);
+  const auto& label = *layout.Get<eng::Text>("Label");
+  EXPECT_EQ(label.text, "Hi");
+  EXPECT_EQ(label.align, eng::Text::Align::Left);
+  EXPECT_TRUE(label.wrap);
+  EXPECT_EQ(label.gameObject().tag(), "Title");
+  const auto& buy = *layout.Get<eng::Button>("Buy");
+  EXPECT_FALSE(buy.gameObject().activeSelf());
+  EXPECT_EQ(buy.target.get(), &panel);
+  EXPECT_EQ(buy.action, "BuyItem");
+  EXPECT_EQ(buy.number, 5);
+  ASSERT_EQ(buy.alsoOnClick.size(), 1u);
+  EXPECT_EQ(buy.alsoOnClick[0].argument.get(), &buy.gameObject());
+  ASSERT_EQ(buy.onPress.size(), 1u);
+  EXPECT_EQ(buy.onPress[0].argument.get(), &label.gameObject());
+  const auto& view = *layout.Get<eng::ScrollRect>("View");
+  EXPECT_EQ(view.content.get(), layout.Get<eng::RectTransform>("Content"));
+  EXPECT_EQ(view.pageCount(), 3);
+  EXPECT_TRUE(log.lines().empty());
+}
+
+// A faulty widget is left out with what it holds, and named in the log; the rest is built.
+TEST_F(LayoutTest, FaultyEntriesAreLoggedAndLeftOut) {
+  ASSERT_TRUE(layout.Build(engine, root, R"({"widgets": [
+    {"name": "Good"},
+    {"name": "BadSize", "size": [1], "children": [{"name": "Inside"}]},
+    {"name": "BadColour", "color": "red"},
+    {"name": "Good"},
+    {"image": "nameless"},
+    {"name": "Caller", "button": {"click": [{"to": "Nobody", "do": "Act"}]}}]})"));
+  layout.Wire();
+  EXPECT_TRUE(log.Contains("widget \"BadSize\": \"size\" must be two numbers"));
+  EXPECT_TRUE(log.Contains("widget \"BadColour\": \"color\" must be #rrggbb"));
+  EXPECT_TRUE(log.Contains("widget \"Good\": its name is taken"));
+  EXPECT_TRUE(log.Contains("has no \"name\""));
+  EXPECT_TRUE(log.Contains("no widget named \"Nobody\""));
+  EXPECT_EQ(root.childCount(), 2u);  // Good and Caller
+  EXPECT_TRUE(layout.Get<eng::Button>("Caller")->action.empty());
+  EXPECT_FALSE(layout.Build(engine, root, "not json"));
+  EXPECT_TRUE(log.Contains("test.json: not a JSON object"));
+}
+
+}  // namespace
