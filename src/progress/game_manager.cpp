@@ -11,7 +11,7 @@ void GameManager::OnFirstFrame() {
   engine().KeepAcrossLoads(gameObject());
   int watchers = 0;
   for (eng::Component* c : engine().componentsInOrder())
-    if (c && dynamic_cast<GameManager*>(c) && !c->gameObject().removing()) ++watchers;
+    if (c && c->Is<GameManager>() && !c->gameObject().removing()) ++watchers;
   if (watchers > 1) engine().Remove(gameObject());
 }
 

@@ -23,7 +23,6 @@ class Progress : public tt_test::MenuFixture {
   void OpenLevelTable() {
     UIManager::isMenuLevel = true;
     OpenMenu();
-    Frames(1);  // the table, shown in the first frame, is set up before its own
   }
   bool Pressable(int level) {
     return Widget(std::to_string(level)).GetComponent<eng::Button>()->interactable;
