@@ -47,7 +47,9 @@ class SpecReader {
     Spec s;
     if (!j_.is_object()) return Fail("is not an object");
     if (!Text("name", s.name) || s.name.empty()) return Fail("has no \"name\"");
-    if (j_.value("stretch", false)) {
+    bool stretch = false;
+    Flag("stretch", stretch);
+    if (stretch) {
       s.anchorMin = {0, 0};
       s.anchorMax = {1, 1};
       s.size = {0, 0};
@@ -70,7 +72,7 @@ class SpecReader {
     Flag("wrap", s.wrap);
     Flag("keepAnimation", s.keepAnimation);
     if (const Json* children = Field(j_, "children"); children && !children->is_array())
-      Fail("\"children\" must be a list");
+      Wrong("\"children\" must be a list");
     ReadButton(s);
     ReadScroll(s);
     if (!error.empty()) return std::nullopt;
@@ -79,16 +81,22 @@ class SpecReader {
 
  private:
   std::nullopt_t Fail(const std::string& what) {
-    if (error.empty()) error = what;
+    Wrong(what);
     return std::nullopt;
   }
+  // Keeps the first fault; false, for the readers below.
+  bool Wrong(const std::string& what) {
+    if (error.empty()) error = what;
+    return false;
+  }
+  static std::string Quoted(const char* key) { return std::string("\"") + key + "\""; }
   const Json* Field(const Json& j, const char* key) {
     return j.is_object() && j.contains(key) ? &j[key] : nullptr;
   }
   bool Text(const char* key, std::string& out, const Json* in = nullptr) {
     const Json* v = Field(in ? *in : j_, key);
     if (!v) return false;
-    if (!v->is_string()) return Fail(std::string("\"") + key + "\" must be a text"), false;
+    if (!v->is_string()) return Wrong(Quoted(key) + " must be a text");
     out = v->get<std::string>();
     return true;
   }
@@ -100,7 +108,7 @@ class SpecReader {
     const Json* v = Field(j_, key);
     if (!v) return false;
     if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
-      return Fail(std::string("\"") + key + "\" must be two numbers"), false;
+      return Wrong(Quoted(key) + " must be two numbers");
     out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
     return true;
   }
@@ -108,13 +116,13 @@ class SpecReader {
   void Number(const char* key, T& out, const Json* in = nullptr) {
     const Json* v = Field(in ? *in : j_, key);
     if (!v) return;
-    if (!v->is_number()) return (void)Fail(std::string("\"") + key + "\" must be a number");
+    if (!v->is_number()) return (void)Wrong(Quoted(key) + " must be a number");
     out = v->get<T>();
   }
   void Flag(const char* key, bool& out, const Json* in = nullptr) {
     const Json* v = Field(in ? *in : j_, key);
     if (!v) return;
-    if (!v->is_boolean()) return (void)Fail(std::string("\"") + key + "\" must be true or false");
+    if (!v->is_boolean()) return (void)Wrong(Quoted(key) + " must be true or false");
     out = v->get<bool>();
   }
   // "#rrggbb" or "#rrggbbaa".
@@ -125,7 +133,7 @@ class SpecReader {
     const bool digits =
         hex.size() > 1 && hex.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
     if (hex[0] != '#' || !digits || (hex.size() != 7 && hex.size() != 9))
-      return (void)Fail(std::string("\"") + key + "\" must be #rrggbb or #rrggbbaa");
+      return (void)Wrong(Quoted(key) + " must be #rrggbb or #rrggbbaa");
     value = std::stoul(hex.substr(1), nullptr, 16);
     if (hex.size() == 7) value = (value << 8) | 0xFF;
     auto channel = [&](int shift) { return static_cast<float>((value >> shift) & 0xFF) / 255; };
@@ -139,17 +147,17 @@ class SpecReader {
     } else if (align == "right") {
       out = eng::Text::Align::Right;
     } else if (align != "center") {
-      Fail("\"align\" must be left, center or right");
+      Wrong("\"align\" must be left, center or right");
     }
   }
   void Calls(const Json& button, const char* key, std::vector<Call>& out) {
     const Json* list = Field(button, key);
     if (!list) return;
-    if (!list->is_array()) return (void)Fail(std::string("\"") + key + "\" must be a list");
+    if (!list->is_array()) return (void)Wrong(Quoted(key) + " must be a list");
     for (const Json& c : *list) {
       Call call;
       if (!c.is_object() || !Text("do", call.action, &c) || call.action.empty())
-        return (void)Fail(std::string("a call of \"") + key + "\" has no \"do\"");
+        return (void)Wrong("a call of " + Quoted(key) + " has no \"do\"");
       Text("to", call.to, &c);
       Text("pass", call.pass, &c);
       Number("number", call.number, &c);
@@ -159,7 +167,7 @@ class SpecReader {
   void ReadButton(Spec& s) {
     const Json* b = Field(j_, "button");
     if (!b) return;
-    if (!b->is_object()) return (void)Fail("\"button\" must be an object");
+    if (!b->is_object()) return (void)Wrong("\"button\" must be an object");
     s.button = true;
     Calls(*b, "click", s.click);
     Calls(*b, "press", s.press);
@@ -172,7 +180,7 @@ class SpecReader {
     if (!v) return;
     std::string content;
     if (!v->is_object() || !Text("content", content, v))
-      return (void)Fail("\"scroll\" must name its \"content\"");
+      return (void)Wrong("\"scroll\" must name its \"content\"");
     s.scrollContent = content;
     Flag("horizontal", s.horizontal, v);
     Number("page", s.page, v);
@@ -191,7 +199,8 @@ class Builder {
   void Node(const Json& j, eng::GameObject& parent) {
     SpecReader reader(j);
     const std::optional<Spec> spec = reader.Read();
-    const std::string name = j.is_object() ? j.value("name", std::string("?")) : "?";
+    const Json* named = j.is_object() && j.contains("name") ? &j["name"] : nullptr;
+    const std::string name = named && named->is_string() ? named->get<std::string>() : "?";
     if (!spec) return Skip(name, reader.error);
     if (layout_.named_.count(spec->name)) return Skip(name, "its name is taken");
     eng::GameObject& o = Make(*spec, parent);

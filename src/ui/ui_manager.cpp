@@ -1,6 +1,7 @@
 #include "ui/ui_manager.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 #include "core/saved_keys.h"
@@ -351,26 +352,26 @@ void UIManager::Btn_Feedback_Click() {
 
 // ---- item shop ----
 
+// The purchase table: the price picks the item, its count, its saved key and its count text.
+std::optional<UIManager::Purchase> UIManager::ItemOfPrice(int price) {
+  switch (price) {
+    case 5:
+      return Purchase{&countMeat, keys::kCountMeat, countMeatTxt};
+    case 10:
+      return Purchase{&countLighting, keys::kCountLighting, countLightingTxt};
+    case 15:
+      return Purchase{&countBomb, keys::kCountBomb, countBombTxt};
+    default:
+      return std::nullopt;
+  }
+}
+
 void UIManager::BuyItem(int priceEachItem) {
   Click();
-  int* count = nullptr;
-  std::string_view key;
-  eng::Ref<eng::Text> text;
-  switch (priceEachItem) {
-    case 5:
-      count = &countMeat, key = keys::kCountMeat, text = countMeatTxt;
-      break;
-    case 10:
-      count = &countLighting, key = keys::kCountLighting, text = countLightingTxt;
-      break;
-    case 15:
-      count = &countBomb, key = keys::kCountBomb, text = countBombTxt;
-      break;
-    default:
-      return;
-  }
-  if (*count > kItemCap - kItemsPerPurchase) {
-    eng::GameObject* shown = text ? &text->gameObject() : nullptr;
+  const std::optional<Purchase> item = ItemOfPrice(priceEachItem);
+  if (!item) return;
+  eng::GameObject* shown = item->text ? &item->text->gameObject() : nullptr;
+  if (*item->count > kItemCap - kItemsPerPurchase) {
     SetScale(shown, kBumpScale);
     StartRoutine(DelaySetScaleTxt(kBumpSeconds, shown));
     return;
@@ -380,9 +381,9 @@ void UIManager::BuyItem(int priceEachItem) {
     return;
   }
   eng::Prefs& prefs = engine().prefs();
-  *count += kItemsPerPurchase;
-  prefs.SetInt(key, *count);
-  ShowCount(text, *count);
+  *item->count += kItemsPerPurchase;
+  prefs.SetInt(item->key, *item->count);
+  ShowCount(item->text, *item->count);
   IAPZombie::countBrainHit -= priceEachItem;
   prefs.SetInt(keys::kCountBrainHit, IAPZombie::countBrainHit);
   if (eng::Text* brains = currentBrain.get())

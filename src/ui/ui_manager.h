@@ -7,7 +7,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -123,6 +125,12 @@ class UIManager : public eng::Component {
   eng::Routine DelaySetScaleTxt(float a, eng::ObjectRef b);
 
  private:
+  struct Purchase {
+    int* count;
+    std::string_view key;
+    eng::Ref<eng::Text> text;
+  };
+  std::optional<Purchase> ItemOfPrice(int price);
   void RegisterHandlers();
   void Click();
   void ShowBrains();

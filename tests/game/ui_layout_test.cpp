@@ -59,12 +59,15 @@ TEST_F(LayoutTest, FaultyEntriesAreLoggedAndLeftOut) {
     {"name": "BadColour", "color": "red"},
     {"name": "Good"},
     {"image": "nameless"},
+    {"name": 5},
+    {"name": "Stretched", "stretch": "yes"},
     {"name": "Caller", "button": {"click": [{"to": "Nobody", "do": "Act"}]}}]})"));
   layout.Wire();
   EXPECT_TRUE(log.Contains("widget \"BadSize\": \"size\" must be two numbers"));
   EXPECT_TRUE(log.Contains("widget \"BadColour\": \"color\" must be #rrggbb"));
   EXPECT_TRUE(log.Contains("widget \"Good\": its name is taken"));
   EXPECT_TRUE(log.Contains("has no \"name\""));
+  EXPECT_TRUE(log.Contains("widget \"Stretched\": \"stretch\" must be true or false"));
   EXPECT_TRUE(log.Contains("no widget named \"Nobody\""));
   EXPECT_EQ(root.childCount(), 2u);  // Good and Caller
   EXPECT_TRUE(layout.Get<eng::Button>("Caller")->action.empty());
