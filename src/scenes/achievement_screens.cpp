@@ -48,7 +48,7 @@ eng::GameObject& Notice(eng::Engine& engine, eng::GameObject& canvas,
   Picture(engine, notice, "Badge", "menu/badge_unlocked", {-230, 0}, kBadgeSize);
   Picture(engine, notice, "Icon", category.icon, {-230, 6}, kIconSize);
   AddText(engine, notice, "Title", {0.5f, 0.5f}, {60, 26}, {440, 50}, 36,
-          "Achievement: " + category.title + " " + TierName(tier))
+          category.title + " " + TierName(tier))
       .color = {1, 0.85f, 0.3f, 1};
   AddText(engine, notice, "Goal", {0.5f, 0.5f}, {60, -28}, {440, 44}, 30,
           achievements::Goal(category, threshold));

@@ -1,5 +1,6 @@
 #include "scenes/ui_layout.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -134,7 +135,7 @@ class SpecReader {
         hex.size() > 1 && hex.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
     if (hex[0] != '#' || !digits || (hex.size() != 7 && hex.size() != 9))
       return (void)Wrong(Quoted(key) + " must be #rrggbb or #rrggbbaa");
-    value = std::stoul(hex.substr(1), nullptr, 16);
+    std::from_chars(hex.data() + 1, hex.data() + hex.size(), value, 16);
     if (hex.size() == 7) value = (value << 8) | 0xFF;
     auto channel = [&](int shift) { return static_cast<float>((value >> shift) & 0xFF) / 255; };
     out = {channel(24), channel(16), channel(8), channel(0)};
