@@ -97,6 +97,25 @@ bool LevelIsOpen(int level, eng::Prefs& prefs) {
   return false;
 }
 
+// A timed mode started from the command line must be open, as the menu has it: survival from
+// level 15 on, time rush from level 30.
+bool ModeIsOpen(const std::string& scene, eng::Prefs& prefs) {
+  ActiveLevelBtb::OpenLevels(prefs);
+  prefs.Save();
+  const bool survival = scene == scenes::kSurvival;
+  const int opens_at = survival ? UIManager::kSurvivalLevel : UIManager::kTimeRushLevel;
+  if (ActiveLevelBtb::currentLevel >= opens_at) return true;
+  std::fprintf(stderr, "tombthumper: %s opens at level %d; levels 1 to %d are open so far\n",
+               survival ? "survival" : "time rush", opens_at, ActiveLevelBtb::currentLevel);
+  return false;
+}
+
+// The scene the game starts in: the mode or the level asked for, else the menu.
+std::string FirstScene(const Options& options) {
+  if (!options.scene.empty()) return options.scene;
+  return std::string(options.level > 0 ? scenes::kLevel : scenes::kStart);
+}
+
 std::uint64_t SeedFrom(const Options& options) {
   if (options.seed != 0) return options.seed;
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) |
@@ -116,7 +135,7 @@ class Game {
                                     .seed = SeedFrom(options)}) {
     RegisterGameScenes(engine_);
     UIManager::level = options.level;
-    engine_.LoadScene(std::string(options.level > 0 ? scenes::kLevel : scenes::kStart));
+    engine_.LoadScene(FirstScene(options));
   }
 
   void set_replay(app::Replay replay) { replay_ = std::move(replay); }
@@ -264,6 +283,7 @@ int RunGame(const Options& options) {
   eng::FilePrefs prefs(files, prefs_path);
   prefs.Load();
   if (options.level > 0 && !LevelIsOpen(options.level, prefs)) return 2;
+  if (!options.scene.empty() && !ModeIsOpen(options.scene, prefs)) return 2;
   eng::FolderResources resources(files, TT_DATA_DIR);
   const bool played = options.screenshot.empty();
   Screen screen("Tombthumper", std::string(TT_DATA_DIR) + "/art", kFont, played);

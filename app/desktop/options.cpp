@@ -1,11 +1,23 @@
 #include "desktop/options.h"
 
 #include <charconv>
+#include <string_view>
+#include <utility>
 
 namespace desktop {
 namespace {
 
 constexpr int kLastLevel = 100;
+
+// The timed modes by their command-line words, and the scene of each.
+constexpr std::pair<std::string_view, std::string_view> kModes[] = {{"survival", "Survival"},
+                                                                    {"timerush", "TimeMode"}};
+
+bool ReadMode(const std::string& word, std::string& scene) {
+  for (const auto& [name, mode_scene] : kModes)
+    if (word == name) return (scene = std::string(mode_scene), true);
+  return false;
+}
 
 bool ReadInt(const std::string& text, long long low, long long high, long long& out) {
   const char* end = text.data() + text.size();
@@ -17,6 +29,8 @@ bool ReadInt(const std::string& text, long long low, long long high, long long& 
 
 const char* UsageText() {
   return "usage: tombthumper [options]\n"
+         "  --mode MODE            survival or timerush (once it is open) instead of starting in\n"
+         "                         the menu\n"
          "  --level N              play level N (1 to 100, once it is open) instead of starting\n"
          "                         in the menu\n"
          "  --seed N               seed of the random draws (default: from the clock)\n"
@@ -54,6 +68,8 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
       o.help = true;
     } else if (arg == "--version") {
       o.version = true;
+    } else if (arg == "--mode") {
+      ok = has_value && ReadMode(args[i + 1], o.scene) && (++i, true);
     } else if (arg == "--level") {
       ok = number(1, kLastLevel) && (o.level = static_cast<int>(n), true);
     } else if (arg == "--seed") {
@@ -77,6 +93,7 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
     }
     if (!ok) return {std::nullopt, "bad or missing value for " + arg};
   }
+  if (!o.scene.empty() && o.level > 0) return {std::nullopt, "--mode and --level: choose one"};
   return {o, ""};
 }
 

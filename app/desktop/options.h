@@ -9,7 +9,8 @@
 namespace desktop {
 
 struct Options {
-  int level = 0;  // 0: start in the menu
+  std::string scene;       // --mode: "Survival" or "TimeMode"; empty: the menu or --level
+  int level = 0;           // 0: start in the menu
   std::uint64_t seed = 0;  // 0: drawn from the clock
   std::string prefsPath;   // empty: the per-user data folder
   bool fixedStep = false;  // every frame lasts 1/60 s, for repeatable runs

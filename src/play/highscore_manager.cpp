@@ -1,7 +1,5 @@
 #include "play/highscore_manager.h"
 
-#include <string>
-
 #include "platform/engine.h"
 #include "play/score.h"
 
@@ -34,6 +32,5 @@ void HighscoreManager::Show(const eng::ObjectRef& top, const eng::ObjectRef& bel
   if (eng::GameObject* o = below.get()) o->SetAsLastSibling();
   if (eng::GameObject* o = top.get()) o->SetAsLastSibling();
   for (std::size_t i = 0; i < list.size() && i < listText.size(); ++i)
-    if (eng::Text* row = listText[i].get())
-      row->text = std::to_string(i + 1) + " : " + std::to_string(list[i]);
+    if (eng::Text* row = listText[i].get()) row->text = score_list::RowText(i, list[i]);
 }

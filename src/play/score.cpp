@@ -28,6 +28,10 @@ void Insert(std::vector<int>& list, int value) {
   }
 }
 
+std::string RowText(std::size_t index, int value) {
+  return std::to_string(index + 1) + " : " + std::to_string(value);
+}
+
 }  // namespace score_list
 
 void Score::GetInt(std::vector<int>& a, std::string_view namee) {

@@ -4,6 +4,7 @@
 // handler off.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,8 @@ void Store(eng::Prefs& prefs, const std::vector<int>& list, std::string_view nam
 // Puts `value` before the first entry it beats, dropping the last; equal entries stay in
 // front. A value that beats no entry leaves the list as it is.
 void Insert(std::vector<int>& list, int value);
+// How entry `index` (from 0) is shown: its number from 1, " : ", the score ("1 : 1200").
+std::string RowText(std::size_t index, int value);
 
 }  // namespace score_list
 

@@ -62,10 +62,12 @@ void RegisterGameScenes(eng::Engine& engine) {
                        [monsters, points = tuning.touchPoints](eng::Engine& e) {
                          BuildLevelScene(e, monsters, points);
                        });
-  engine.RegisterScene(
-      std::string(scenes::kSurvival),
-      [points = tuning.touchPoints](eng::Engine& e) { BuildSurvivalScene(e, points); });
-  engine.RegisterScene(
-      std::string(scenes::kTimeMode),
-      [points = tuning.touchPoints](eng::Engine& e) { BuildTimeModeScene(e, points); });
+  engine.RegisterScene(std::string(scenes::kSurvival),
+                       [monsters, points = tuning.touchPoints](eng::Engine& e) {
+                         BuildSurvivalScene(e, monsters, points);
+                       });
+  engine.RegisterScene(std::string(scenes::kTimeMode),
+                       [monsters, points = tuning.touchPoints](eng::Engine& e) {
+                         BuildTimeModeScene(e, monsters, points);
+                       });
 }

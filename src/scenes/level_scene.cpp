@@ -1,6 +1,5 @@
 #include "scenes/level_scene.h"
 
-#include <string>
 
 #include "core/tags.h"
 #include "platform/engine.h"
@@ -8,9 +7,9 @@
 #include "platform/widgets.h"
 #include "play/check_heart.h"
 #include "play/score.h"
-#include "scenes/field_layout.h"
 #include "scenes/play_field.h"
 #include "scenes/round_ui.h"
+#include "scenes/spawner_builders.h"
 #include "scenes/widget_builders.h"
 #include "waves/level_manager.h"
 #include "waves/spawm_tranform_auto.h"
@@ -32,20 +31,6 @@ LevelManager& AddLevelManager(eng::Engine& engine, eng::GameObject& canvas) {
   return manager;
 }
 
-// Five rows of six points above the top edge; child 0 is a spare the spawner never uses.
-eng::GameObject& AddSpawnGrid(eng::Engine& engine) {
-  eng::GameObject& grid = engine.CreateObject("ThenTranform");
-  engine.CreateObject("Point0", &grid).SetLocalPosition({0, field::kGridFirstRowY, 0});
-  for (int n = 1; n <= SpawmTranformAuto::kPoints; ++n) {
-    const int row = (n - 1) / SpawmTranformAuto::kColumns;
-    const int column = (n - 1) % SpawmTranformAuto::kColumns;
-    const float x = (static_cast<float>(column) - 2.5f) * field::kGridColumnGap;
-    const float y = field::kGridFirstRowY + static_cast<float>(row) * field::kGridRowGap;
-    engine.CreateObject("Point" + std::to_string(n), &grid).SetLocalPosition({x, y, 0});
-  }
-  return grid;
-}
-
 eng::GameObject& AddBanner(eng::Engine& engine, eng::GameObject& canvas) {
   eng::RectTransform& banner =
       AddWidget(engine, canvas, "FinalWave", {0.5f, 0.5f}, {0, 180}, {560, 150});
@@ -65,20 +50,12 @@ eng::GameObject& AddWaveBar(eng::Engine& engine, eng::GameObject& canvas) {
 
 eng::GameObject& AddSpawner(eng::Engine& engine, const templates::MonsterSet& monsters,
                             eng::GameObject& grid, LevelManager& manager, eng::GameObject& canvas) {
-  eng::GameObject& holder = engine.CreateObject("ReSpawm");
-  holder.SetTag(tags::kReSpawm);
-  holder.AddComponent<eng::AudioSource>().clip = {"wave", SpawmTranformAuto::kWaveSoundSeconds};
-  eng::GameObject& child_sound = engine.CreateObject("ChildSound", &holder);
-  child_sound.AddComponent<eng::AudioSource>().clip = {"child_warning",
-                                                       SpawmTranformAuto::kChildSoundSeconds};
+  eng::GameObject& holder = spawners::AddSpawnerObject(engine, tags::kReSpawm, true);
   auto& spawner = holder.AddComponent<SpawmTranformAuto>();
-  spawner.ThenTranform = &grid;
+  spawners::Equip(spawner, grid, monsters, monsters.bosses);
   spawner.levelM = &manager.gameObject();
   spawner.finalWave = &AddBanner(engine, canvas);
   spawner.waveSlider = &AddWaveBar(engine, canvas);
-  spawner.allZombie = monsters.zombies;
-  spawner.allBoss = monsters.bosses;
-  spawner.dogObject = monsters.dog;
   spawner.child = monsters.child;
   return holder;
 }
@@ -92,7 +69,8 @@ void BuildLevelScene(eng::Engine& engine, const templates::MonsterSet& monsters,
   eng::GameObject& canvas = *engine.FindWithTag(tags::kCanvas);
   // The level file is read before the spawner starts: first frames run in creation order.
   LevelManager& manager = AddLevelManager(engine, canvas);
-  eng::GameObject& spawner = AddSpawner(engine, monsters, AddSpawnGrid(engine), manager, canvas);
+  eng::GameObject& spawner =
+      AddSpawner(engine, monsters, spawners::AddSpawnGrid(engine), manager, canvas);
   CheckHeart& round = round_ui::AddRoundController(engine, spawner);
   round_ui::AddHearts(engine, canvas, round);
   round.scoreNow = round_ui::AddScoreKeeper(engine, canvas).txtScore;

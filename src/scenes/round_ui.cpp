@@ -18,6 +18,7 @@
 #include "scenes/widget_builders.h"
 #include "ui/animation_cue.h"
 #include "ui/background_music.h"
+#include "ui/mode_high_scores.h"
 #include "ui/round_buttons.h"
 #include "ui/ui_manager.h"
 
@@ -44,7 +45,6 @@ constexpr eng::Vec2 kClockSize{220, 80};
 constexpr eng::Vec2 kDialogSize{600, 860};
 constexpr float kTitleY = 320;
 constexpr float kScoreLineY = 150;
-constexpr float kBestLineY = 70;
 constexpr float kStarsY = 30;
 constexpr float kStarGap = 160;
 constexpr eng::Vec2 kStarSize{130, 124};
@@ -54,6 +54,18 @@ constexpr eng::Vec2 kButtonSize{360, 88};
 constexpr float kTitleFont = 56;
 constexpr float kLineFont = 44;
 constexpr float kClockFont = 56;
+// The timed modes' dialog: two score columns, the list in two columns of five, two buttons.
+constexpr float kColumnX = 140;
+constexpr float kHeadingY = 250;
+constexpr float kValueY = 196;
+constexpr float kListHeadingY = 120;
+constexpr float kFirstRowY = 70;
+constexpr float kRowGap = 44;
+constexpr int kRowsPerColumn = 5;
+constexpr float kTimedFirstButtonY = -210;
+constexpr float kHeadingFont = 32;
+constexpr float kValueFont = 52;
+constexpr float kRowFont = 34;
 
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 
@@ -69,10 +81,11 @@ eng::GameObject& AddDialog(eng::Engine& engine, eng::GameObject& canvas, std::st
   return dialog;
 }
 
-// The `row`th button from the top of a dialog.
+// The `row`th button from the top of a dialog, whose first button stands at `first_y`.
 eng::GameObject& AddButton(eng::Engine& engine, eng::GameObject& dialog, int row, std::string label,
-                           eng::GameObject& target, std::string action) {
-  const float y = kFirstButtonY - static_cast<float>(row) * kButtonGap;
+                           eng::GameObject& target, std::string action,
+                           float first_y = kFirstButtonY) {
+  const float y = first_y - static_cast<float>(row) * kButtonGap;
   eng::GameObject& o =
       AddWidget(engine, dialog, label + "Button", kCentre, {0, y}, kButtonSize).gameObject();
   o.AddComponent<eng::Image>().sprite = "ui/button";
@@ -128,6 +141,28 @@ void AddLevelClearDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHear
   AddButton(engine, dialog, 1, "Retry", level_manager, "ReScence");
   AddMenuButton(engine, dialog, 2, level_manager, "BackScence");
   round.levelClearDialog = &dialog;
+}
+
+// A heading with the value under it; returns the value's text.
+eng::Text& AddScoreColumn(eng::Engine& engine, eng::GameObject& dialog, const std::string& heading,
+                          float x) {
+  const eng::Vec2 size{kDialogSize.x / 2, 56};
+  AddText(engine, dialog, heading + "Heading", kCentre, {x, kHeadingY}, size, kHeadingFont,
+          heading);
+  return AddText(engine, dialog, heading, kCentre, {x, kValueY}, size, kValueFont);
+}
+
+void AddHighScoreRows(eng::Engine& engine, eng::GameObject& dialog, Score& score) {
+  AddText(engine, dialog, "ListHeading", kCentre, {0, kListHeadingY}, {kDialogSize.x, 48},
+          kHeadingFont, "High scores");
+  auto& rows = dialog.AddComponent<ModeHighScores>();
+  rows.score = &score;
+  for (int i = 0; i < round_ui::kHighScoreRows; ++i) {
+    const float x = i < kRowsPerColumn ? -kColumnX : kColumnX;
+    const float y = kFirstRowY - static_cast<float>(i % kRowsPerColumn) * kRowGap;
+    rows.listText.emplace_back(&AddText(engine, dialog, "Row" + std::to_string(i), kCentre, {x, y},
+                                        {kDialogSize.x / 2, 44}, kRowFont));
+  }
 }
 
 }  // namespace
@@ -190,14 +225,17 @@ void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& r
   AddLevelClearDialog(engine, canvas, round, level_manager);
 }
 
-void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round, Score& score) {
-  eng::GameObject& over = AddDialog(engine, canvas, "GameOverDialog", "Game over");
+void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round, Score& score,
+                    std::string title) {
+  eng::GameObject& over = AddDialog(engine, canvas, "GameOverDialog", std::move(title));
   over.AddComponent<RoundButtons>();
-  const eng::Vec2 line{kDialogSize.x, 64};
-  score.txtScoreDie = &AddText(engine, over, "Score", kCentre, {0, kScoreLineY}, line, kLineFont);
-  score.txtHighScore = &AddText(engine, over, "Best", kCentre, {0, kBestLineY}, line, kLineFont);
-  AddButton(engine, over, 0, "Retry", over, "ReplayScene");
-  AddMenuButton(engine, over, 1, over, "BackToMenu");
+  score.txtScoreDie = &AddScoreColumn(engine, over, "Score", -kColumnX);
+  score.txtHighScore = &AddScoreColumn(engine, over, "Best", kColumnX);
+  AddHighScoreRows(engine, over, score);
+  AddButton(engine, over, 0, "Retry", over, "RetryGame", kTimedFirstButtonY);
+  // Until the game has a menu, the way back leads to the level mode.
+  const char* back = engine.HasScene(scenes::kStart) ? "Menu" : "Levels";
+  AddButton(engine, over, 1, back, over, "MenuGameSurvival", kTimedFirstButtonY);
   round.gameOverLevelDialog = &over;
 }
 

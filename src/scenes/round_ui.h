@@ -3,6 +3,8 @@
 // in-game screens exist, the dialogs' buttons are wired here.
 #pragma once
 
+#include <string>
+
 class CheckHeart;
 class Score;
 
@@ -29,7 +31,10 @@ void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round);
 // "ReScence" and "BackScence"; Next plays the next level and is hidden on the last one.
 void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,
                      eng::GameObject& level_manager);
-// "Survival" and "TimeMode": the game-over dialog with the final and the best score.
-void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round, Score& score);
+// "Survival" and "TimeMode": the game-over dialog, titled `title`, with the final and the best
+// score and the mode's high-score list. Retry plays the scene again; the way back leads to the
+// menu, or to the level mode while the game has no menu.
+void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round, Score& score,
+                    std::string title);
 
 }  // namespace round_ui

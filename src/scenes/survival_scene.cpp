@@ -1,29 +1,58 @@
 #include "scenes/survival_scene.h"
 
-#include <string>
-
 #include "core/tags.h"
 #include "platform/engine.h"
+#include "platform/widgets.h"
 #include "play/check_heart.h"
 #include "scenes/play_field.h"
 #include "scenes/round_ui.h"
+#include "scenes/spawner_builders.h"
+#include "scenes/widget_builders.h"
 #include "waves/survival_manager.h"
 
 namespace {
 
-// The wave speed monsters copy until the survival waves are released.
-constexpr int kStartSpeed = 1;
+using widgets::AddText;
+using widgets::AddWidget;
+
+constexpr float kLabelFont = 44;
+constexpr float kBannerTitleFont = 40;
+constexpr float kBannerNumberFont = 64;
+
+// The level label, top centre.
+eng::Text& AddLevelLabel(eng::Engine& engine, eng::GameObject& canvas) {
+  return AddText(engine, canvas, "LevelLabel", {0.5f, 1}, {0, -48}, {360, 64}, kLabelFont);
+}
+
+// The level-up banner, hidden until a level's waves are cleared; the new number on its ribbon.
+eng::GameObject& AddLevelUpBanner(eng::Engine& engine, eng::GameObject& canvas,
+                                  SurvivalManager& spawner) {
+  eng::GameObject& banner =
+      AddWidget(engine, canvas, "LevelNext", {0.5f, 0.5f}, {0, 180}, {560, 190}).gameObject();
+  banner.AddComponent<eng::Image>().sprite = "ui/level_up";
+  AddText(engine, banner, "Title", {0.5f, 1}, {0, -26}, {400, 48}, kBannerTitleFont, "level up");
+  spawner.currentLevelNext =
+      &AddText(engine, banner, "Number", {0.5f, 0.5f}, {0, -22}, {300, 80}, kBannerNumberFont);
+  banner.SetActive(false);
+  return banner;
+}
 
 }  // namespace
 
-void BuildSurvivalScene(eng::Engine& engine, const templates::TouchPoints& points) {
+void BuildSurvivalScene(eng::Engine& engine, const templates::MonsterSet& monsters,
+                        const templates::TouchPoints& points) {
   eng::Engine::BuildScope scope(engine);
   BuildPlayField(engine, points);
   eng::GameObject& canvas = *engine.FindWithTag(tags::kCanvas);
-  eng::GameObject& spawner = engine.CreateObject(std::string(tags::kSurvival));
-  spawner.SetTag(tags::kSurvival);
-  spawner.AddComponent<SurvivalManager>().speedGeneral = kStartSpeed;
-  CheckHeart& round = round_ui::AddRoundController(engine, spawner);
+  eng::GameObject& grid = spawners::AddSpawnGrid(engine);
+  eng::GameObject& holder = spawners::AddSpawnerObject(engine, tags::kSurvival, true);
+  auto& spawner = holder.AddComponent<SurvivalManager>();
+  spawners::Equip(spawner, grid, monsters, monsters.bosses);
+  spawner.currenLevelTxt = &AddLevelLabel(engine, canvas);
+  spawner.levelNext = &AddLevelUpBanner(engine, canvas, spawner);
+  CheckHeart& round = round_ui::AddRoundController(engine, holder);
+  round.levelNext = spawner.levelNext;
   round_ui::AddHearts(engine, canvas, round);
-  round_ui::AddTimedDialog(engine, canvas, round, round_ui::AddScoreKeeper(engine, canvas));
+  round_ui::AddTimedDialog(engine, canvas, round, round_ui::AddScoreKeeper(engine, canvas),
+                           "Game over");
 }

@@ -1,29 +1,41 @@
 #include "scenes/time_mode_scene.h"
 
-#include <string>
+#include <algorithm>
 
 #include "core/tags.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "play/check_heart.h"
 #include "scenes/play_field.h"
 #include "scenes/round_ui.h"
+#include "scenes/spawner_builders.h"
+#include "waves/spawm_tranform_auto.h"
 #include "waves/timer_mode_manager.h"
 
-namespace {
+std::vector<eng::Template> TimeRushBosses(const std::vector<eng::Template>& bosses) {
+  constexpr std::size_t kHuge = SpawmTranformAuto::kHugeBoss;
+  constexpr std::size_t kBefore = TimerModeManager::kHugeBoss;
+  const auto kept = static_cast<std::ptrdiff_t>(std::min(bosses.size(), kBefore));
+  std::vector<eng::Template> rush(bosses.begin(), bosses.begin() + kept);
+  if (bosses.size() > kHuge) {
+    rush.push_back(bosses[kHuge]);
+  } else if (!bosses.empty()) {
+    eng::Log::Warning("time rush: the boss list has no huge boss; its waves will not come");
+  }
+  return rush;
+}
 
-// The wave speed monsters copy until the time-rush waves are released.
-constexpr int kStartSpeed = 1;
-
-}  // namespace
-
-void BuildTimeModeScene(eng::Engine& engine, const templates::TouchPoints& points) {
+void BuildTimeModeScene(eng::Engine& engine, const templates::MonsterSet& monsters,
+                        const templates::TouchPoints& points) {
   eng::Engine::BuildScope scope(engine);
   BuildPlayField(engine, points);
   eng::GameObject& canvas = *engine.FindWithTag(tags::kCanvas);
-  eng::GameObject& spawner = engine.CreateObject(std::string(tags::kTimeMode));
-  spawner.SetTag(tags::kTimeMode);
-  spawner.AddComponent<TimerModeManager>().speedGeneral = kStartSpeed;
-  CheckHeart& round = round_ui::AddRoundController(engine, spawner);
+  eng::GameObject& grid = spawners::AddSpawnGrid(engine);
+  eng::GameObject& holder = spawners::AddSpawnerObject(engine, tags::kTimeMode, false);
+  auto& spawner = holder.AddComponent<TimerModeManager>();
+  spawners::Equip(spawner, grid, monsters, TimeRushBosses(monsters.bosses));
+  CheckHeart& round = round_ui::AddRoundController(engine, holder);
   round_ui::AddClock(engine, canvas, round);
-  round_ui::AddTimedDialog(engine, canvas, round, round_ui::AddScoreKeeper(engine, canvas));
+  round_ui::AddTimedDialog(engine, canvas, round, round_ui::AddScoreKeeper(engine, canvas),
+                           "Time up");
 }

@@ -1,10 +1,12 @@
 #include "ui/round_buttons.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/effect_sound.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
+#include "platform/animator.h"
 #include "platform/engine.h"
 #include "ui/ui_manager.h"
 
@@ -12,12 +14,16 @@ namespace {
 
 const eng::AudioClip kClickClip{"click", 0.15f};
 
+bool IsPlayScene(const std::string& name) {
+  return name == scenes::kLevel || name == scenes::kSurvival || name == scenes::kTimeMode;
+}
+
 }  // namespace
 
 RoundButtons::RoundButtons() {
   RegisterAction("NextLevel", [this] { NextLevel(); });
-  RegisterAction("ReplayScene", [this] { ReplayScene(); });
-  RegisterAction("BackToMenu", [this] { BackToMenu(); });
+  RegisterAction("RetryGame", [this] { RetryGame(); });
+  RegisterAction("MenuGameSurvival", [this] { MenuGameSurvival(); });
 }
 
 void RoundButtons::Click() {
@@ -26,19 +32,43 @@ void RoundButtons::Click() {
              engine().prefs());
 }
 
+// The dialog's animation, when it has one, takes the exit.
+void RoundButtons::PlayExit() {
+  if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->SetTrigger("OverPlay");
+}
+
 void RoundButtons::NextLevel() {
   Click();
   UIManager::level += 1;
   engine().LoadScene(std::string(scenes::kLevel));
 }
 
-void RoundButtons::ReplayScene() {
+void RoundButtons::RetryGame() {
   Click();
-  engine().LoadScene(engine().activeSceneName());
+  PlayExit();
+  StartRoutine(DelayStartgame(kExitSeconds));
 }
 
-// The menu scene is not built yet: until it is, the load is refused and logged.
-void RoundButtons::BackToMenu() {
+void RoundButtons::MenuGameSurvival() {
   Click();
-  engine().LoadScene(std::string(scenes::kStart));
+  PlayExit();
+  UIManager::isMenuSurvival = true;
+  StartRoutine(DelayMenugame(kExitSeconds));
+}
+
+eng::Routine RoundButtons::DelayStartgame(float a) {
+  co_await eng::WaitSeconds(a);
+  gameObject().SetActive(false);
+  const std::string scene = engine().activeSceneName();
+  if (IsPlayScene(scene)) engine().LoadScene(scene);
+}
+
+eng::Routine RoundButtons::DelayMenugame(float a) {
+  co_await eng::WaitSeconds(a);
+  if (engine().HasScene(scenes::kStart)) {
+    engine().LoadScene(std::string(scenes::kStart));
+    co_return;
+  }
+  UIManager::level = std::max(UIManager::level, 1);
+  engine().LoadScene(std::string(scenes::kLevel));
 }

@@ -23,13 +23,21 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.afterFrames, 30);
   EXPECT_EQ(o.replay, "r.txt");
   EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.scene, "");
+  EXPECT_EQ(ParseOptions({"--mode", "survival"}).options->scene, "Survival");
+  EXPECT_EQ(ParseOptions({"--mode", "timerush"}).options->scene, "TimeMode");
   EXPECT_EQ(ParseOptions({}).options->level, 0);  // the menu
+  EXPECT_EQ(ParseOptions({}).options->scene, "");
 }
 
 TEST(CommandLine, RejectsBadValues) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--level"},      {"--level", "0"},        {"--level", "101"}, {"--level", "3x"},
-      {"--seed", "-1"}, {"--after-frames", "0"}, {"--prefs"},        {"--fullscreen"}};
+      {"--level"},         {"--level", "0"},
+      {"--level", "101"},  {"--level", "3x"},
+      {"--seed", "-1"},    {"--after-frames", "0"},
+      {"--prefs"},         {"--fullscreen"},
+      {"--mode"},          {"--mode", "Survival"},
+      {"--mode", "level"}, {"--mode", "survival", "--level", "3"}};
   for (const auto& args : bad) {
     const auto parsed = ParseOptions(args);
     EXPECT_FALSE(parsed.options) << args[0];

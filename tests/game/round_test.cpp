@@ -17,6 +17,7 @@
 #include "scenes/field_layout.h"
 #include "services/iap_zombie.h"
 #include "support/play_fixture.h"
+#include "ui/round_buttons.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_story_manager.h"
 #include "waves/level_manager.h"
@@ -44,6 +45,12 @@ class Round : public tt_test::PlayFixture {
     Frames(1);
     engine.RemoveNow(monster);
     Frames(1);
+  }
+  // No monster comes any more: the spawner stops and its first wave is taken away.
+  void EmptyField() {
+    round().spawmm->SetActive(false);
+    for (std::string_view tag : kFieldKinds)
+      for (GameObject* o : engine.FindAllWithTag(tag)) engine.RemoveNow(*o);
   }
   // Runs frames until the clock shows `seconds` (at most `limit` seconds of play).
   void RunClockTo(int seconds, float limit = 100) {
@@ -221,6 +228,7 @@ TEST_F(Round, TimePickupInTheLastMomentsKeepsTheRoundGoing) {
   for (bool caught : {false, true}) {
     prefs = {};
     LoadPlayScene(scenes::kTimeMode);
+    EmptyField();
     CheckHeart::timerDefault = 2;
     SpawnKind(tags::kTime, {0, 1, 0});
     RunClockTo(0);
@@ -272,6 +280,7 @@ TEST_F(Round, OtherModesStartWithTheClockAtZero) {
     CheckHeart::timerDefault = 2;
     LoadPlayScene(scene);
     EXPECT_EQ(CheckHeart::timerDefault, 0) << scene;
+    EmptyField();
     Seconds(4);
     EXPECT_FALSE(CheckHeart::overgameIs) << scene;
     EXPECT_FALSE(gameOver().activeSelf());
@@ -370,7 +379,9 @@ TEST_F(Round, DialogButtonsReplayAndGoOn) {
   LoadPlayScene(scenes::kSurvival);
   for (int i = 0; i < 3; ++i) ReachLine(tags::kZombie);
   Named(gameOver(), "RetryButton")->GetComponent<eng::Button>()->Click();
-  Frames(1);
+  Seconds(RoundButtons::kExitSeconds - 0.1f);
+  EXPECT_EQ(CheckHeart::myheart, 3) << "the dialog takes half a second to go";
+  Seconds(0.2f);
   EXPECT_EQ(engine.activeSceneName(), scenes::kSurvival);
   EXPECT_EQ(CheckHeart::myheart, 0);
   EXPECT_FALSE(gameOver().activeSelf());

@@ -1,0 +1,177 @@
+#include "waves/grid_spawner.h"
+
+#include <algorithm>
+
+#include "core/effect_sound.h"
+#include "core/field_kinds.h"
+#include "core/saved_keys.h"
+#include "core/tags.h"
+#include "platform/engine.h"
+
+namespace {
+
+bool FirstColumn(int n) {
+  return n % GridSpawner::kColumns == 1;
+}
+bool LastColumn(int n) {
+  return n % GridSpawner::kColumns == 0;
+}
+bool InLastRow(int n) {
+  return n > GridSpawner::kPoints - GridSpawner::kColumns;
+}
+
+}  // namespace
+
+bool GridSpawner::FieldEmpty() const {
+  if (checkFinalObject) return false;
+  return !AnyKindOnField(engine());
+}
+
+void GridSpawner::TakeWaveSound() {
+  btbSoundInt = BtbSoundNow(engine().prefs());
+  audiSour = gameObject().GetComponent<eng::AudioSource>();
+  SwitchOffWhenSilent(audiSour.get(), btbSoundInt);
+}
+
+void GridSpawner::PlayWaveSound() {
+  PlayWhenOn(audiSour.get(), btbSoundInt);
+  if (audiSour && btbSoundInt == keys::kOn)
+    StartRoutine(DelayLoopAudio(audiSour, kWaveSoundSeconds));
+}
+
+void GridSpawner::PlayChildSound() {
+  if (!engine().FindWithTag(tags::kChild) || btbSoundInt != keys::kOn) return;
+  eng::GameObject& self = gameObject();
+  if (self.childCount() == 0) return;
+  eng::AudioSource* source = self.Child(0).GetComponent<eng::AudioSource>();
+  if (!source) return;
+  source->Play();
+  StartRoutine(DelayLoopAudio(source, kChildSoundSeconds));
+}
+
+eng::Routine GridSpawner::DelayLoopAudio(eng::Ref<eng::AudioSource> source, float seconds) {
+  co_await eng::WaitSeconds(seconds);
+  if (eng::AudioSource* s = source.get()) s->Stop();
+}
+
+void GridSpawner::RebuildPoints() {
+  defaultThenTranform.clear();
+  if (eng::GameObject* grid = ThenTranform.get())
+    for (std::size_t i = 0; i < grid->childCount(); ++i)
+      defaultThenTranform.emplace_back(&grid->Child(i));
+  defaultThenTranform.resize(std::max<std::size_t>(defaultThenTranform.size(), kPoints + 1));
+  defaultThenTranform[0].reset();
+}
+
+void GridSpawner::DrawLeaderPoint() {
+  tranformThen = tempInt = engine().random().Range(1, kColumns + 1);
+}
+
+eng::GameObject* GridSpawner::PlaceLeader(const eng::Template& kind) {
+  eng::GameObject* leader = SpawnAt(kind, tranformThen);
+  AddListToSpawm();
+  return leader;
+}
+
+void GridSpawner::PlaceHuge(std::size_t entry) {
+  const int side = engine().random().Range(1, 3);
+  if (entry < allBoss.size()) SpawnAt(allBoss[entry], side == 1 ? 2 : 5);
+  if (side == 1) {
+    RemoveToaDoAm();
+  } else {
+    RemoveToaDoDuong();
+  }
+}
+
+void GridSpawner::TakeLeaderPoint() {
+  defaultThenTranform[tranformThen].reset();
+  std::erase(tempList, tranformThen);
+}
+
+void GridSpawner::SpawnChain(const std::function<const eng::Template&()>& kind,
+                             eng::ObjectRef& last, bool child_sound) {
+  eng::Random& random = engine().random();
+  for (int j = 0; j < timesObject && !tempList.empty(); ++j) {
+    nextTranform = random.Range(0, static_cast<int>(tempList.size()));
+    const eng::Template& chosen = kind();
+    const int point = tempList[nextTranform];
+    eng::GameObject* follower = SpawnAt(chosen, point);
+    last = follower;
+    if (j == timesObject - 1) checkFinalObject = follower;
+    if (child_sound) PlayChildSound();
+    GrowFrom(point);
+  }
+}
+
+void GridSpawner::GrowFrom(int point) {
+  tempInt = point;
+  defaultThenTranform[tempInt].reset();
+  tempList.clear();
+  if (InLastRow(tempInt)) {
+    AddToListButMinus();
+  } else {
+    AddListToSpawm();
+  }
+}
+
+eng::GameObject* GridSpawner::SpawnAt(const eng::Template& kind, int point) {
+  return engine().Instantiate(kind, PointPosition(point), gameObject().rotation());
+}
+
+eng::Vec3 GridSpawner::PointPosition(int point) const {
+  const eng::GameObject* grid = ThenTranform.get();
+  if (!grid || point < 0 || static_cast<std::size_t>(point) >= grid->childCount()) return {};
+  return grid->Child(static_cast<std::size_t>(point)).position();
+}
+
+void GridSpawner::AddIfFree(int point) {
+  if (point > 0 && static_cast<std::size_t>(point) < defaultThenTranform.size() &&
+      defaultThenTranform[point])
+    tempList.push_back(point);
+}
+
+void GridSpawner::AddListToSpawm() {
+  const int n = tempInt;
+  if (!FirstColumn(n)) {
+    AddIfFree(n - 1);
+    AddIfFree(n + 5);
+  }
+  if (!LastColumn(n)) {
+    AddIfFree(n + 1);
+    AddIfFree(n + 7);
+  }
+  AddIfFree(n + 6);
+}
+
+void GridSpawner::AddToListButMinus() {
+  const int n = tempInt;
+  if (!FirstColumn(n)) {
+    AddIfFree(n - 1);
+    AddIfFree(n - 7);
+  }
+  if (!LastColumn(n)) {
+    AddIfFree(n + 1);
+    AddIfFree(n - 5);
+  }
+  AddIfFree(n - 6);
+}
+
+void GridSpawner::RemoveToaDoAm() {
+  KeepHalf(true);
+}
+void GridSpawner::RemoveToaDoDuong() {
+  KeepHalf(false);
+}
+
+// Empties the points of the other half; a point at x = 0 belongs to both halves.
+void GridSpawner::KeepHalf(bool keep_positive) {
+  for (int n = 1; n <= kPoints && static_cast<std::size_t>(n) < defaultThenTranform.size(); ++n) {
+    const float x = PointPosition(n).x;
+    const bool other_half = keep_positive ? x < 0 : x > 0;
+    if (other_half) {
+      defaultThenTranform[n].reset();
+    } else {
+      tempList.push_back(n);
+    }
+  }
+}

@@ -1,0 +1,86 @@
+// What the three spawners share: a grid of 30 spawn points (five rows of six, row 1 just above
+// the field), the field-empty test, the chain of followers grown from neighbour to neighbour,
+// the huge boss's half of the field, and the wave and child sounds.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+#include "platform/template.h"
+#include "waves/mode_spawner.h"
+
+class GridSpawner : public ModeSpawner {
+ public:
+  static constexpr int kPoints = 30;  // five rows of six; child 0 of the grid is unused
+  static constexpr int kColumns = 6;
+  static constexpr float kWaveSoundSeconds = 2.7f;
+  static constexpr float kChildSoundSeconds = 1.8f;
+
+  eng::ObjectRef ThenTranform;                      // parent of the 31 spawn points
+  std::vector<eng::ObjectRef> defaultThenTranform;  // this wave's points; taken ones are empty
+  std::vector<int> tempList;                        // candidate points for the next follower
+  int tranformThen = 0;                             // the leader's point
+  int tempInt = 0;                                  // the point placed last
+  int countWave = 0;
+  std::vector<eng::Template> allZombie;
+  std::vector<eng::Template> allBoss;
+  eng::Template dogObject;
+  int randomZombie = 0;
+  int randomMove = 0;  // the wave's direction draw; 0 walks diagonally
+  int randomDog = 0;   // the wave's dog draw; 0 makes a dog wave
+  int randomInstanBoss = 0;
+  int timesObject = 0;  // followers planned for the wave
+  int nextTranform = 0;
+  int randomHaveBoss2 = 0;
+  int randomInstanBoss2 = 0;
+  int btbSoundInt = 0;
+  eng::Ref<eng::AudioSource> audiSour;  // the wave sound
+  eng::ObjectRef checkFinalObject;      // the tracked monster of the wave
+
+  // Free neighbours of point `tempInt`, added to `tempList`: in its own row and the next one,
+  // or (for row 5) its own row and the one before.
+  void AddListToSpawm();
+  void AddToListButMinus();
+  // Empties the points of negative x (or positive x) and lists the others as candidates.
+  void RemoveToaDoAm();
+  void RemoveToaDoDuong();
+  eng::Routine DelayLoopAudio(eng::Ref<eng::AudioSource> source, float seconds);
+
+  // Whether no monster of any kind is on the field and the tracked one is gone.
+  bool FieldEmpty() const;
+
+ protected:
+  // At start-up: the sound setting and this object's wave sound, off while sounds are off.
+  void TakeWaveSound();
+  // Plays the wave sound for 2.7 s when `btbSoundInt` says sounds are on.
+  void PlayWaveSound();
+  // The warning of the spawner's first child object, while a child is on the field.
+  void PlayChildSound();
+  // Every point free again, in child order; entry 0 is never a point.
+  void RebuildPoints();
+  // The wave's leader point, drawn in row 1.
+  void DrawLeaderPoint();
+  // The leader `kind` at its point, with the candidates around it.
+  eng::GameObject* PlaceLeader(const eng::Template& kind);
+  // The huge boss `allBoss[entry]` at point 2 or 5; the wave keeps the other half of the grid.
+  void PlaceHuge(std::size_t entry);
+  // The leader's point is emptied, and an emptied point is never a candidate, in a huge-boss
+  // wave too.
+  void TakeLeaderPoint();
+  // Up to `timesObject` followers, each on a random candidate beside the one placed before, of
+  // the template that `kind` chooses once the point is drawn. Each becomes `last`; the last one
+  // planned becomes `checkFinalObject`. The chain ends early when no candidate is left.
+  void SpawnChain(const std::function<const eng::Template&()>& kind, eng::ObjectRef& last,
+                  bool child_sound);
+  eng::GameObject* SpawnAt(const eng::Template& kind, int point);
+  eng::Vec3 PointPosition(int point) const;
+
+ private:
+  void GrowFrom(int point);
+  void AddIfFree(int point);
+  void KeepHalf(bool keep_positive);
+};
