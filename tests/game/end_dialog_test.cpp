@@ -1,36 +1,79 @@
-// The end dialogs offer the way back to the menu.
+// The end dialogs: the way back to the menu (from the timed modes after the dialog's half-second
+// exit), Retry after that exit, and the mode's high-score list on the game-over dialog of the
+// timed modes.
 #include <string>
 
+#include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "platform/button.h"
 #include "play/check_heart.h"
+#include "play/score.h"
 #include "support/play_fixture.h"
+#include "ui/round_buttons.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
 class EndDialog : public tt_test::PlayFixture {
  protected:
-  bool HasChild(const eng::GameObject& o, const std::string& name) {
+  static const eng::GameObject* Named(const eng::GameObject& o, const std::string& name) {
     for (std::size_t i = 0; i < o.childCount(); ++i)
-      if (o.Child(i).name() == name) return true;
-    return false;
+      if (o.Child(i).name() == name) return &o.Child(i);
+    return nullptr;
   }
-  const eng::GameObject& GameOver() {
-    return *engine.FindComponent<CheckHeart>()->gameOverLevelDialog;
+  eng::GameObject& GameOver() { return *engine.FindComponent<CheckHeart>()->gameOverLevelDialog; }
+  // The round is lost with `score` and the dialog is up.
+  void LoseWith(int score) {
+    Score::score = score;
+    CheckHeart::myheart = CheckHeart::kHearts;
+    CheckHeart::timerDefault = 0;  // in time rush, the clock has run out
+    Seconds(CheckHeart::kGameOverDelay + 0.1f);
+  }
+  void Click(const std::string& button) {
+    Named(GameOver(), button)->GetComponent<eng::Button>()->Click();
   }
 };
 
 TEST_F(EndDialog, MenuButtonGoesBackToTheMenu) {
-  for (std::string_view scene : {scenes::kLevel, scenes::kSurvival}) {
+  for (std::string_view scene : {scenes::kLevel, scenes::kSurvival, scenes::kTimeMode}) {
     LoadPlayScene(scene);
-    EXPECT_TRUE(HasChild(GameOver(), "RetryButton")) << scene;
-    ASSERT_TRUE(HasChild(GameOver(), "MenuButton")) << scene;
-    eng::Button* menu = nullptr;
-    for (std::size_t i = 0; i < GameOver().childCount(); ++i)
-      if (GameOver().Child(i).name() == "MenuButton")
-        menu = GameOver().Child(i).GetComponent<eng::Button>();
-    menu->Click();
+    EXPECT_TRUE(Named(GameOver(), "RetryButton")) << scene;
+    ASSERT_TRUE(Named(GameOver(), "MenuButton")) << scene;
+    UIManager::isMenuSurvival = false;
+    Click("MenuButton");
+    const bool timed = scene != scenes::kLevel;
+    if (timed) {
+      Seconds(RoundButtons::kExitSeconds - 0.1f);
+      EXPECT_EQ(engine.activeSceneName(), scene) << "the dialog takes half a second to go";
+      Seconds(0.2f);
+    }
     EXPECT_EQ(engine.activeSceneName(), scenes::kStart) << scene;
+    EXPECT_EQ(UIManager::isMenuSurvival, timed) << "the menu opens on the mode choice";
+  }
+}
+
+// The list shows the mode's bests with this round's new one at the top; Retry plays the mode
+// again after the exit.
+TEST_F(EndDialog, TimedModesShowTheirListAndRetry) {
+  prefs.SetInt(keys::HighScore(scenes::kTimeMode), 400);
+  prefs.SetInt("timerush0", 400);
+  prefs.SetInt(keys::HighScore(scenes::kSurvival), 900);
+  prefs.SetInt("survival0", 900);
+  for (std::string_view scene : {scenes::kSurvival, scenes::kTimeMode}) {
+    LoadPlayScene(scene);
+    LoseWith(500);
+    ASSERT_TRUE(GameOver().activeSelf()) << scene;
+    const bool survival = scene == scenes::kSurvival;
+    EXPECT_EQ(Named(GameOver(), "Row0")->GetComponent<eng::Text>()->text,
+              survival ? "1 : 900" : "1 : 500");
+    EXPECT_EQ(Named(GameOver(), "Row1")->GetComponent<eng::Text>()->text,
+              survival ? "2 : 0" : "2 : 400");
+    EXPECT_EQ(Named(GameOver(), "Row9")->GetComponent<eng::Text>()->text, "10 : 0");
+    EXPECT_EQ(Named(GameOver(), "Best")->GetComponent<eng::Text>()->text, survival ? "900" : "500");
+    Click("RetryButton");
+    Seconds(RoundButtons::kExitSeconds + 0.1f);
+    EXPECT_EQ(engine.activeSceneName(), scene);
+    EXPECT_FALSE(CheckHeart::overgameIs) << "a new round";
   }
 }
 
