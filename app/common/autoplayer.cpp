@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/scene_names.h"
 #include "core/tags.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -13,6 +14,14 @@ namespace {
 constexpr float kVisibleTop = 4.6f;  // a little below the top edge, where monsters are in view
 constexpr std::string_view kSmashable[] = {tags::kZombie, tags::kDog,         tags::kCapYellow,
                                            tags::kGhosts, tags::kMotherChild, tags::kChildZombie};
+
+// The pickups a touch counts in this scene: the clock's seconds in time rush, brains outside the
+// level mode.
+bool PickupCounts(const eng::Engine& engine, std::string_view tag) {
+  const std::string& scene = engine.activeSceneName();
+  if (tag == tags::kTime) return scene == scenes::kTimeMode;
+  return scene != scenes::kLevel;
+}
 
 eng::Vec2 ScreenOf(const eng::Engine& engine, const eng::GameObject& o) {
   const eng::Vec3 s = engine.MainCamera()->WorldToScreenPoint(o.position());
@@ -61,6 +70,8 @@ void Autoplayer::Tap(eng::Engine& engine) {
   if (++frames_ < framesBetweenTaps_) return;
   eng::GameObject* target = nullptr;
   for (std::string_view tag : kSmashable) target = Lowest(engine, tag, target);
+  for (std::string_view tag : {tags::kTime, tags::kBrain})
+    if (PickupCounts(engine, tag)) target = Lowest(engine, tag, target);
   if (!target) return;
   frames_ = 0;
   tapped_at_ = ScreenOf(engine, *target);

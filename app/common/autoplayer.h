@@ -1,5 +1,6 @@
-// A simple player for demos and long runs: taps the lowest monster it may smash, never the
-// child, and rests a finger on the huge boss until it is gone.
+// A simple player for demos and long runs: taps the lowest monster it may smash (or a pickup
+// that counts in the scene), never the child, and rests a finger on the huge boss until it is
+// gone.
 #pragma once
 
 #include "platform/math.h"

@@ -39,8 +39,8 @@ constexpr eng::Vec2 kHeartSize{72, 64};
 constexpr float kHeartRightX = -60;  // the first heart lost is the rightmost
 constexpr float kHeartGap = 84;
 constexpr float kTopRowY = -60;
-constexpr eng::Vec2 kScoreAt{150, -130};
-constexpr eng::Vec2 kScoreSize{260, 56};
+constexpr eng::Vec2 kScoreAt{200, -130};  // room for six-digit scores of the endless modes
+constexpr eng::Vec2 kScoreSize{360, 56};
 constexpr eng::Vec2 kClockSize{220, 80};
 constexpr eng::Vec2 kDialogSize{600, 860};
 constexpr float kTitleY = 320;

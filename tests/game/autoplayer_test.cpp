@@ -2,6 +2,7 @@
 // huge boss.
 #include "common/autoplayer.h"
 
+#include "core/scene_names.h"
 #include "core/tags.h"
 #include "monsters/huge_boss.h"
 #include "play/check_heart.h"
@@ -25,6 +26,23 @@ TEST_F(AutoplayerTest, SmashesMonstersOnTheField) {
   SpawnKind(tags::kDog, {1, -2, 0});
   Play(60);
   EXPECT_EQ(CountTagged(tags::kZombie) + CountTagged(tags::kDog), 0);
+}
+
+// Pickups are taken where they count: seconds in time rush, brains outside the level mode.
+TEST_F(AutoplayerTest, TakesThePickupsThatCountInTheScene) {
+  struct Case {
+    std::string_view scene, pickup;
+    bool taken;
+  } cases[] = {{scenes::kTimeMode, tags::kTime, true},
+               {scenes::kSurvival, tags::kTime, false},
+               {scenes::kSurvival, tags::kBrain, true},
+               {scenes::kLevel, tags::kBrain, false}};
+  for (const Case& c : cases) {
+    LoadPlayScene(c.scene);
+    SpawnKind(c.pickup, {0, 1, 0});
+    Play(30);  // the first wave is still above the screen
+    EXPECT_EQ(CountTagged(c.pickup) == 0, c.taken) << c.scene << " " << c.pickup;
+  }
 }
 
 // A tap on a zombie beside a child could find the child first: the player waits instead.
