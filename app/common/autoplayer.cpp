@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/play_state.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
 #include "platform/camera.h"
@@ -57,8 +58,20 @@ eng::GameObject* Lowest(eng::Engine& engine, std::string_view tag, eng::GameObje
 
 void Autoplayer::Play(eng::Engine& engine) {
   if (!engine.MainCamera()) return;
+  // Under a dialog a tap would press its buttons, not smash: the fingers lift and wait for play.
+  if (play_state::Of(engine.FindWithTag(tags::kBGCanvas)) != play_state::kPlaying) {
+    LiftAll(engine.input());
+    return;
+  }
   Hold(engine);
   Tap(engine);
+}
+
+void Autoplayer::LiftAll(eng::Input& input) {
+  if (tapping_) input.FingerUp(kTapFinger, tapped_at_);
+  if (held_.id().serial != 0) input.FingerUp(kHoldFinger, held_at_);
+  tapping_ = false;
+  held_.reset();
 }
 
 void Autoplayer::Tap(eng::Engine& engine) {

@@ -8,7 +8,8 @@
 
 namespace eng {
 class Engine;
-}
+class Input;
+}  // namespace eng
 
 namespace app {
 
@@ -29,6 +30,7 @@ class Autoplayer {
 
   void Tap(eng::Engine& engine);
   void Hold(eng::Engine& engine);
+  void LiftAll(eng::Input& input);
 
   int framesBetweenTaps_;
   int frames_ = 0;

@@ -2,6 +2,7 @@
 // huge boss.
 #include "common/autoplayer.h"
 
+#include "core/play_state.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
 #include "monsters/huge_boss.h"
@@ -43,6 +44,14 @@ TEST_F(AutoplayerTest, TakesThePickupsThatCountInTheScene) {
     Play(30);  // the first wave is still above the screen
     EXPECT_EQ(CountTagged(c.pickup) == 0, c.taken) << c.scene << " " << c.pickup;
   }
+}
+
+// Under the pause or game-over dialog the player taps nothing, so it never presses a button.
+TEST_F(AutoplayerTest, WaitsWhileADialogIsUp) {
+  SpawnKind(tags::kZombie, {-1, 1, 0});
+  play_state::Set(engine.FindWithTag(tags::kBGCanvas), play_state::kPaused);
+  Play(60);
+  EXPECT_EQ(CountTagged(tags::kZombie), 1);
 }
 
 // A tap on a zombie beside a child could find the child first: the player waits instead.
