@@ -19,9 +19,9 @@ constexpr float kLabelFont = 44;
 constexpr float kBannerTitleFont = 40;
 constexpr float kBannerNumberFont = 64;
 
-// The level label, top centre.
+// The level label, top centre, a little to the left so that long numbers clear the hearts.
 eng::Text& AddLevelLabel(eng::Engine& engine, eng::GameObject& canvas) {
-  return AddText(engine, canvas, "LevelLabel", {0.5f, 1}, {0, -48}, {360, 64}, kLabelFont);
+  return AddText(engine, canvas, "LevelLabel", {0.5f, 1}, {-50, -48}, {360, 64}, kLabelFont);
 }
 
 // The level-up banner, hidden until a level's waves are cleared; the new number on its ribbon.
