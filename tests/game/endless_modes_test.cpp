@@ -136,6 +136,11 @@ TEST_F(EndlessModes, SurvivalLevelUpWaitsForTheLastWaveThenTheBanner) {
   EXPECT_FALSE(s.levelNext->activeSelf());
   EXPECT_EQ(s.countWave, 1);
   EXPECT_FALSE(Monsters().empty());
+  // A round lost while the banner shows takes the banner away.
+  s.levelNext->SetActive(true);
+  CheckHeart::myheart = CheckHeart::kHearts;
+  Frames(1);
+  EXPECT_FALSE(s.levelNext->activeSelf());
 }
 
 // Entering each multiple of 3 raises the bounds once, however many frames the level lasts; the
