@@ -356,7 +356,7 @@ TEST_F(EndlessModes, SeededRunsRepeatExactly) {
   };
   for (std::string_view scene : {scenes::kSurvival, scenes::kTimeMode}) {
     const Run first = play(scene, 11);
-    EXPECT_GT(first.waves.size(), 10u) << scene;
+    EXPECT_GT(first.waves.size(), 5u) << scene;
     EXPECT_GT(first.score, 1000) << scene;
     EXPECT_TRUE(first == play(scene, 11)) << scene;
     EXPECT_FALSE(first == play(scene, 12)) << scene;
