@@ -91,8 +91,15 @@ void Score::RecordRoundEnd() {
   }
 }
 
+// A round enters its list once: a further best of the same round (a kill that lands after the
+// end) takes the place of its earlier entry instead of pushing an older round out.
 void Score::RecordNewBest(std::vector<int>& list, std::string_view name, int counter) {
   engine().prefs().SetInt(keys::Object(counter), highScore);
+  if (!roundListed_) {
+    listBeforeRound_ = list;
+    roundListed_ = true;
+  }
+  list = listBeforeRound_;
   score_list::Insert(list, highScore);
   SetInt(list, name);
 }

@@ -1,7 +1,7 @@
 // The score keeper of the play scenes: shows the running score and, once a survival or
 // time-rush round has ended, the final score and the mode's best. A new best goes into the
-// mode's high-score list and achievement counter. Shortly after the end it switches the touch
-// handler off.
+// mode's high-score list (once per round) and achievement counter. Shortly after the end it
+// switches the touch handler off.
 #pragma once
 
 #include <string>
@@ -60,4 +60,6 @@ class Score : public eng::Component {
   eng::Routine SwitchTouchOff();
 
   bool touchOffArranged_ = false;
+  bool roundListed_ = false;          // this round's best is in its list
+  std::vector<int> listBeforeRound_;  // the list as it was before that
 };

@@ -107,13 +107,24 @@ TEST_F(ScoreKeeping, TouchHandlerGoesOffAQuarterSecondAfterTheDialog) {
   EXPECT_FALSE(touch->activeSelf());
 }
 
-// A kill that lands after the end counts as a further best, entered again.
-TEST_F(ScoreKeeping, LateKillIsAFurtherBest) {
+// A kill that lands after the end counts as a further best; the round keeps one entry in the
+// list, so no older round drops out for it.
+TEST_F(ScoreKeeping, LateKillIsAFurtherBestOfTheSameEntry) {
+  prefs.SetInt(keys::HighScore(scenes::kSurvival), 50);
+  StoreList("survival", {50, 40, 0});
   PlaySurvival(100);
-  Score::score = 130;
-  Frames(1);
-  EXPECT_EQ(StoredList("survival", 3), (std::vector<int>{130, 100, 0}));
-  EXPECT_EQ(keeper().txtScoreDie->text, "130");
+  EXPECT_EQ(StoredList("survival", 3), (std::vector<int>{100, 50, 40}));
+  for (int late : {130, 150}) {
+    Score::score = late;
+    Frames(1);
+    EXPECT_EQ(StoredList("survival", 4), (std::vector<int>{late, 50, 40, 0}));
+    EXPECT_EQ(prefs.GetInt(keys::Object(keys::kBestSurvival), 0), late);
+    EXPECT_EQ(keeper().txtScoreDie->text, std::to_string(late));
+  }
+  PlaySurvival(120);  // the next round is a round of its own
+  EXPECT_EQ(StoredList("survival", 4), (std::vector<int>{150, 50, 40, 0}));
+  PlaySurvival(160);
+  EXPECT_EQ(StoredList("survival", 4), (std::vector<int>{160, 150, 50, 40}));
 }
 
 TEST_F(ScoreKeeping, LevelRoundsKeepNoBest) {
