@@ -99,9 +99,9 @@ eng::GameObject& AddButton(eng::Engine& engine, eng::GameObject& dialog, int row
 
 // The way back to the menu, shown only once the game has a menu scene to go back to.
 void AddMenuButton(eng::Engine& engine, eng::GameObject& dialog, int row, eng::GameObject& target,
-                   std::string action) {
+                   std::string action, float first_y = kFirstButtonY) {
   if (engine.HasScene(scenes::kStart))
-    AddButton(engine, dialog, row, "Menu", target, std::move(action));
+    AddButton(engine, dialog, row, "Menu", target, std::move(action), first_y);
 }
 
 eng::Ref<eng::AudioSource> AddSource(eng::GameObject& o, const eng::AudioClip& clip) {
@@ -233,9 +233,7 @@ void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& ro
   score.txtHighScore = &AddScoreColumn(engine, over, "Best", kColumnX);
   AddHighScoreRows(engine, over, score);
   AddButton(engine, over, 0, "Retry", over, "RetryGame", kTimedFirstButtonY);
-  // Until the game has a menu, the way back leads to the level mode.
-  const char* back = engine.HasScene(scenes::kStart) ? "Menu" : "Levels";
-  AddButton(engine, over, 1, back, over, "MenuGameSurvival", kTimedFirstButtonY);
+  AddMenuButton(engine, over, 1, over, "MenuGameSurvival", kTimedFirstButtonY);
   round.gameOverLevelDialog = &over;
 }
 

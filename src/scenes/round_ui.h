@@ -32,8 +32,8 @@ void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round);
 void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,
                      eng::GameObject& level_manager);
 // "Survival" and "TimeMode": the game-over dialog, titled `title`, with the final and the best
-// score and the mode's high-score list. Retry plays the scene again; the way back leads to the
-// menu, or to the level mode while the game has no menu.
+// score and the mode's high-score list. Retry plays the scene again, Menu goes to the menu's
+// mode choice, each after the dialog's exit.
 void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round, Score& score,
                     std::string title);
 

@@ -1,6 +1,5 @@
 #include "ui/round_buttons.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/effect_sound.h"
@@ -65,10 +64,5 @@ eng::Routine RoundButtons::DelayStartgame(float a) {
 
 eng::Routine RoundButtons::DelayMenugame(float a) {
   co_await eng::WaitSeconds(a);
-  if (engine().HasScene(scenes::kStart)) {
-    engine().LoadScene(std::string(scenes::kStart));
-    co_return;
-  }
-  UIManager::level = std::max(UIManager::level, 1);
-  engine().LoadScene(std::string(scenes::kLevel));
+  engine().LoadScene(std::string(scenes::kStart));
 }

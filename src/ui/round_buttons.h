@@ -11,10 +11,9 @@ class RoundButtons : public eng::Component {
 
   RoundButtons();
 
-  void NextLevel();  // the level after this one
-  void RetryGame();  // this play scene again
-  // Back to the menu's mode choice; until the game has a menu, to the level mode.
-  void MenuGameSurvival();
+  void NextLevel();         // the level after this one
+  void RetryGame();         // this play scene again
+  void MenuGameSurvival();  // the menu, opening on the mode choice
 
  private:
   void Click();
