@@ -73,13 +73,14 @@ void BM_HeaviestRealFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeaviestRealFrame)->Unit(benchmark::kMicrosecond);
 
-// 5,400 frames of level 100 on autoplay, the logic alone (no render list, as in a headless
-// run); a round that ends early is started again, as a player would with the dialog's retry.
-void BM_LevelRound(benchmark::State& state) {
+// 5,400 frames of level 100 on autoplay: the logic alone (no render list, as in a headless
+// run), or with the render list a screen would draw. A round that ends early is started again,
+// as a player would with the dialog's retry.
+void LevelRound(benchmark::State& state, bool drawing) {
   for (auto _ : state) {
     state.PauseTiming();
     bench::GameEngine game;
-    game.engine.SetDrawing(false);
+    game.engine.SetDrawing(drawing);
     game.Load(scenes::kLevel, 100);
     app::Autoplayer player;
     state.ResumeTiming();
@@ -90,6 +91,13 @@ void BM_LevelRound(benchmark::State& state) {
     }
   }
 }
+void BM_LevelRound(benchmark::State& state) {
+  LevelRound(state, false);
+}
+void BM_LevelRoundDrawn(benchmark::State& state) {
+  LevelRound(state, true);
+}
 BENCHMARK(BM_LevelRound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelRoundDrawn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
