@@ -1,6 +1,62 @@
 #include "items/each_item.h"
 
-#include "platform/game_object.h"
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "core/effect_sound.h"
+#include "core/saved_keys.h"
+#include "core/tags.h"
+#include "items/bomb.h"
+#include "items/lighting.h"
+#include "items/meat_lure.h"
+#include "platform/animator.h"
+#include "platform/engine.h"
+#include "platform/physics.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+constexpr eng::Vec3 kNoMeatMarker{0, EachItem::kNoMeatLine, 0};
+constexpr eng::Vec3 kIconScale{1.5f, 1.5f, 1};
+constexpr eng::Vec3 kShown{1, 1, 1};
+constexpr eng::Vec3 kHidden{0, 0, 0};
+constexpr float kCountUpSeconds = 0.5f;
+
+// The stock of an item kind: its shared value and its saved key.
+int& CountOf(int item) {
+  if (item == EachItem::kMeat) return UIManager::countMeat;
+  if (item == EachItem::kLighting) return UIManager::countLighting;
+  return UIManager::countBomb;
+}
+
+std::string_view KeyOf(int item) {
+  if (item == EachItem::kMeat) return keys::kCountMeat;
+  if (item == EachItem::kLighting) return keys::kCountLighting;
+  return keys::kCountBomb;
+}
+
+std::string_view TagOf(int item) {
+  if (item == EachItem::kMeat) return tags::kMeat;
+  if (item == EachItem::kLighting) return tags::kLighting;
+  return tags::kBomb;
+}
+
+void Show(eng::Text* label, int count) {
+  if (label) label->text = std::to_string(count);
+}
+
+// A trigger area that moves with its icon and hears the monsters that touch it.
+template <class Shape>
+Shape& AddArea(eng::GameObject& icon) {
+  auto& area = icon.AddComponent<Shape>();
+  area.isTrigger = true;
+  icon.AddComponent<eng::Body>().gravityScale = 0;
+  return area;
+}
+
+}  // namespace
 
 float EachItem::MeatLine() const {
   const eng::GameObject* marker = meatEndedDrag.get();
@@ -9,8 +65,205 @@ float EachItem::MeatLine() const {
 
 void EachItem::OnCreate() {
   instanceEI = this;
-  if (eng::GameObject* marker = meatEndedDrag.get()) {
-    eng::Vec3 p = marker->position();
-    marker->SetPosition({p.x, kNoMeatLine, p.z});
+  if (eng::GameObject* marker = meatEndedDrag.get()) marker->SetPosition(kNoMeatMarker);
+}
+
+void EachItem::OnFirstFrame() {
+  eng::Prefs& prefs = engine().prefs();
+  meatAchi = prefs.GetInt(keys::Object(keys::kMeatUsed), 0);
+  lightingAchi = prefs.GetInt(keys::Object(keys::kLightingUsed), 0);
+  bombAchi = prefs.GetInt(keys::Object(keys::kBombUsed), 0);
+  btbSoundInt = BtbSoundNow(prefs);
+  audiSour = gameObject().GetComponent<eng::AudioSource>();
+  SwitchOffWhenSilent(audiSour.get(), btbSoundInt);
+  for (int item : {kMeat, kLighting, kBomb}) {
+    int& count = CountOf(item);
+    count = prefs.GetInt(KeyOf(item), count);
   }
+  Show(currentMeatTxt.get(), UIManager::countMeat);
+  Show(currentLightingTxt.get(), UIManager::countLighting);
+  Show(currentBombTxt.get(), UIManager::countBomb);
+  if (eng::GameObject* particles = particleSystemBomb.get()) particles->SetActive(false);
+}
+
+// The count on the button's own label (its second child); 0 when it reads as no number.
+int EachItem::ButtonCount() const {
+  const eng::GameObject& self = gameObject();
+  const eng::Text* label = self.childCount() > 1 ? self.Child(1).GetComponent<eng::Text>() : nullptr;
+  if (!label) return 0;
+  int count = 0;
+  const char* begin = label->text.data();
+  const auto [end, error] = std::from_chars(begin, begin + label->text.size(), count);
+  return error == std::errc() && end == begin + label->text.size() ? count : 0;
+}
+
+// Fingers already dragging from this button hold items the label still counts: a further finger
+// may take only what is left, so no more items are used than the player owns.
+void EachItem::OnBeginDrag(const eng::PointerEventData& eventData) {
+  if (ButtonCount() - static_cast<int>(m_DraggingIcons.size()) < 1) return;
+  eng::Canvas* canvas = FindInParents<eng::Canvas>(&gameObject());
+  if (!canvas) return;
+  eng::GameObject& icon = engine().CreateObject("Object Spawm", &canvas->gameObject());
+  icon.SetAsLastSibling();
+  m_DraggingIcons[eventData.pointerId] = &icon;
+  icon.AddComponent<eng::RectTransform>();
+  auto& image = icon.AddComponent<eng::Image>();
+  if (const auto* own = gameObject().GetComponent<eng::Image>()) image.sprite = own->sprite;
+  image.SetNativeSize();
+  icon.AddComponent<eng::CanvasGroup>().blocksRaycasts = false;
+  icon.SetLocalScale(kIconScale);
+  icon.SetTag(TagOf(chooseItem));
+  m_DraggingPlanes[eventData.pointerId] =
+      dragOnSurfaces ? gameObject().GetComponent<eng::RectTransform>()
+                     : canvas->gameObject().GetComponent<eng::RectTransform>();
+  SetDraggedPosition(eventData);
+  gameObject().SetLocalScale(kHidden);
+}
+
+void EachItem::OnDrag(const eng::PointerEventData& eventData) {
+  if (m_DraggingIcons.count(eventData.pointerId)) SetDraggedPosition(eventData);
+}
+
+void EachItem::SetDraggedPosition(const eng::PointerEventData& eventData) {
+  const int id = eventData.pointerId;
+  eng::GameObject* icon = m_DraggingIcons[id].get();
+  if (!icon) return;
+  if (dragOnSurfaces)
+    if (eng::GameObject* under = eventData.pointerEnter.get())
+      if (auto* surface = under->GetComponent<eng::RectTransform>()) m_DraggingPlanes[id] = surface;
+  const eng::RectTransform* plane = m_DraggingPlanes[id].get();
+  eng::Vec3 world;
+  if (plane && eng::ScreenPointToWorldPointInRectangle(*plane, eventData.position,
+                                                       eventData.pressEventCamera.get(), world))
+    icon->SetPosition(world);
+}
+
+// The drop needs no particular place: wherever the finger lets go, the item is used.
+void EachItem::OnEndDrag(const eng::PointerEventData& eventData) {
+  auto it = m_DraggingIcons.find(eventData.pointerId);
+  if (it == m_DraggingIcons.end()) return;
+  const eng::ObjectRef icon = it->second;
+  if (eng::GameObject* dropped = icon.get()) {
+    TurnIntoItem(*dropped);
+    LowerCount();
+    StartRoutine(DelaySetFalse(timeDelaySetFalse, &gameObject(), icon));
+  }
+  m_DraggingIcons.erase(eventData.pointerId);
+  m_DraggingPlanes.erase(eventData.pointerId);
+}
+
+// Within this frame the icon becomes the item: its area, body, animation and behaviour.
+void EachItem::TurnIntoItem(eng::GameObject& icon) {
+  eng::Prefs& prefs = engine().prefs();
+  if (chooseItem == kMeat) {
+    prefs.SetInt(keys::Object(keys::kMeatUsed), ++meatAchi);
+    PlayDropSound(0);
+    if (eng::GameObject* marker = meatEndedDrag.get()) marker->SetPosition(icon.position());
+    const auto* rect = icon.GetComponent<eng::RectTransform>();
+    AddArea<eng::BoxCollider>(icon).size = rect ? rect->sizeDelta : eng::Vec2{1, 1};
+    icon.AddComponent<eng::Animator>().controller = engine().LoadController(kMeatLureAnim);
+    icon.AddComponent<MeatLure>();
+  } else if (chooseItem == kLighting) {
+    prefs.SetInt(keys::Object(keys::kLightingUsed), ++lightingAchi);
+    PlayDropSound(1);
+    const eng::Vec3 at = icon.localPosition();
+    icon.SetLocalPosition({0, at.y, at.z});
+    AddArea<eng::BoxCollider>(icon).size = kLightingArea;
+    icon.AddComponent<eng::Animator>().controller = engine().LoadController(kLightingAnim);
+    icon.AddComponent<Lighting>();
+    icon.SetLocalScale(kShown);
+  } else if (chooseItem == kBomb) {
+    prefs.SetInt(keys::Object(keys::kBombUsed), ++bombAchi);
+    PlayDropSound(2);
+    if (eng::GameObject* particles = particleSystemBomb.get()) {
+      particles->SetParent(&icon, false);
+      particles->SetLocalPosition({0, 0, 0});
+      particles->SetActive(true);
+    }
+    AddArea<eng::CircleCollider>(icon).radius = bombRadius;
+    icon.AddComponent<eng::Animator>().controller = engine().LoadController(kBombAnim);
+    icon.AddComponent<Bomb>();
+    icon.SetLocalScale(kShown);
+  }
+}
+
+eng::Ref<eng::Text> EachItem::LabelOf(int item) const {
+  if (item == kMeat) return currentMeatTxt;
+  if (item == kLighting) return currentLightingTxt;
+  return currentBombTxt;
+}
+
+void EachItem::PlayDropSound(int clip) {
+  eng::AudioSource* source = audiSour.get();
+  btbSoundInt = BtbSoundNow(engine().prefs());
+  if (source) source->clip = audiClip[static_cast<std::size_t>(clip)];
+  PlayWhenOn(source, btbSoundInt);
+}
+
+void EachItem::LowerCount() {
+  eng::Prefs& prefs = engine().prefs();
+  int& count = CountOf(chooseItem);
+  prefs.SetInt(KeyOf(chooseItem), count - 1);
+  count = prefs.GetInt(KeyOf(chooseItem), count - 1);
+  Show(LabelOf(chooseItem).get(), count);
+}
+
+eng::Routine EachItem::DelaySetFalse(float a, eng::ObjectRef button, eng::ObjectRef objectSpawm) {
+  co_await eng::WaitSeconds(a);
+  if (eng::GameObject* shown = button.get()) shown->SetLocalScale(kShown);
+  if (eng::GameObject* particles = particleSystemBomb.get(); particles && chooseItem == kBomb) {
+    particles->SetParent(nullptr);
+    particles->SetActive(false);
+  }
+  if (eng::GameObject* marker = meatEndedDrag.get(); marker && chooseItem == kMeat)
+    marker->SetPosition(kNoMeatMarker);
+  if (eng::AudioSource* source = audiSour.get(); source && source->isPlaying()) source->Stop();
+  if (eng::GameObject* icon = objectSpawm.get()) engine().Remove(*icon);
+}
+
+void EachItem::TangMeat() {
+  Grant(kMeat, 1, false);
+}
+void EachItem::TangtLigh() {
+  Grant(kLighting, 1, false);
+}
+void EachItem::TangtBomb() {
+  Grant(kBomb, 1, false);
+}
+void EachItem::LuckyTangMeat(int meat) {
+  Grant(kMeat, meat, true);
+}
+void EachItem::LuckyTangtLigh(int ligh) {
+  Grant(kLighting, ligh, true);
+}
+void EachItem::LuckyTangtBomb(int bomb) {
+  Grant(kBomb, bomb, true);
+}
+
+// The new count is saved at once; the label shows it at once, or counts up to it.
+void EachItem::Grant(int chosen, int amount, bool count_up) {
+  eng::Prefs& prefs = engine().prefs();
+  int& count = CountOf(chosen);
+  prefs.SetInt(KeyOf(chosen), count + amount);
+  count = prefs.GetInt(KeyOf(chosen), count + amount);
+  const eng::Ref<eng::Text> label = LabelOf(chosen);
+  if (count_up) {
+    StartRoutine(UpdateiTeamsAmount(0, count, label));
+  } else {
+    Show(label.get(), count);
+  }
+}
+
+// Counting ends on `enditem` itself, whatever the frame rate: the label never stays short of
+// what the player owns.
+eng::Routine EachItem::UpdateiTeamsAmount(int startitem, int enditem,
+                                          eng::Ref<eng::Text> textitem) {
+  float elapsed = 0;
+  while (elapsed < kCountUpSeconds) {
+    const float t = std::min(1.0f, 2 * elapsed);
+    Show(textitem.get(), static_cast<int>(std::floor(startitem + (enditem - startitem) * t)));
+    elapsed += engine().time().deltaTime();
+    co_await eng::EndOfFrame();
+  }
+  Show(textitem.get(), enditem);
 }

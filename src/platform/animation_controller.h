@@ -32,6 +32,7 @@ struct AnimationState {
   float length = 1;
   bool loop = true;
   std::string sprite;              // the picture drawn in this state; empty keeps the object's
+  Vec2 size;                       // the size it is drawn at (object units); 0 keeps the object's
   std::vector<AnimationKey> keys;  // looks, by time; none means scale 1 and opacity 1
   std::vector<AnimationEvent> events;
   std::string next;  // a state that does not loop goes here at its end

@@ -31,6 +31,8 @@ class Animator final : public Component {
   Vec2 offset() const;
   const std::string& sprite() const { return state_ ? state_->sprite : kNone; }
   SpriteName spriteName() const { return sprite_name_; }
+  // The size the state draws its picture at; 0 by 0 keeps the object's own.
+  Vec2 drawSize() const { return state_ ? state_->size : Vec2{}; }
 
   // A new start (also each time it is switched on, unless it keeps its state): the first
   // state, parameters cleared.

@@ -38,9 +38,11 @@ CanvasLook CanvasLook::Inner(const Animator* animator, Vec3 own_scale, bool mask
   return look;
 }
 
+// A canvas root's own scale is its place in the world (a canvas over a camera), not a look.
 CanvasLook CanvasLook::Inner(const GameObject& o, const Rect& r) const {
   const auto* mask = o.GetComponent<RectMask>();
-  return Inner(o.GetComponent<Animator>(), o.localScale(), mask && mask->enabled(), r);
+  const Vec3 own = o.GetComponent<Canvas>() ? Vec3{1, 1, 1} : o.localScale();
+  return Inner(o.GetComponent<Animator>(), own, mask && mask->enabled(), r);
 }
 
 CanvasLook CanvasLook::Of(const GameObject& o) {
@@ -51,6 +53,10 @@ CanvasLook CanvasLook::Of(const GameObject& o) {
     if (const auto* rect = (*it)->GetComponent<RectTransform>())
       look = look.Inner(**it, rect->CanvasRect());
   return look;
+}
+
+Rect ShownRect(const RectTransform& rect) {
+  return CanvasLook::Of(rect.gameObject()).Of(rect.CanvasRect());
 }
 
 bool TouchedAt(const RectTransform& rect, Vec2 point) {

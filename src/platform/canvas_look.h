@@ -36,5 +36,7 @@ Rect Intersection(const Rect& a, const Rect& b);
 
 // Whether a touch at `point` lands on the widget: inside its shown rectangle and its masks.
 bool TouchedAt(const RectTransform& rect, Vec2 point);
+// Where the widget is drawn and touched: its rectangle with the looks above and at it.
+Rect ShownRect(const RectTransform& rect);
 
 }  // namespace eng

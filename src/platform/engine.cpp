@@ -64,6 +64,7 @@ void Engine::RunFrame(float real_delta) {
   time_.BeginFrame(real_delta);
   input_.BeginFrame();
   buttons_.Dispatch(*this);
+  drags_.Dispatch(*this);
   RunStarts();
   RunUpdates();
   scheduler_.RunTimed(time_);

@@ -1,5 +1,5 @@
 // The engine: owns the scene objects and the systems, and runs one frame in a fixed order:
-//  1 input and button clicks, 2 before-the-first-frame calls, 3 per-frame handlers (creation
+//  1 input, button clicks and drags, 2 before-the-first-frame calls, 3 per-frame handlers (creation
 //  order), 4 timed routines and delayed actions, 5 before-the-first-frame calls of what steps 3
 //  and 4 made, 6 physics events, 7 render list, 8 end-of-frame routines, 9 removals, then a
 //  scene load asked for during the frame.
@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,11 @@
 #include "platform/audio.h"
 #include "platform/button_input.h"
 #include "platform/device.h"
+#include "platform/drag_input.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/physics.h"
+#include "platform/picture_sizes.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/render_list.h"
@@ -117,6 +120,10 @@ class Engine {
   Prefs& prefs() { return *prefs_; }
   Device& device() const { return *device_; }
   Resources* resources() { return resources_; }
+  // The natural size of a picture, from its art (kept once read).
+  std::optional<Vec2> PictureSize(std::string_view sprite) {
+    return pictures_.Of(resources_, sprite);
+  }
   Scheduler& scheduler() { return scheduler_; }
   const RenderList& renderList() const { return render_list_; }
   // Runs without a screen (the headless runner, long runs) need no render list: with drawing
@@ -173,11 +180,13 @@ class Engine {
   Random random_;
   Input input_;
   ButtonInput buttons_;
+  DragInput drags_;
   Physics physics_;
   Audio audio_;
   Scheduler scheduler_;
   RenderList render_list_;
   TagIndex tags_;
+  PictureSizes pictures_;
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;

@@ -6,6 +6,7 @@
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/engine.h"
+#include "platform/particles.h"
 #include "platform/skeleton.h"
 #include "platform/slider.h"
 #include "platform/sprite.h"
@@ -48,6 +49,12 @@ SpriteName CurrentSprite(const SkeletonAnimation* skeleton, const Animator* anim
   return own;
 }
 
+// The size the animation state draws the picture at, or the object's own.
+Vec2 DrawnSize(const Animator* animator, Vec2 own) {
+  const Vec2 size = animator && animator->controller ? animator->drawSize() : Vec2{};
+  return size.x > 0 && size.y > 0 ? size : own;
+}
+
 DrawItem& Picture(DrawItem& item, SpriteName sprite, Vec2 center, Vec2 size, Color color) {
   item.kind = DrawItem::Kind::Sprite;
   item.space = DrawItem::Space::Canvas;
@@ -63,6 +70,12 @@ DrawItem& Picture(DrawItem& item, SpriteName sprite, Vec2 center, Vec2 size, Col
 }  // namespace
 
 void RenderList::Add(Component& source) {
+  if (source.Is<Canvas>()) {
+    auto later = std::find_if(canvases_.begin(), canvases_.end(), [&](const Canvas* c) {
+      return c->serial_ > source.serial_;
+    });
+    canvases_.insert(later, static_cast<const Canvas*>(&source));
+  }
   source.draw_slot_ = sources_.size();
   if (!sources_.empty() && sources_.back().component && sources_.back().serial > source.serial_)
     unordered_ = true;  // switched on again: its place is earlier
@@ -70,6 +83,7 @@ void RenderList::Add(Component& source) {
 }
 
 void RenderList::Drop(Component& source) {
+  if (source.Is<Canvas>()) std::erase(canvases_, static_cast<const Canvas*>(&source));
   if (source.draw_slot_ >= sources_.size() || sources_[source.draw_slot_].component != &source)
     return;
   sources_[source.draw_slot_].component = nullptr;
@@ -110,7 +124,8 @@ void RenderList::AddSprite(const SpriteRenderer& r) {
   item.space = DrawItem::Space::World;
   item.sprite = CurrentSprite(r.skeleton_, r.animator_, r.name_.Get(r.sprite));
   item.center = {p.x, p.y};
-  item.size = {std::fabs(r.size.x * s.x) * scale, std::fabs(r.size.y * s.y) * scale};
+  const Vec2 size = DrawnSize(r.animator_, r.size);
+  item.size = {std::fabs(size.x * s.x) * scale, std::fabs(size.y * s.y) * scale};
   item.rotation = w.rotation;
   item.flipX = s.x < 0;
   item.color = r.color;
@@ -126,11 +141,45 @@ DrawItem* RenderList::NextClipped(const CanvasLook& look, const Rect& box, int l
   return &item;
 }
 
+// One picture per particle, fading as it ages, at `place` of its world position.
+template <class Place>
+void RenderList::AddParticles(const ParticleSystem& system, DrawItem::Space space, Place place,
+                              float size, float alpha, int layer, int order) {
+  const SpriteName sprite = system.name_.Get(system.sprite);
+  for (const ParticleSystem::Particle& p : system.particles()) {
+    DrawItem& item = Next(layer, order);
+    item.kind = DrawItem::Kind::Sprite;
+    item.space = space;
+    item.sprite = sprite;
+    item.center = place(p.position);
+    item.size = {size, size};
+    item.rotation = 0;
+    item.flipX = false;
+    item.clipped = false;
+    item.color = system.color;
+    item.color.a *= system.Alpha(p) * alpha;
+  }
+}
+
+// Particles under a canvas are drawn in its units, where its root lies in the world.
+void RenderList::AddCanvasParticles(const ParticleSystem& system, const GameObject& root,
+                                    float alpha, int layer, int& order) {
+  const Vec2 centre = root.GetComponent<Canvas>()->referenceSize * 0.5f;
+  const float unit = std::fabs(root.lossyScale().y);
+  auto place = [&](Vec2 world) {
+    const Vec3 local = root.InverseTransformPoint({world.x, world.y, 0});
+    return Vec2{centre.x + local.x, centre.y + local.y};
+  };
+  AddParticles(system, DrawItem::Space::Canvas, place, unit > 0 ? system.size / unit : 0, alpha,
+               layer, order++);
+}
+
 // A canvas is drawn depth first: later children in front of earlier ones and their parents.
 // Each rectangle is worked out inside its parent's, handed down the walk with the looks and
-// masks above it.
-void RenderList::AddCanvasTree(const GameObject& o, const Rect& outer, const CanvasLook& above,
-                               int layer, int& order) {
+// masks above it. A look that shrinks to nothing hides all it holds; the root's own scale is
+// its place in the world, not a look.
+void RenderList::AddCanvasTree(const GameObject& o, const GameObject& root, const Rect& outer,
+                               const CanvasLook& above, int layer, int& order) {
   if (!o.activeSelf()) return;
   Rect here = outer;
   CanvasLook look = above;
@@ -142,6 +191,7 @@ void RenderList::AddCanvasTree(const GameObject& o, const Rect& outer, const Can
   const Text* text = nullptr;
   const Button* button = nullptr;
   const RectMask* mask = nullptr;
+  const ParticleSystem* particles = nullptr;
   for (const auto& c : o.components()) {
     if (c->Is<RectTransform>())
       rect = static_cast<const RectTransform*>(c.get());
@@ -159,20 +209,30 @@ void RenderList::AddCanvasTree(const GameObject& o, const Rect& outer, const Can
       button = static_cast<const Button*>(c.get());
     else if (c->Is<RectMask>())
       mask = static_cast<const RectMask*>(c.get());
+    else if (c->Is<ParticleSystem>())
+      particles = static_cast<const ParticleSystem*>(c.get());
   }
   if (rect) {
     here = rect->RectWithin(outer);
-    look = above.Inner(animator, o.localScale(), mask && mask->enabled(), here);
+    const Vec3 own = &o == &root ? Vec3{1, 1, 1} : o.localScale();
+    look = above.Inner(animator, own, mask && mask->enabled(), here);
+    if (look.scale.x == 0 || look.scale.y == 0) return;
     const Rect box = look.Of(here);
+    const Vec2 drawn = DrawnSize(animator, {});
+    const Rect picture =
+        drawn.x > 0 ? Rect{box.center() - Vec2{drawn.x * look.scale.x, drawn.y * look.scale.y} * 0.5f,
+                           {drawn.x * look.scale.x, drawn.y * look.scale.y}}
+                    : box;
     if (image && image->enabled()) {
       // A button that cannot be pressed may show a picture of its own.
       const bool locked = button && !button->interactable && !button->disabledSprite.empty();
       const SpriteName own = locked ? button->disabled_name_.Get(button->disabledSprite)
                                     : image->name_.Get(image->sprite);
-      if (DrawItem* item = NextClipped(above, box, layer, order)) {
+      if (DrawItem* item = NextClipped(above, picture, layer, order)) {
         Color color = image->color;
         color.a *= look.alpha;
-        Picture(*item, CurrentSprite(skeleton, animator, own), box.center(), box.size, color);
+        Picture(*item, CurrentSprite(skeleton, animator, own), picture.center(), picture.size,
+                color);
       }
     }
     if (slider && slider->enabled()) {
@@ -204,8 +264,10 @@ void RenderList::AddCanvasTree(const GameObject& o, const Rect& outer, const Can
         item->wrap = text->wrap;
       }
   }
+  if (particles && particles->enabled())
+    AddCanvasParticles(*particles, root, look.alpha, layer, order);
   for (std::size_t i = 0; i < o.childCount(); ++i)
-    AddCanvasTree(o.Child(i), here, look, layer, order);
+    AddCanvasTree(o.Child(i), root, here, look, layer, order);
 }
 
 void RenderList::AddCanvas(const Canvas& canvas) {
@@ -213,7 +275,8 @@ void RenderList::AddCanvas(const Canvas& canvas) {
   if (parent && parent->GetComponentInParent<Canvas>()) return;  // drawn with its root
   int order = 0;
   const int layer = canvas.sortingOrder < 0 ? canvas.sortingOrder - 1 : canvas.sortingOrder + 1;
-  AddCanvasTree(canvas.gameObject(), {{0, 0}, canvas.referenceSize}, {}, layer, order);
+  AddCanvasTree(canvas.gameObject(), canvas.gameObject(), {{0, 0}, canvas.referenceSize}, {},
+                layer, order);
 }
 
 // Items come in sequence order. A canvas's items come together and already in order, so the
@@ -270,6 +333,12 @@ void RenderList::Build(const Engine&) {
     const Component& c = *s.component;
     if (c.Is<SpriteRenderer>()) {
       AddSprite(static_cast<const SpriteRenderer&>(c));
+    } else if (c.Is<ParticleSystem>()) {
+      const auto& system = static_cast<const ParticleSystem&>(c);
+      if (RootCanvasOf(system.gameObject())) continue;  // drawn with its canvas
+      AddParticles(
+          system, DrawItem::Space::World, [](Vec2 world) { return world; }, system.size, 1, 0,
+          system.sortingOrder);
     } else {
       AddCanvas(static_cast<const Canvas&>(c));
     }

@@ -14,6 +14,7 @@ namespace eng {
 
 class Engine;
 class GameObject;
+class ParticleSystem;
 class SpriteRenderer;
 
 struct DrawItem {
@@ -46,9 +47,12 @@ class RenderList {
   void Build(const Engine& engine);
   const std::vector<DrawItem>& items() const { return items_; }
 
-  // World sprites and canvases announce themselves while they are switched on.
+  // World sprites, particle systems and canvases announce themselves while they are switched
+  // on.
   void Add(Component& source);
   void Drop(Component& source);
+  // The canvases switched on now, in the order they were made.
+  const std::vector<const Canvas*>& canvases() const { return canvases_; }
 
  public:
   struct Key {
@@ -58,19 +62,25 @@ class RenderList {
 
  private:
   struct Source {
-    Component* component;  // a SpriteRenderer or a Canvas
+    Component* component;  // a SpriteRenderer, a ParticleSystem or a Canvas
     std::uint64_t serial;  // creation order
   };
   DrawItem& Next(int layer, int order);
   void AddSprite(const SpriteRenderer& r);
-  void AddCanvasTree(const GameObject& o, const Rect& outer, const CanvasLook& look, int layer,
-                     int& order);
+  void AddCanvasTree(const GameObject& o, const GameObject& root, const Rect& outer,
+                     const CanvasLook& look, int layer, int& order);
+  void AddCanvasParticles(const ParticleSystem& system, const GameObject& root, float alpha,
+                          int layer, int& order);
+  template <class Place>
+  void AddParticles(const ParticleSystem& system, DrawItem::Space space, Place place, float size,
+                    float alpha, int layer, int order);
   // Canvas items are drawn clipped by the masks of `look`, and not at all when outside them.
   DrawItem* NextClipped(const CanvasLook& look, const Rect& box, int layer, int& order);
   void AddCanvas(const Canvas& canvas);
   void CompactSources();
   void SortKeys();
 
+  std::vector<const Canvas*> canvases_;
   std::vector<Source> sources_;  // in creation order once compacted; dropped ones are null
   std::size_t dropped_ = 0;
   bool unordered_ = false;

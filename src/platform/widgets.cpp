@@ -1,5 +1,6 @@
 #include "platform/widgets.h"
 
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
@@ -20,8 +21,9 @@ Rect RectTransform::RectWithin(const Rect& outer) const {
   Vec2 lo{outer.min.x + anchorMin.x * outer.size.x, outer.min.y + anchorMin.y * outer.size.y};
   Vec2 hi{outer.min.x + anchorMax.x * outer.size.x, outer.min.y + anchorMax.y * outer.size.y};
   Vec2 size{hi.x - lo.x + sizeDelta.x, hi.y - lo.y + sizeDelta.y};
-  Vec2 pivot_at{lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x,
-                lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y};
+  const Vec3 moved = gameObject().localPosition();
+  Vec2 pivot_at{lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x + moved.x,
+                lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y + moved.y};
   return {{pivot_at.x - size.x * pivot.x, pivot_at.y - size.y * pivot.y}, size};
 }
 
@@ -30,15 +32,62 @@ Vec2 ScreenToCanvas(Vec2 screen, Vec2 screen_size) {
   return {screen.x * 720 / screen_size.x, screen.y * 1280 / screen_size.y};
 }
 
+void Image::SetNativeSize() {
+  auto* rect = gameObject().GetComponent<RectTransform>();
+  if (!rect) return;
+  if (const std::optional<Vec2> size = engine().PictureSize(sprite)) rect->sizeDelta = *size;
+}
+
+Canvas* RootCanvasOf(const GameObject& object) {
+  Canvas* root = nullptr;
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (auto* canvas = o->GetComponent<Canvas>()) root = canvas;
+  return root;
+}
+
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen,
+                                        const Camera* camera, Vec3& world) {
+  const GameObject& plane = rect.gameObject();
+  const Vec2 size = plane.engine().device().ScreenSize();
+  if (size.x <= 0 || size.y <= 0) return false;
+  if (camera) {
+    const Vec3 at = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    world = {at.x, at.y, plane.position().z};
+    return true;
+  }
+  const Canvas* canvas = RootCanvasOf(plane);
+  if (!canvas) return false;
+  const Vec2 point = ScreenToCanvas(screen, size);
+  const Vec2 centre = canvas->referenceSize * 0.5f;
+  world = canvas->gameObject().TransformPoint({point.x - centre.x, point.y - centre.y, 0});
+  world.z = plane.position().z;
+  return true;
+}
+
+
 }  // namespace eng
 
 namespace eng {
 
 void Canvas::OnEnabled() {
   engine().drawList().Add(*this);
+  PlaceOverCamera();
 }
 void Canvas::OnDisabled() {
   engine().drawList().Drop(*this);
+}
+
+void Canvas::PlaceOverCamera() {
+  const Camera* camera = worldCamera.get();
+  if (!camera) return;
+  GameObject& self = gameObject();
+  const Vec3 at = camera->gameObject().position();
+  const Vec3 place{at.x, at.y, 0};
+  const Vec3 scale{2 * camera->halfWidth() / referenceSize.x,
+                   2 * camera->orthographicSize / referenceSize.y, 1};
+  // Only real changes move it: every move makes the physics look at its shapes again.
+  if (self.position() != place) self.SetPosition(place);
+  if (self.localScale() != scale) self.SetLocalScale(scale);
 }
 
 }  // namespace eng

@@ -6,9 +6,13 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
+#include "platform/ref.h"
 #include "platform/sprite_name.h"
 
 namespace eng {
+
+class Camera;
+class GameObject;
 
 struct Rect {
   Vec2 min, size;
@@ -24,15 +28,28 @@ struct Rect {
 };
 
 // Root of a user interface. Its drawing-layer name is also read by the game as a state.
+// A canvas shown over a camera (`worldCamera`) also lies in the world: its object is kept over
+// the camera's view, its local origin at the canvas centre and one local unit a canvas unit.
+// So the objects under it have world sizes (shapes, particles), and a widget anchored at the
+// canvas centre is drawn where its object stands in the world. The root's own scale is that
+// placement, not a look: it does not shrink what the canvas shows.
 class Canvas final : public Component {
  public:
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;  // below 0 is drawn behind the world, 0 and above in front
   Vec2 referenceSize{720, 1280};
+  Ref<Camera> worldCamera;
 
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnFrame() override { PlaceOverCamera(); }
+
+ private:
+  void PlaceOverCamera();
 };
+
+// A rectangle placed by anchors, pivot and anchored position inside its parent's, and moved by
+// its object's local position (canvas units).
 
 class RectTransform final : public Component {
  public:
@@ -52,8 +69,22 @@ class RectTransform final : public Component {
 // Its rectangle clips what its children draw, and where they can be touched.
 class RectMask final : public Component {};
 
+// Lets pointer rays pass through its object and everything under it while `blocksRaycasts` is
+// false: what lies below is found instead.
+class CanvasGroup final : public Component {
+ public:
+  bool blocksRaycasts = true;
+};
+
 // A screen point (pixels from the bottom left) in canvas units of the reference screen.
 Vec2 ScreenToCanvas(Vec2 screen, Vec2 screen_size);
+// The canvas root above (or at) `object`, or nullptr.
+Canvas* RootCanvasOf(const GameObject& object);
+// The world point under a screen point on the plane of `rect`: through `camera` when one is
+// given, else through the transform of the rectangle's canvas. False when there is no way
+// (no camera and no canvas, or a screen without size).
+bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen,
+                                        const Camera* camera, Vec3& world);
 
 class Text final : public Component {
  public:
@@ -69,6 +100,9 @@ class Image final : public Component {
  public:
   std::string sprite;
   Color color;
+
+  // Sizes its rectangle to the picture's own size, when the art declares one.
+  void SetNativeSize();
 
  private:
   friend class RenderList;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "scenes/item_animations.h"
 
 namespace anims {
 namespace {
@@ -131,6 +132,7 @@ Controller LevelClear(int stars) {
 
 void Register(eng::Engine& engine) {
   engine.RegisterController(std::string(kComboBadge), ComboBadge());
+  RegisterItems(engine);
 }
 
 }  // namespace anims

@@ -4,13 +4,13 @@
 
 #include "core/play_state.h"
 #include "core/tags.h"
-#include "items/each_item.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "play/check_multi_touch.h"
 #include "scenes/animations.h"
 #include "scenes/field_layout.h"
+#include "scenes/item_bar.h"
 #include "ui/self_hide.h"
 #include "waves/spawm_tranform_auto.h"
 #include "waves/survival_manager.h"
@@ -18,12 +18,12 @@
 
 namespace {
 
-void AddCamera(eng::Engine& engine) {
+eng::Camera& AddCamera(eng::Engine& engine) {
   eng::GameObject& camera = engine.CreateObject("Main Camera");
   camera.SetTag(tags::kMainCamera);
   camera.SetPosition({0, 0, field::kCameraZ});
-  camera.AddComponent<eng::Camera>();
   camera.AddComponent<eng::AudioSource>();
+  return camera.AddComponent<eng::Camera>();
 }
 
 void AddBackground(eng::Engine& engine) {
@@ -69,12 +69,19 @@ eng::RectTransform& AddBadge(eng::Engine& engine, eng::GameObject& canvas, int i
   return rect;
 }
 
-// The user interface root; returns the text that counts the brains picked up.
-eng::Text& AddCanvas(eng::Engine& engine, CheckMultiTouch& touch) {
+// The user interface root, shown over the camera so that dropped items lie on the field.
+eng::GameObject& AddCanvas(eng::Engine& engine, eng::Camera& camera) {
   eng::GameObject& root = engine.CreateObject("Canvas");
   root.SetTag(tags::kCanvas);
-  root.AddComponent<eng::Canvas>().sortingOrder = 1;
+  auto& canvas = root.AddComponent<eng::Canvas>();
+  canvas.sortingOrder = 1;
+  canvas.worldCamera = &camera;
   root.AddComponent<eng::RectTransform>();
+  return root;
+}
+
+// The combo badges and the text that counts the brains picked up.
+eng::Text& AddTouchWidgets(eng::Engine& engine, eng::GameObject& root, CheckMultiTouch& touch) {
   for (int i = 0; i < CheckMultiTouch::kBadges; ++i)
     touch.combo.emplace_back(&AddBadge(engine, root, i));
   eng::GameObject& bonus = engine.CreateObject("BonusText", &root);
@@ -104,13 +111,6 @@ CheckMultiTouch& AddTouchHandler(eng::Engine& engine, const templates::TouchPoin
   return touch;
 }
 
-void AddMeatButton(eng::Engine& engine) {
-  eng::GameObject& button = engine.CreateObject("Meatbtb");
-  button.SetTag(tags::kMeatbtb);
-  eng::GameObject& marker = engine.CreateObject("MeatEndedDrag", &button);
-  button.AddComponent<EachItem>().meatEndedDrag = &marker;
-}
-
 }  // namespace
 
 void BuildPlayField(eng::Engine& engine, const templates::TouchPoints& points) {
@@ -119,13 +119,14 @@ void BuildPlayField(eng::Engine& engine, const templates::TouchPoints& points) {
   SurvivalManager::isdirection = false;
   TimerModeManager::isdirection = false;
   eng::Engine::BuildScope scope(engine);
-  AddCamera(engine);
+  eng::Camera& camera = AddCamera(engine);
   AddBackground(engine);
   AddWalls(engine);
   AddEdgeMarkers(engine);
   CheckMultiTouch& touch = AddTouchHandler(engine, points);
-  touch.bonusTxt = &AddCanvas(engine, touch);
-  AddMeatButton(engine);
+  eng::GameObject& canvas = AddCanvas(engine, camera);
+  touch.bonusTxt = &AddTouchWidgets(engine, canvas, touch);
+  item_bar::AddItemBar(engine, canvas);
 }
 
 void KeepBadgesClearOf(eng::Engine& engine, eng::RectTransform& piece) {

@@ -1,0 +1,20 @@
+#include "items/item_kill.h"
+
+#include "core/tags.h"
+#include "platform/engine.h"
+#include "play/check_multi_touch.h"
+#include "play/score.h"
+
+void FindTouchHandler(const eng::Component& item, eng::ObjectRef& multi,
+                      eng::Ref<CheckMultiTouch>& handler) {
+  eng::GameObject* found = item.engine().FindWithTag(tags::kMultiTouch);
+  multi = found;
+  handler = found ? found->GetComponent<CheckMultiTouch>() : nullptr;
+}
+
+void KillByItem(eng::GameObject& monster, const eng::Template* corpse, float rotation, int score) {
+  eng::Engine& engine = monster.engine();
+  if (corpse) engine.Instantiate(*corpse, monster.position(), rotation);
+  Score::score += score;
+  engine.Remove(monster);
+}

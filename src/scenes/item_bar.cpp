@@ -1,0 +1,102 @@
+#include "scenes/item_bar.h"
+
+#include <array>
+#include <string>
+
+#include "core/tags.h"
+#include "items/each_item.h"
+#include "items/item_manager.h"
+#include "platform/engine.h"
+#include "platform/particles.h"
+#include "scenes/widget_builders.h"
+
+namespace {
+
+using widgets::AddText;
+using widgets::AddWidget;
+
+// Layout, in reference-screen units: a row of large buttons above the bottom edge.
+constexpr eng::Vec2 kBottomCentre{0.5f, 0};
+constexpr float kRowY = 100;
+constexpr float kButtonGap = 190;
+constexpr eng::Vec2 kButtonSize{150, 150};
+constexpr eng::Vec2 kSlotSize{168, 168};
+constexpr eng::Vec2 kCountAt{-10, 14};
+constexpr eng::Vec2 kCountSize{66, 54};
+constexpr float kCountFont = 34;
+
+const std::array<eng::AudioClip, 3> kDropClips{
+    {{"meat", 0.7f}, {"lighting", 1.2f}, {"bomb", 1.3f}}};
+
+struct Kind {
+  const char* name;
+  std::string_view tag;
+  int chooseItem;
+  float seconds;
+};
+constexpr Kind kKinds[] = {
+    {"meat", tags::kMeatbtb, EachItem::kMeat, item_bar::kMeatSeconds},
+    {"lighting", tags::kLightingbtb, EachItem::kLighting, item_bar::kLightingSeconds},
+    {"bomb", tags::kBombbtb, EachItem::kBomb, item_bar::kBombSeconds},
+};
+
+// The button's children: 0 the cover shown while the stock is empty, 1 the count.
+EachItem& AddButton(eng::Engine& engine, eng::GameObject& canvas, const Kind& kind, float x) {
+  const std::string name = kind.name;
+  AddWidget(engine, canvas, name + "Slot", kBottomCentre, {x, kRowY}, kSlotSize)
+      .gameObject()
+      .AddComponent<eng::Image>()
+      .sprite = "items/slot";
+  eng::GameObject& button =
+      AddWidget(engine, canvas, name + "btb", kBottomCentre, {x, kRowY}, kButtonSize).gameObject();
+  button.SetTag(kind.tag);
+  button.AddComponent<eng::Image>().sprite = "items/" + name;
+  eng::RectTransform& cover = AddWidget(engine, button, "Cover", {0, 0}, {0, 0}, {0, 0});
+  cover.anchorMax = {1, 1};
+  cover.gameObject().AddComponent<eng::Image>().sprite = "items/cover";
+  cover.gameObject().SetActive(false);
+  eng::Text& count = AddText(engine, button, "Count", {1, 0}, kCountAt, kCountSize, kCountFont);
+  count.gameObject().AddComponent<eng::Image>().sprite = "items/count";
+  button.AddComponent<eng::AudioSource>();
+  auto& item = button.AddComponent<EachItem>();
+  item.chooseItem = kind.chooseItem;
+  item.timeDelaySetFalse = kind.seconds;
+  item.audiClip = kDropClips;
+  item.bombRadius = item_bar::kBombRadius;
+  return item;
+}
+
+// The blast burst lent to a dropped bomb; hidden until then.
+eng::GameObject& AddBombParticles(eng::Engine& engine) {
+  eng::GameObject& burst = engine.CreateObject("BombParticles");
+  auto& particles = burst.AddComponent<eng::ParticleSystem>();
+  particles.sprite = "items/spark";
+  particles.count = 28;
+  particles.lifetime = 0.8f;
+  particles.speed = 4.5f;
+  particles.size = 0.4f;
+  burst.SetActive(false);
+  return burst;
+}
+
+}  // namespace
+
+namespace item_bar {
+
+void AddItemBar(eng::Engine& engine, eng::GameObject& canvas) {
+  engine.CreateObject("ItemManager").AddComponent<ItemManager>();
+  eng::GameObject& marker = engine.CreateObject("MeatEndedDrag");
+  eng::GameObject& burst = AddBombParticles(engine);
+  std::array<EachItem*, 3> items{};
+  for (std::size_t i = 0; i < items.size(); ++i)
+    items[i] = &AddButton(engine, canvas, kKinds[i], (static_cast<float>(i) - 1) * kButtonGap);
+  items[0]->meatEndedDrag = &marker;
+  items[2]->particleSystemBomb = &burst;
+  for (EachItem* item : items) {
+    item->currentMeatTxt = items[0]->gameObject().Child(1).GetComponent<eng::Text>();
+    item->currentLightingTxt = items[1]->gameObject().Child(1).GetComponent<eng::Text>();
+    item->currentBombTxt = items[2]->gameObject().Child(1).GetComponent<eng::Text>();
+  }
+}
+
+}  // namespace item_bar
