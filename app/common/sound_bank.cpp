@@ -530,6 +530,93 @@ void Click(Track& t, Rng& rng) {
   Burst(t, 0, Filter::kBandPass, 4000, 0, 1.5, 0.01, 0.4, rng);
 }
 
+// A meat lure thrown down: a wet slap, a squelch sliding down, and a buzz of flies after.
+void Meat(Track& t, Rng& rng) {
+  Thump(t, 0, 140, 60, 0.18, 0.9, rng);
+  Burst(t, 0, Filter::kLowPass, 2200, 300, 4, 0.16, 1.6, rng);
+  Add(t, 0.02,
+      {.wave = Wave::kTriangle,
+       .freq = 520,
+       .freq_to = 160,
+       .glide = 0.18,
+       .vibrato_hz = 28,
+       .vibrato = 0.12,
+       .filter = Filter::kLowPass,
+       .cutoff = 1400,
+       .env = {.attack = 0.005, .hold = 0.04, .release = 0.18, .curve = 1.5},
+       .gain = 0.5},
+      rng);
+  for (auto [at, hz] : {std::pair{0.22, 230.0}, std::pair{0.3, 262.0}}) {
+    Add(t, at,
+        {.wave = Wave::kSaw,
+         .freq = hz,
+         .vibrato_hz = 9,
+         .vibrato = 0.04,
+         .growl_hz = 40,
+         .growl = 0.5,
+         .filter = Filter::kBandPass,
+         .cutoff = 900,
+         .q = 3,
+         .env = {.attack = 0.06, .hold = 0.12, .release = 0.2, .curve = 1.2},
+         .gain = 0.25},
+        rng);
+  }
+}
+
+// A lightning strike: a sharp crackle of sparks, a bright zap falling in pitch, and the rolling
+// rumble of thunder under them.
+void Lighting(Track& t, Rng& rng) {
+  Burst(t, 0, Filter::kBandPass, 7000, 2500, 0.8, 0.12, 2, rng);
+  for (int i = 0; i < 14; ++i) {
+    const double at = rng.Range(0.0, 0.35);
+    Burst(t, at, Filter::kBandPass, rng.Range(3000, 8000), 0, 2, 0.02, 1.2, rng);
+  }
+  Add(t, 0,
+      {.wave = Wave::kSaw,
+       .freq = 1800,
+       .freq_to = 120,
+       .glide = 0.25,
+       .vibrato_hz = 60,
+       .vibrato = 0.08,
+       .filter = Filter::kLowPass,
+       .cutoff = 6000,
+       .cutoff_to = 800,
+       .env = {.attack = 0.002, .release = 0.3, .curve = 2},
+       .gain = 0.35},
+      rng);
+  Add(t, 0.08,
+      {.wave = Wave::kNoise,
+       .growl_hz = 7,
+       .growl = 0.6,
+       .filter = Filter::kLowPass,
+       .cutoff = 400,
+       .cutoff_to = 120,
+       .q = 1.2,
+       .env = {.attack = 0.05, .hold = 0.2, .release = 0.8, .curve = 1.5},
+       .gain = 3.5},
+      rng);
+  Thump(t, 0.06, 70, 30, 0.8, 0.7, rng);
+}
+
+// A bomb: the crack of the blast, a deep boom and debris falling back.
+void BombBlast(Track& t, Rng& rng) {
+  Burst(t, 0, Filter::kLowPass, 9000, 600, 0.9, 0.25, 1.5, rng);
+  Thump(t, 0, 110, 28, 0.9, 1.2, rng);
+  Add(t, 0.01,
+      {.wave = Wave::kNoise,
+       .filter = Filter::kLowPass,
+       .cutoff = 900,
+       .cutoff_to = 90,
+       .q = 1,
+       .env = {.attack = 0.004, .hold = 0.08, .release = 1.0, .curve = 2},
+       .gain = 3},
+      rng);
+  for (int i = 0; i < 10; ++i) {
+    const double at = rng.Range(0.25, 0.95);
+    Burst(t, at, Filter::kBandPass, rng.Range(900, 2600), 0, 3, 0.04, 0.5, rng);
+  }
+}
+
 // --- Music -------------------------------------------------------------------------------------
 // Eight bars of A minor at 105 beats a minute: Am | Am | Dm | E7 | Am | F | E7 | Am. Every note
 // and drum ends inside the loop and the first ones rise from silence, so the loop is seamless.
@@ -673,6 +760,9 @@ constexpr Recipe kRecipes[] = {
     {"level_clear", 2.0, -2, LevelClear},
     {"star", 0.5, -4, Star},
     {"click", 0.06, -14, Click},
+    {"meat", 0.6, -1.5, Meat},
+    {"lighting", 1.2, -1, Lighting},
+    {"bomb", 1.3, -1, BombBlast},
     {"music", kMusicSeconds, -6, Music},
 };
 

@@ -26,7 +26,7 @@ constexpr eng::Vec2 kCountSize{66, 54};
 constexpr float kCountFont = 34;
 
 const std::array<eng::AudioClip, 3> kDropClips{
-    {{"meat", 0.7f}, {"lighting", 1.2f}, {"bomb", 1.3f}}};
+    {{"meat", 0.6f}, {"lighting", 1.2f}, {"bomb", 1.3f}}};
 
 struct Kind {
   const char* name;

@@ -24,6 +24,7 @@ constexpr ClipCase kClips[] = {
     {"burrow", 0.45f, 0.75f},      {"huge_death", 0.8f, 1.2f}, {"wave", 2.2f, 3.2f},
     {"child_warning", 1.5f, 2.1f}, {"heart_lost", 0.4f, 0.6f}, {"game_over", 1.7f, 2.3f},
     {"level_clear", 1.7f, 2.3f},   {"star", 0.4f, 0.6f},       {"click", 0.03f, 0.1f},
+    {"meat", 0.5f, 0.8f},          {"lighting", 1.0f, 1.4f},   {"bomb", 1.1f, 1.5f},
     {"music", 16.0f, 24.0f},
 };
 
