@@ -161,6 +161,25 @@ TEST_F(PhysicsTest, NoEventReachesAComponentBeforeItsFirstFrame) {
   EXPECT_EQ(Take(), (Journal{"late:Enabled", "late:FirstFrame"}));
 }
 
+// A live object given a trigger area, a body and a behaviour during a frame (an item dropped
+// by a drag) has all of them at work in that frame: the behaviour starts, then hears the touch.
+TEST_F(PhysicsTest, PartsAddedToALiveObjectWorkWithinTheFrame) {
+  Add("zombie", {0.5f, 0, 0}, false, true);
+  eng::GameObject& icon = Probed("icon", false).gameObject();
+  Probe& bar = Probed("bar", false);
+  bar.onFrame = [&] {
+    if (engine.time().frameCount() != 2) return;
+    icon.AddComponent<eng::BoxCollider>().isTrigger = true;
+    icon.AddComponent<eng::Body>().gravityScale = 0;
+    icon.AddComponent<Probe>(journal, false);
+  };
+  Frames(1);
+  Take();
+  Frames(1);
+  EXPECT_EQ(Take(), (Journal{"icon:Create", "icon:Enabled", "icon:FirstFrame", "zombie:Enter icon",
+                             "icon:Enter zombie", "icon:Enter zombie"}));
+}
+
 TEST_F(PhysicsTest, EventsNeedABodyOnOneSideItsOwnOrAParents) {
   Add("grave", {0, 0, 0}, true, false);
   Add("wall", {0, 0, 0}, false, false);

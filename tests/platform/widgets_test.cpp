@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "platform/animator.h"
+#include "platform/camera.h"
+#include "platform/canvas_look.h"
+#include "platform/particles.h"
+#include "platform/picture_sizes.h"
 #include "platform/probe.h"
 #include "platform/sprite.h"
+#include "support/expect_near.h"
 
 namespace tt_platform_test {
 namespace {
@@ -214,6 +219,102 @@ TEST_F(CanvasLooks, MasksClipTheirChildren) {
   EXPECT_FLOAT_EQ(Drawn("half")->clipSize.x, 200);
   EXPECT_FALSE(Drawn("view")->clipped);
   EXPECT_FALSE(Drawn("out"));
+}
+
+// A widget shrunk to nothing (an item button while its item is out) shows nothing of itself
+// or of what it holds, not even its count.
+TEST_F(WidgetsTest, WidgetShrunkToNothingDrawsNothingItHolds) {
+  eng::GameObject& root = engine.CreateObject("canvas");
+  root.AddComponent<eng::Canvas>();
+  root.AddComponent<eng::RectTransform>();
+  eng::GameObject& button = engine.CreateObject("button", &root);
+  button.AddComponent<eng::RectTransform>();
+  button.AddComponent<eng::Image>().sprite = "button";
+  eng::GameObject& count = engine.CreateObject("count", &button);
+  count.AddComponent<eng::RectTransform>();
+  count.AddComponent<eng::Text>().text = "3";
+  button.SetLocalScale({0, 0, 0});
+  Frames(1);
+  EXPECT_TRUE(engine.renderList().items().empty());
+}
+
+// A canvas shown over a camera lies on the field: a widget at its centre, moved by its local
+// position, is drawn where it stands in the world, and a screen point finds that world point.
+TEST_F(WidgetsTest, CanvasOverACameraLiesWhereTheCameraLooks) {
+  eng::GameObject& eye = engine.CreateObject("camera");
+  eye.SetPosition({1, 2, -10});
+  auto& camera = eye.AddComponent<eng::Camera>();
+  eng::GameObject& root = engine.CreateObject("canvas");
+  root.AddComponent<eng::Canvas>().worldCamera = &camera;
+  root.AddComponent<eng::RectTransform>();
+  eng::GameObject& icon = engine.CreateObject("icon", &root);
+  auto& rect = icon.AddComponent<eng::RectTransform>();
+  Frames(1);
+  const float unit = 10.0f / 1280;  // world units per canvas unit: the view is 10 high
+  tt_test::ExpectNear(root.position(), {1, 2, 0}, 1e-5);
+  tt_test::ExpectNear(root.lossyScale(), {unit, unit, 1}, 1e-7);
+
+  const eng::Vec3 screen = camera.WorldToScreenPoint({2, 0.5f, 0});
+  eng::Vec3 through_camera, through_canvas;
+  ASSERT_TRUE(eng::ScreenPointToWorldPointInRectangle(rect, {screen.x, screen.y}, &camera,
+                                                      through_camera));
+  ASSERT_TRUE(eng::ScreenPointToWorldPointInRectangle(rect, {screen.x, screen.y}, nullptr,
+                                                      through_canvas));
+  tt_test::ExpectNear(through_camera, {2, 0.5f, 0}, 1e-4);
+  tt_test::ExpectNear(through_canvas, {2, 0.5f, 0}, 1e-4);
+  icon.SetPosition(through_camera);
+  icon.AddComponent<eng::Image>().sprite = "icon";
+  Frames(1);
+  const eng::Rect shown = eng::ShownRect(rect);
+  ASSERT_EQ(engine.renderList().items().size(), 1u);
+  const eng::DrawItem& drawn = engine.renderList().items()[0];
+  for (const eng::Vec2 centre : {shown.center(), drawn.center}) {
+    EXPECT_NEAR(centre.x, screen.x, 1e-2);
+    EXPECT_NEAR(centre.y, screen.y, 1e-2);
+  }
+  EXPECT_FLOAT_EQ(drawn.size.x, 100);  // the root's scale places it, it does not shrink it
+  EXPECT_FLOAT_EQ(shown.size.x, 100);
+}
+
+TEST_F(WidgetsTest, PictureSizeIsWhatItsSvgDeclares) {
+  EXPECT_EQ(eng::SvgSize(R"(<?xml version="1.0"?><svg xmlns="x" width="120" height="96.5">)"),
+            (eng::Vec2{120, 96.5f}));
+  EXPECT_EQ(eng::SvgSize(R"(<svg viewBox="0 0 10 10"><rect width="4" height="4"/></svg>)"),
+            std::nullopt);
+  EXPECT_EQ(eng::SvgSize("no picture"), std::nullopt);
+}
+
+// A burst flies out from where the system is, fades and is gone after its lifetime; under a
+// canvas it is drawn in the canvas's units.
+TEST_F(WidgetsTest, ParticleBurstFliesOutFadesAndEnds) {
+  eng::GameObject& root = engine.CreateObject("canvas");
+  root.AddComponent<eng::Canvas>();
+  root.AddComponent<eng::RectTransform>();
+  root.SetLocalScale({0.01f, 0.01f, 1});  // one canvas unit is 0.01 world units
+  eng::GameObject& burst = engine.CreateObject("burst", &root);
+  burst.SetActive(false);
+  auto& particles = burst.AddComponent<eng::ParticleSystem>();
+  particles.count = 5;
+  particles.lifetime = 1;
+  particles.size = 0.5f;
+  particles.sprite = "spark";
+  Frames(1);
+  EXPECT_TRUE(particles.particles().empty());
+
+  burst.SetActive(true);
+  ASSERT_EQ(particles.particles().size(), 5u);
+  Frames(5);  // half a second
+  for (const auto& p : particles.particles()) {
+    EXPECT_GT(p.position.x * p.position.x + p.position.y * p.position.y, 0);
+    EXPECT_NEAR(particles.Alpha(p), 0.5f, 1e-4);
+  }
+  const auto& items = engine.renderList().items();
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_EQ(items[0].space, eng::DrawItem::Space::Canvas);
+  EXPECT_FLOAT_EQ(items[0].size.x, 50);
+  EXPECT_NEAR(items[0].color.a, 0.5f, 1e-4);
+  Frames(6);
+  EXPECT_TRUE(particles.particles().empty());
 }
 
 }  // namespace
