@@ -14,6 +14,7 @@
 #include "monsters/zombie_movement.h"
 #include "platform/camera.h"
 #include "platform/skeleton.h"
+#include "platform/widgets.h"
 #include "scenes/game_scenes.h"
 #include "scenes/monster_templates.h"
 #include "waves/mode_spawner.h"
@@ -35,11 +36,13 @@ std::shared_ptr<eng::AnimationController> HugeController() {
   return c;
 }
 
-// The kind's component with a corpse; switched off, so the stand-in stays where it is put.
+// The kind's component with its corpses; switched off, so the stand-in stays where it is put.
 template <class Monster>
 Monster& WithCorpse(eng::GameObject& o, std::string_view tag) {
   auto& monster = o.AddComponent<Monster>();
   monster.cadaver = templates::Corpse(std::string(tag) + "/corpse", 3);
+  if constexpr (requires { monster.cadaverLighting; })
+    monster.cadaverLighting = templates::Corpse(std::string(tag) + "/corpse_lighting", 3);
   monster.SetEnabled(false);
   return monster;
 }
@@ -124,6 +127,21 @@ void PlayFixture::Tap(eng::Vec2 world) {
   Press(world);
   Lift(world);
   Frames(2);
+}
+
+void PlayFixture::PressWidget(std::string_view tag, int finger) {
+  const eng::Vec2 at = engine.FindWithTag(tag)->GetComponent<eng::RectTransform>()->ShownRect().center();
+  const eng::Vec2 screen = engine.device().ScreenSize();
+  engine.input().FingerDown(finger, {at.x * screen.x / 720, at.y * screen.y / 1280});
+}
+
+void PlayFixture::DropItem(std::string_view button_tag, eng::Vec2 world, int finger) {
+  PressWidget(button_tag, finger);
+  Frames(1);
+  Drag(world, finger);
+  Frames(1);
+  Lift(world, finger);
+  Frames(1);
 }
 
 eng::GameObject& PlayFixture::SpawnZombie(eng::Vec3 at) {

@@ -36,6 +36,10 @@ class PlayFixture : public ::testing::Test {
   void Lift(eng::Vec2 world, int finger = 0);
   // A press and a lift one frame apart, with the frames to see both.
   void Tap(eng::Vec2 world);
+  // A finger down on the middle of the widget tagged `tag` (an item button, say).
+  void PressWidget(std::string_view tag, int finger = 0);
+  // An item dragged from its button and let go at a world point, with the frames to see it.
+  void DropItem(std::string_view button_tag, eng::Vec2 world, int finger = 0);
 
   // A walking zombie (of the first look unless told); it starts walking on the next frame.
   eng::GameObject& SpawnZombie(eng::Vec3 at);

@@ -1,0 +1,184 @@
+// The item bar through whole frames: drags from the buttons, drops anywhere, counts that are
+// saved at once, buttons hidden for an item's lifetime, empty buttons, several fingers, grants.
+#include <string>
+
+#include "core/saved_keys.h"
+#include "core/scene_names.h"
+#include "core/tags.h"
+#include "items/each_item.h"
+#include "items/meat_lure.h"
+#include "platform/widgets.h"
+#include "play/check_heart.h"
+#include "support/play_fixture.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+using eng::GameObject;
+using eng::Vec2;
+
+class ItemBar : public tt_test::PlayFixture {
+ protected:
+  GameObject& Button(std::string_view tag) { return *engine.FindWithTag(tag); }
+  EachItem& Item(std::string_view tag) { return *Button(tag).GetComponent<EachItem>(); }
+  eng::Text& Label(std::string_view tag) { return *Button(tag).Child(1).GetComponent<eng::Text>(); }
+  bool Shown(std::string_view tag) { return Button(tag).localScale().x == 1; }
+  float MeatLine() { return Item(tags::kMeatbtb).MeatLine(); }
+};
+
+TEST_F(ItemBar, EveryPlaySceneHasTheBarAndAFreshInstallShowsThreeOfEach) {
+  for (std::string_view scene : {scenes::kLevel, scenes::kSurvival, scenes::kTimeMode}) {
+    LoadPlayScene(scene);
+    for (std::string_view tag : {tags::kMeatbtb, tags::kLightingbtb, tags::kBombbtb}) {
+      EXPECT_EQ(Label(tag).text, "3") << scene << " " << tag;
+      EXPECT_FALSE(Button(tag).Child(0).activeSelf()) << "cover of " << tag;
+    }
+    EXPECT_FLOAT_EQ(MeatLine(), 15);
+  }
+  EXPECT_FALSE(prefs.HasKey(keys::kCountMeat));
+}
+
+// The drop needs no particular place: let go over the bar itself, the item is used.
+TEST_F(ItemBar, DropOverTheBarUsesTheItemAndSavesTheCountAtOnce) {
+  prefs.SetInt(keys::Object(keys::kMeatUsed), 4);
+  LoadPlayScene(scenes::kLevel);
+  PressWidget(tags::kMeatbtb);
+  Frames(1);
+  Drag({0, 0});
+  Frames(1);
+  EXPECT_EQ(CountTagged(tags::kMeat), 1);  // the icon follows the finger
+  EXPECT_FALSE(Shown(tags::kMeatbtb));
+  // The screen is the reference screen: canvas units are its pixels.
+  const Vec2 over_bar =
+      Button(tags::kLightingbtb).GetComponent<eng::RectTransform>()->ShownRect().center();
+  engine.input().FingerMove(0, over_bar);
+  Frames(1);
+  engine.input().FingerUp(0, over_bar);
+  Frames(1);
+  EXPECT_EQ(prefs.GetInt(keys::kCountMeat, -1), 2);
+  EXPECT_EQ(UIManager::countMeat, 2);
+  EXPECT_EQ(prefs.GetInt(keys::Object(keys::kMeatUsed), 0), 5);
+  EXPECT_EQ(Label(tags::kMeatbtb).text, "2");
+  GameObject* meat = engine.FindWithTag(tags::kMeat);
+  ASSERT_NE(meat, nullptr);
+  EXPECT_NE(meat->GetComponent<MeatLure>(), nullptr);
+  EXPECT_LT(MeatLine(), -3);  // the meat line lies where the meat was dropped, low on the field
+  EXPECT_EQ(audio.played.back(), "meat");
+}
+
+TEST_F(ItemBar, ButtonComesBackAfterTheItemsLifetimeWithItsNewCount) {
+  for (std::string_view tag : {tags::kMeatbtb, tags::kLightingbtb, tags::kBombbtb}) {
+    LoadPlayScene(scenes::kLevel);
+    DropItem(tag, {0.5f, 1});
+    const float lifetime = Item(tag).timeDelaySetFalse;
+    if (tag == tags::kMeatbtb) {
+      EXPECT_NEAR(MeatLine(), 1, 0.01);
+    }
+    Seconds(lifetime - 0.1f);
+    EXPECT_FALSE(Shown(tag)) << tag;
+    Seconds(0.2f);
+    EXPECT_TRUE(Shown(tag)) << tag;
+    EXPECT_EQ(Label(tag).text, "2") << tag;
+    EXPECT_EQ(CountTagged(tags::kMeat) + CountTagged(tags::kLighting) + CountTagged(tags::kBomb),
+              0);
+    EXPECT_FLOAT_EQ(MeatLine(), 15);
+  }
+}
+
+// A label that reads 0 refuses drags even while the button still takes them; a stock of 0
+// switches the button off under its cover until a grant refills it.
+TEST_F(ItemBar, EmptyButtonTakesNoDragsAndShowsItsCover) {
+  Label(tags::kBombbtb).text = "0";
+  DropItem(tags::kBombbtb, {0, 1});
+  EXPECT_EQ(CountTagged(tags::kBomb), 0);
+  EXPECT_EQ(UIManager::countBomb, 3);
+  EXPECT_TRUE(Shown(tags::kBombbtb));
+
+  prefs.SetInt(keys::kCountLighting, 0);
+  LoadPlayScene(scenes::kLevel);
+  Frames(1);
+  EXPECT_FALSE(Item(tags::kLightingbtb).enabled());
+  EXPECT_TRUE(Button(tags::kLightingbtb).Child(0).activeSelf());
+  DropItem(tags::kLightingbtb, {0, 1});
+  EXPECT_EQ(CountTagged(tags::kLighting), 0);
+  EachItem::instanceEI->TangtLigh();
+  Frames(1);
+  EXPECT_TRUE(Item(tags::kLightingbtb).enabled());
+  EXPECT_FALSE(Button(tags::kLightingbtb).Child(0).activeSelf());
+  EXPECT_EQ(Label(tags::kLightingbtb).text, "1");
+}
+
+TEST_F(ItemBar, TwoFingersDragTwoItemsAtOnceEachWithItsIcon) {
+  PressWidget(tags::kMeatbtb, 1);
+  PressWidget(tags::kBombbtb, 2);
+  Frames(1);
+  Drag({-1, 0}, 1);
+  Drag({1, 2}, 2);
+  Frames(1);
+  ASSERT_EQ(CountTagged(tags::kMeat), 1);
+  ASSERT_EQ(CountTagged(tags::kBomb), 1);
+  EXPECT_NEAR(engine.FindWithTag(tags::kMeat)->position().x, -1, 1e-3);
+  EXPECT_NEAR(engine.FindWithTag(tags::kBomb)->position().y, 2, 1e-3);
+  Lift({-1, 0}, 1);
+  Lift({1, 2}, 2);
+  Frames(1);
+  EXPECT_EQ(UIManager::countMeat, 2);
+  EXPECT_EQ(UIManager::countBomb, 2);
+  EXPECT_EQ(UIManager::countLighting, 3);
+}
+
+// Two fingers on one button can take no more than it holds: the last item is used once.
+TEST_F(ItemBar, TwoFingersOnOneButtonNeverUseMoreThanItHolds) {
+  prefs.SetInt(keys::kCountMeat, 1);
+  LoadPlayScene(scenes::kLevel);
+  PressWidget(tags::kMeatbtb, 1);
+  PressWidget(tags::kMeatbtb, 2);
+  Frames(1);
+  Drag({-1, 0}, 1);
+  Drag({1, 0}, 2);
+  Frames(1);
+  Lift({-1, 0}, 1);
+  Lift({1, 0}, 2);
+  Frames(1);
+  EXPECT_EQ(CountTagged(tags::kMeat), 1);
+  EXPECT_EQ(prefs.GetInt(keys::kCountMeat, -1), 0);
+}
+
+TEST_F(ItemBar, DroppingAnyItemEndsTheTouchCombo) {
+  for (std::string_view tag : {tags::kMeatbtb, tags::kLightingbtb, tags::kBombbtb}) {
+    LoadPlayScene(scenes::kLevel);
+    CheckHeart::comboInt = 6;
+    DropItem(tag, {0, 1});
+    EXPECT_EQ(CheckHeart::comboInt, 0) << tag;
+  }
+}
+
+TEST_F(ItemBar, SoundsOffKeepsTheDropSilent) {
+  prefs.SetInt(keys::kBtbSoundInt, keys::kOff);
+  LoadPlayScene(scenes::kLevel);
+  audio.played.clear();
+  DropItem(tags::kBombbtb, {0, 1});
+  EXPECT_EQ(CountTagged(tags::kBomb), 1);
+  EXPECT_TRUE(audio.played.empty());
+}
+
+TEST_F(ItemBar, GrantShowsTheNewCountAtOnce) {
+  EachItem::instanceEI->TangMeat();
+  EXPECT_EQ(Label(tags::kMeatbtb).text, "4");
+  EXPECT_EQ(prefs.GetInt(keys::kCountMeat, -1), 4);
+}
+
+// The lucky reward's label counts up from 0 and ends on the true count at any frame rate.
+TEST_F(ItemBar, LuckyGrantCountsUpAndEndsOnTheSavedCount) {
+  for (float fps : {30.0f, 10.0f}) {
+    prefs.SetInt(keys::kCountMeat, 2);
+    LoadPlayScene(scenes::kLevel);
+    EachItem::instanceEI->LuckyTangMeat(3);
+    EXPECT_EQ(prefs.GetInt(keys::kCountMeat, -1), 5) << fps;
+    EXPECT_EQ(Label(tags::kMeatbtb).text, "0") << fps;
+    for (int i = 0; i < static_cast<int>(fps); ++i) engine.RunFrame(1 / fps);
+    EXPECT_EQ(Label(tags::kMeatbtb).text, "5") << fps;
+  }
+}
+
+}  // namespace
