@@ -1,13 +1,20 @@
 #include "common/autoplayer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "core/play_state.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
+#include "items/each_item.h"
 #include "platform/camera.h"
+#include "platform/canvas_look.h"
 #include "platform/engine.h"
+#include "platform/widgets.h"
 #include "play/check_multi_touch.h"
+#include "ui/ui_manager.h"
 
 namespace app {
 namespace {
@@ -15,6 +22,15 @@ namespace {
 constexpr float kVisibleTop = 4.6f;  // a little below the top edge, where monsters are in view
 constexpr std::string_view kSmashable[] = {tags::kZombie, tags::kDog,         tags::kCapYellow,
                                            tags::kGhosts, tags::kMotherChild, tags::kChildZombie};
+constexpr float kVisibleBottom = -5;
+// What counts as a target for an item: so many monsters within reach of one drop.
+constexpr int kClusterSize = 3;
+constexpr float kBlastReach = 1.4f;  // a little inside the bomb's circle
+constexpr float kBandReach = 0.45f;  // half a monster's height and half the strike's band
+constexpr int kCrowdSize = 3;
+constexpr float kCrowdBelow = -1.5f;
+constexpr float kMeatUnderCrowd = 0.3f;
+constexpr float kLowestDrop = -4.6f;
 
 // The pickups a touch counts in this scene: the clock's seconds in time rush, brains outside the
 // level mode.
@@ -24,18 +40,21 @@ bool PickupCounts(const eng::Engine& engine, std::string_view tag) {
   return scene != scenes::kLevel;
 }
 
-eng::Vec2 ScreenOf(const eng::Engine& engine, const eng::GameObject& o) {
-  const eng::Vec3 s = engine.MainCamera()->WorldToScreenPoint(o.position());
+eng::Vec2 ScreenOf(const eng::Engine& engine, eng::Vec2 world) {
+  const eng::Vec3 s = engine.MainCamera()->WorldToScreenPoint({world.x, world.y, 0});
   return {s.x, s.y};
 }
 
-// Whether a tap on `target` could land on a child: the touch handler probes four points around
+eng::Vec2 ScreenOf(const eng::Engine& engine, const eng::GameObject& o) {
+  return ScreenOf(engine, o.position().xy());
+}
+
+// Whether a touch at `p` could land on a child: the touch handler probes four points around
 // the touch, and the first one that finds something decides.
-bool RisksAChild(eng::Engine& engine, const eng::GameObject& target) {
+bool RisksAChild(eng::Engine& engine, eng::Vec2 p) {
   const eng::GameObject* handler = engine.FindWithTag(tags::kMultiTouch);
   const auto* touch = handler ? handler->GetComponent<CheckMultiTouch>() : nullptr;
   const float d = touch ? touch->offset : 0;
-  const eng::Vec3 p = target.position();
   for (eng::Vec2 probe :
        {eng::Vec2{p.x + d, p.y}, {p.x - d, p.y}, {p.x, p.y + d}, {p.x, p.y - d}}) {
     const eng::Collider* hit = engine.OverlapPoint(probe);
@@ -49,12 +68,79 @@ bool RisksAChild(eng::Engine& engine, const eng::GameObject& target) {
 eng::GameObject* Lowest(eng::Engine& engine, std::string_view tag, eng::GameObject* best) {
   for (eng::GameObject* m : engine.FindAllWithTag(tag))
     if (!m->removing() && m->position().y < kVisibleTop &&
-        (!best || m->position().y < best->position().y) && !RisksAChild(engine, *m))
+        (!best || m->position().y < best->position().y) && !RisksAChild(engine, m->position().xy()))
       best = m;
   return best;
 }
 
+// Every monster in view that an item kills.
+std::vector<eng::Vec2> MonstersInView(const eng::Engine& engine) {
+  std::vector<eng::Vec2> out;
+  for (std::string_view tag : kSmashable)
+    for (const eng::GameObject* m : engine.FindAllWithTag(tag))
+      if (!m->removing() && m->position().y < kVisibleTop && m->position().y > kVisibleBottom)
+        out.push_back(m->position().xy());
+  return out;
+}
+
+// A button whose item can be dragged now: stocked, shown and taking drags.
+bool Ready(const eng::Engine& engine, std::string_view button, int count) {
+  const eng::GameObject* o = engine.FindWithTag(button);
+  const auto* item = o ? o->GetComponent<EachItem>() : nullptr;
+  return item && item->IsActiveAndEnabled() && o->localScale().x > 0 && count > 0;
+}
+
+// The middle of a button, in screen pixels.
+eng::Vec2 ButtonOnScreen(const eng::Engine& engine, std::string_view button) {
+  const eng::Vec2 at =
+      eng::ShownRect(*engine.FindWithTag(button)->GetComponent<eng::RectTransform>()).center();
+  const eng::Vec2 screen = engine.device().ScreenSize();
+  return {at.x * screen.x / 720, at.y * screen.y / 1280};
+}
+
+// How many monsters lie within reach of `at`.
+template <class Within>
+int Near(const std::vector<eng::Vec2>& monsters, eng::Vec2 at, Within within) {
+  int n = 0;
+  for (eng::Vec2 m : monsters) n += within(m - at) ? 1 : 0;
+  return n;
+}
+
 }  // namespace
+
+std::optional<Autoplayer::ItemUse> Autoplayer::BombUse(const eng::Engine& engine,
+                                                       const std::vector<eng::Vec2>& monsters) {
+  if (!Ready(engine, tags::kBombbtb, UIManager::countBomb)) return std::nullopt;
+  for (eng::Vec2 m : monsters)
+    if (Near(monsters, m, [](eng::Vec2 d) { return std::hypot(d.x, d.y) < kBlastReach; }) >=
+        kClusterSize)
+      return ItemUse{tags::kBombbtb, m};
+  return std::nullopt;
+}
+
+std::optional<Autoplayer::ItemUse> Autoplayer::LightingUse(const eng::Engine& engine,
+                                                           const std::vector<eng::Vec2>& monsters) {
+  if (!Ready(engine, tags::kLightingbtb, UIManager::countLighting)) return std::nullopt;
+  for (eng::Vec2 m : monsters)
+    if (Near(monsters, m, [](eng::Vec2 d) { return std::fabs(d.y) < kBandReach; }) >= kClusterSize)
+      return ItemUse{tags::kLightingbtb, {0, m.y}};
+  return std::nullopt;
+}
+
+// Just under the lowest of a crowd near the bottom: the whole crowd stands above the meat line.
+std::optional<Autoplayer::ItemUse> Autoplayer::MeatUse(const eng::Engine& engine,
+                                                       const std::vector<eng::Vec2>& monsters) {
+  if (!Ready(engine, tags::kMeatbtb, UIManager::countMeat)) return std::nullopt;
+  const eng::Vec2* lowest = nullptr;
+  int crowd = 0;
+  for (const eng::Vec2& m : monsters) {
+    if (m.y >= kCrowdBelow) continue;
+    ++crowd;
+    if (!lowest || m.y < lowest->y) lowest = &m;
+  }
+  if (crowd < kCrowdSize) return std::nullopt;
+  return ItemUse{tags::kMeatbtb, {lowest->x, std::max(lowest->y - kMeatUnderCrowd, kLowestDrop)}};
+}
 
 void Autoplayer::Play(eng::Engine& engine) {
   if (!engine.MainCamera()) return;
@@ -65,13 +151,16 @@ void Autoplayer::Play(eng::Engine& engine) {
   }
   Hold(engine);
   Tap(engine);
+  UseItem(engine);
 }
 
 void Autoplayer::LiftAll(eng::Input& input) {
   if (tapping_) input.FingerUp(kTapFinger, tapped_at_);
   if (held_.id().serial != 0) input.FingerUp(kHoldFinger, held_at_);
+  if (item_step_ != 0) input.FingerUp(kItemFinger, drop_at_);
   tapping_ = false;
   held_.reset();
+  item_step_ = 0;
 }
 
 void Autoplayer::Tap(eng::Engine& engine) {
@@ -105,6 +194,50 @@ void Autoplayer::Hold(eng::Engine& engine) {
     held_at_ = ScreenOf(engine, *huge);
     input.FingerDown(kHoldFinger, held_at_);
   }
+}
+
+// The drag takes three frames: down on the button, across to the drop point, up.
+void Autoplayer::UseItem(eng::Engine& engine) {
+  eng::Input& input = engine.input();
+  if (item_step_ == 1) {
+    input.FingerMove(kItemFinger, drop_at_);
+    item_step_ = 2;
+    return;
+  }
+  if (item_step_ == 2) {
+    input.FingerUp(kItemFinger, drop_at_);
+    item_step_ = 0;
+    return;
+  }
+  if (item_wait_ > 0) {
+    --item_wait_;
+    return;
+  }
+  item_wait_ = kFramesBetweenItemLooks;
+  const std::optional<ItemUse> use = ChooseItem(engine);
+  if (!use) return;
+  const eng::Vec2 press = ButtonOnScreen(engine, use->button);
+  const eng::Vec3 press_world = engine.MainCamera()->ScreenToWorldPoint({press.x, press.y, 0});
+  if (RisksAChild(engine, press_world.xy())) return;  // the press is a touch of the field too
+  input.FingerDown(kItemFinger, press);
+  drop_at_ = ScreenOf(engine, use->at);
+  item_step_ = 1;
+  item_wait_ = kFramesBetweenItems;
+}
+
+// Each kind takes its turn first, so that a long run shows all three.
+std::optional<Autoplayer::ItemUse> Autoplayer::ChooseItem(eng::Engine& engine) {
+  const std::vector<eng::Vec2> monsters = MonstersInView(engine);
+  for (int k = 0; k < kItemKinds; ++k) {
+    const int kind = (next_kind_ + k) % kItemKinds;
+    const std::optional<ItemUse> use = kind == 0   ? BombUse(engine, monsters)
+                                       : kind == 1 ? LightingUse(engine, monsters)
+                                                   : MeatUse(engine, monsters);
+    if (!use) continue;
+    next_kind_ = (kind + 1) % kItemKinds;
+    return use;
+  }
+  return std::nullopt;
 }
 
 }  // namespace app

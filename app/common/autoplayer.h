@@ -1,7 +1,12 @@
 // A simple player for demos and long runs: taps the lowest monster it may smash (or a pickup
-// that counts in the scene), never the child, and rests a finger on the huge boss until it is
-// gone.
+// that counts in the scene), never the child, rests a finger on the huge boss until it is gone,
+// and now and then drags an item from the item bar: a bomb on a cluster, lightning on a row, a
+// meat lure before a crowd near the bottom.
 #pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -27,10 +32,28 @@ class Autoplayer {
  private:
   static constexpr int kTapFinger = 0;
   static constexpr int kHoldFinger = 1;
+  static constexpr int kItemFinger = 2;
+  static constexpr int kFramesBetweenItems = 150;
+  static constexpr int kFramesBetweenItemLooks = 10;  // the field is looked over this often
+  static constexpr int kItemKinds = 3;                // bomb, lightning, meat
+
+  // Which button to drag from, and where to let go (world).
+  struct ItemUse {
+    std::string_view button;
+    eng::Vec2 at;
+  };
 
   void Tap(eng::Engine& engine);
   void Hold(eng::Engine& engine);
   void LiftAll(eng::Input& input);
+  void UseItem(eng::Engine& engine);
+  std::optional<ItemUse> ChooseItem(eng::Engine& engine);
+  static std::optional<ItemUse> BombUse(const eng::Engine& engine,
+                                        const std::vector<eng::Vec2>& monsters);
+  static std::optional<ItemUse> LightingUse(const eng::Engine& engine,
+                                            const std::vector<eng::Vec2>& monsters);
+  static std::optional<ItemUse> MeatUse(const eng::Engine& engine,
+                                        const std::vector<eng::Vec2>& monsters);
 
   int framesBetweenTaps_;
   int frames_ = 0;
@@ -38,6 +61,10 @@ class Autoplayer {
   eng::Vec2 tapped_at_;
   eng::ObjectRef held_;
   eng::Vec2 held_at_;
+  int item_wait_ = 0;
+  int item_step_ = 0;  // 0 free, 1 pressed on a button, 2 dragged to the drop point
+  eng::Vec2 drop_at_;
+  int next_kind_ = 0;
 };
 
 }  // namespace app

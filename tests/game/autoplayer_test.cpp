@@ -8,6 +8,7 @@
 #include "monsters/huge_boss.h"
 #include "play/check_heart.h"
 #include "support/play_fixture.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -74,6 +75,31 @@ TEST_F(AutoplayerTest, RestsAFingerOnTheHugeBossUnlessAChildIsOnIt) {
   engine.RemoveNow(child);
   Play(10);
   EXPECT_EQ(huge.GetComponent<HugeBOSS>()->speed, 0);
+}
+
+// Each item on what it is for: a bomb on a cluster, lightning on a row, a meat lure under a
+// crowd spread out near the bottom.
+TEST_F(AutoplayerTest, UsesEachItemOnWhatItIsFor) {
+  struct Case {
+    std::vector<eng::Vec3> monsters;
+    int* used;
+    std::string_view item;
+  } cases[] = {
+      {{{0, 2, 0}, {0.6f, 2.3f, 0}, {-0.5f, 1.8f, 0}}, &UIManager::countBomb, tags::kBomb},
+      {{{-2, 1, 0}, {0, 1.1f, 0}, {2, 0.9f, 0}}, &UIManager::countLighting, tags::kLighting},
+      {{{-2.2f, -2, 0}, {-0.7f, -2.6f, 0}, {0.8f, -3.2f, 0}, {2.3f, -3.8f, 0}},
+       &UIManager::countMeat,
+       tags::kMeat},
+  };
+  for (const Case& c : cases) {
+    LoadPlayScene(scenes::kLevel);
+    player = app::Autoplayer();
+    for (eng::Vec3 at : c.monsters) SpawnKind(tags::kZombie, at);
+    const int before = *c.used;
+    Play(5);
+    EXPECT_EQ(*c.used, before - 1) << c.item;
+    EXPECT_EQ(CountTagged(c.item), 1) << c.item;
+  }
 }
 
 }  // namespace
