@@ -89,7 +89,8 @@ void EachItem::OnFirstFrame() {
 // The count on the button's own label (its second child); 0 when it reads as no number.
 int EachItem::ButtonCount() const {
   const eng::GameObject& self = gameObject();
-  const eng::Text* label = self.childCount() > 1 ? self.Child(1).GetComponent<eng::Text>() : nullptr;
+  const eng::Text* label =
+      self.childCount() > 1 ? self.Child(1).GetComponent<eng::Text>() : nullptr;
   if (!label) return 0;
   int count = 0;
   const char* begin = label->text.data();

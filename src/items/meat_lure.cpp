@@ -47,7 +47,8 @@ void MeatLure::OnFrame() {
       return;
     }
     speedMove = 0.5f * SpeedOf(*monster);
-    monster->SetPosition(eng::MoveTowards(monster->position(), meat, speedMove * kPullPerSpeed * dt));
+    monster->SetPosition(
+        eng::MoveTowards(monster->position(), meat, speedMove * kPullPerSpeed * dt));
     StartRoutine(DelayLure(monster));
   }
 }

@@ -26,7 +26,8 @@ std::optional<Vec2> SvgSize(std::string_view svg) {
   const std::size_t open = svg.find("<svg");
   if (open == std::string_view::npos) return std::nullopt;
   const std::size_t close = svg.find('>', open);
-  const std::string_view tag = svg.substr(open, close == std::string_view::npos ? close : close - open);
+  const std::string_view tag =
+      svg.substr(open, close == std::string_view::npos ? close : close - open);
   const std::optional<float> w = Attribute(tag, "width");
   const std::optional<float> h = Attribute(tag, "height");
   if (!w || !h) return std::nullopt;

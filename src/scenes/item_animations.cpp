@@ -48,7 +48,7 @@ std::shared_ptr<eng::AnimationController> Lighting() {
   strike.loop = false;
   strike.sprite = "items/lighting_strike";
   strike.size = kStrikeSize;
-  strike.keys = {{0, 1, 1},    {0.06f, 1, 0.3f}, {0.12f, 1, 1},   {0.2f, 1, 0.45f},
+  strike.keys = {{0, 1, 1},    {0.06f, 1, 0.3f}, {0.12f, 1, 1},  {0.2f, 1, 0.45f},
                  {0.3f, 1, 1}, {0.7f, 1, 0.85f}, {1.0f, 1, 0.0f}};
   return OneState("lighting", strike);
 }
@@ -61,7 +61,8 @@ std::shared_ptr<eng::AnimationController> Bomb() {
   blast.loop = false;
   blast.sprite = "items/bomb_blast";
   blast.size = {kBlastDiameter, kBlastDiameter};
-  blast.keys = {{0, 0.25f, 1}, {0.12f, 1.08f, 1}, {0.25f, 1, 0.95f}, {0.7f, 1, 0.7f}, {1.0f, 1.05f, 0}};
+  blast.keys = {
+      {0, 0.25f, 1}, {0.12f, 1.08f, 1}, {0.25f, 1, 0.95f}, {0.7f, 1, 0.7f}, {1.0f, 1.05f, 0}};
   return OneState("bomb", blast);
 }
 

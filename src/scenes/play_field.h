@@ -1,6 +1,7 @@
 // The objects every play scene shares: camera, background panel (its layer is the play state),
 // side walls, screen-edge markers, the canvas (shown over the camera) with the ten combo badges,
-// the touch handler and the item bar. Every play scene starts with the diagonal flags of all spawners lowered.
+// the touch handler and the item bar. Every play scene starts with the diagonal flags of all
+// spawners lowered.
 #pragma once
 
 #include "scenes/monster_tuning.h"

@@ -85,8 +85,10 @@ TEST_F(ItemKill, BothItemsKillEveryKindWithItsCorpseAndPoints) {
       EXPECT_FALSE(monster);
       EXPECT_EQ(Score::score, Touch().*c.points);
       const char* corpse = item == tags::kLightingbtb ? c.lighting_corpse : c.bomb_corpse;
-      EXPECT_EQ(CorpseNames(), corpse ? std::vector<std::string>{corpse} : std::vector<std::string>{});
-      EXPECT_EQ(CountTagged(tags::kChild) + CountTagged(tags::kTime) + CountTagged(tags::kBrain), 0);
+      EXPECT_EQ(CorpseNames(),
+                corpse ? std::vector<std::string>{corpse} : std::vector<std::string>{});
+      EXPECT_EQ(CountTagged(tags::kChild) + CountTagged(tags::kTime) + CountTagged(tags::kBrain),
+                0);
       EXPECT_EQ(prefs.GetInt(keys::Object(keys::kHugeKilled), 0), 0);
     }
   }
@@ -114,9 +116,12 @@ TEST_F(ItemKill, BothItemsSpareTheChildAndWhatIsNoMonster) {
 TEST_F(ItemKill, BombSparesMonstersAtOrBeyondTheEdgeMarkers) {
   const float top = Touch().checkUp->position().y;
   const float bottom = Touch().checkDown->position().y;
-  for (auto [drop, y, dies] : {std::tuple{4.5f, top, false}, {4.5f, top + 0.3f, false},
-                              {4.5f, top - 0.05f, true}, {-4.5f, bottom, false},
-                              {-4.5f, bottom - 0.3f, false}, {-4.5f, bottom + 0.05f, true}}) {
+  for (auto [drop, y, dies] : {std::tuple{4.5f, top, false},
+                               {4.5f, top + 0.3f, false},
+                               {4.5f, top - 0.05f, true},
+                               {-4.5f, bottom, false},
+                               {-4.5f, bottom - 0.3f, false},
+                               {-4.5f, bottom + 0.05f, true}}) {
     prefs.SetInt(keys::kCountBomb, 3);
     LoadPlayScene(scenes::kLevel);
     SpawnKind(tags::kZombie, {0, y, 0}, {0.3f, 0.3f});

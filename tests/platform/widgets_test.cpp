@@ -256,10 +256,10 @@ TEST_F(WidgetsTest, CanvasOverACameraLiesWhereTheCameraLooks) {
 
   const eng::Vec3 screen = camera.WorldToScreenPoint({2, 0.5f, 0});
   eng::Vec3 through_camera, through_canvas;
-  ASSERT_TRUE(eng::ScreenPointToWorldPointInRectangle(rect, {screen.x, screen.y}, &camera,
-                                                      through_camera));
-  ASSERT_TRUE(eng::ScreenPointToWorldPointInRectangle(rect, {screen.x, screen.y}, nullptr,
-                                                      through_canvas));
+  ASSERT_TRUE(
+      eng::ScreenPointToWorldPointInRectangle(rect, {screen.x, screen.y}, &camera, through_camera));
+  ASSERT_TRUE(
+      eng::ScreenPointToWorldPointInRectangle(rect, {screen.x, screen.y}, nullptr, through_canvas));
   tt_test::ExpectNear(through_camera, {2, 0.5f, 0}, 1e-4);
   tt_test::ExpectNear(through_canvas, {2, 0.5f, 0}, 1e-4);
   icon.SetPosition(through_camera);

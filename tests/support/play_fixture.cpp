@@ -130,7 +130,8 @@ void PlayFixture::Tap(eng::Vec2 world) {
 }
 
 void PlayFixture::PressWidget(std::string_view tag, int finger) {
-  const eng::Vec2 at = engine.FindWithTag(tag)->GetComponent<eng::RectTransform>()->ShownRect().center();
+  const eng::Vec2 at =
+      engine.FindWithTag(tag)->GetComponent<eng::RectTransform>()->ShownRect().center();
   const eng::Vec2 screen = engine.device().ScreenSize();
   engine.input().FingerDown(finger, {at.x * screen.x / 720, at.y * screen.y / 1280});
 }
