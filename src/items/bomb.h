@@ -9,7 +9,7 @@
 
 class CheckMultiTouch;
 
-class Bomb : public eng::Component {
+class Bomb final : public eng::Component {
  public:
   eng::Ref<CheckMultiTouch> checkMultiTouch;
   eng::ObjectRef multi;

@@ -17,7 +17,7 @@
 #include "platform/routine.h"
 #include "platform/widgets.h"
 
-class EachItem : public eng::Component, public eng::DragHandler {
+class EachItem final : public eng::Component, public eng::DragHandler {
  public:
   static constexpr float kNoMeatLine = 15;
   static constexpr int kMeat = 1;

@@ -5,7 +5,7 @@
 #include "platform/component.h"
 #include "platform/ref.h"
 
-class ItemManager : public eng::Component {
+class ItemManager final : public eng::Component {
  public:
   eng::ObjectRef meat;
   eng::ObjectRef lighting;

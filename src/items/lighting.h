@@ -8,7 +8,7 @@
 
 class CheckMultiTouch;
 
-class Lighting : public eng::Component {
+class Lighting final : public eng::Component {
  public:
   eng::Ref<CheckMultiTouch> checkMultiTouch;
   eng::ObjectRef multi;

@@ -10,7 +10,7 @@
 #include "platform/ref.h"
 #include "platform/routine.h"
 
-class MeatLure : public eng::Component {
+class MeatLure final : public eng::Component {
  public:
   std::vector<eng::ObjectRef> zombieAndDog;  // in the order they touched it; may repeat
   eng::Ref<EachItem> eachItem;               // the meat button, owner of the meat line

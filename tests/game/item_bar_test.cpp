@@ -9,6 +9,7 @@
 #include "items/meat_lure.h"
 #include "platform/widgets.h"
 #include "play/check_heart.h"
+#include "platform/canvas_look.h"
 #include "support/play_fixture.h"
 #include "ui/ui_manager.h"
 
@@ -50,7 +51,7 @@ TEST_F(ItemBar, DropOverTheBarUsesTheItemAndSavesTheCountAtOnce) {
   EXPECT_FALSE(Shown(tags::kMeatbtb));
   // The screen is the reference screen: canvas units are its pixels.
   const Vec2 over_bar =
-      Button(tags::kLightingbtb).GetComponent<eng::RectTransform>()->ShownRect().center();
+      eng::ShownRect(*Button(tags::kLightingbtb).GetComponent<eng::RectTransform>()).center();
   engine.input().FingerMove(0, over_bar);
   Frames(1);
   engine.input().FingerUp(0, over_bar);

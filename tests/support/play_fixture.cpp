@@ -13,6 +13,7 @@
 #include "monsters/mother_child_boss.h"
 #include "monsters/zombie_movement.h"
 #include "platform/camera.h"
+#include "platform/canvas_look.h"
 #include "platform/skeleton.h"
 #include "platform/widgets.h"
 #include "scenes/game_scenes.h"
@@ -131,7 +132,7 @@ void PlayFixture::Tap(eng::Vec2 world) {
 
 void PlayFixture::PressWidget(std::string_view tag, int finger) {
   const eng::Vec2 at =
-      engine.FindWithTag(tag)->GetComponent<eng::RectTransform>()->ShownRect().center();
+      eng::ShownRect(*engine.FindWithTag(tag)->GetComponent<eng::RectTransform>()).center();
   const eng::Vec2 screen = engine.device().ScreenSize();
   engine.input().FingerDown(finger, {at.x * screen.x / 720, at.y * screen.y / 1280});
 }
