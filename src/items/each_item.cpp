@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/effect_sound.h"
+#include "core/saved_counter.h"
 #include "core/saved_keys.h"
 #include "core/tags.h"
 #include "items/bomb.h"
@@ -157,7 +158,7 @@ void EachItem::OnEndDrag(const eng::PointerEventData& eventData) {
 void EachItem::TurnIntoItem(eng::GameObject& icon) {
   eng::Prefs& prefs = engine().prefs();
   if (chooseItem == kMeat) {
-    prefs.SetInt(keys::Object(keys::kMeatUsed), ++meatAchi);
+    meatAchi = CountUp(prefs, keys::Object(keys::kMeatUsed));
     PlayDropSound(0);
     if (eng::GameObject* marker = meatEndedDrag.get()) marker->SetPosition(icon.position());
     const auto* rect = icon.GetComponent<eng::RectTransform>();
@@ -165,7 +166,7 @@ void EachItem::TurnIntoItem(eng::GameObject& icon) {
     icon.AddComponent<eng::Animator>().controller = engine().LoadController(kMeatLureAnim);
     icon.AddComponent<MeatLure>();
   } else if (chooseItem == kLighting) {
-    prefs.SetInt(keys::Object(keys::kLightingUsed), ++lightingAchi);
+    lightingAchi = CountUp(prefs, keys::Object(keys::kLightingUsed));
     PlayDropSound(1);
     const eng::Vec3 at = icon.localPosition();
     icon.SetLocalPosition({0, at.y, at.z});
@@ -174,7 +175,7 @@ void EachItem::TurnIntoItem(eng::GameObject& icon) {
     icon.AddComponent<Lighting>();
     icon.SetLocalScale(kShown);
   } else if (chooseItem == kBomb) {
-    prefs.SetInt(keys::Object(keys::kBombUsed), ++bombAchi);
+    bombAchi = CountUp(prefs, keys::Object(keys::kBombUsed));
     PlayDropSound(2);
     if (eng::GameObject* particles = particleSystemBomb.get()) {
       particles->SetParent(&icon, false);
