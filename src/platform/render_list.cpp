@@ -71,9 +71,8 @@ DrawItem& Picture(DrawItem& item, SpriteName sprite, Vec2 center, Vec2 size, Col
 
 void RenderList::Add(Component& source) {
   if (source.Is<Canvas>()) {
-    auto later = std::find_if(canvases_.begin(), canvases_.end(), [&](const Canvas* c) {
-      return c->serial_ > source.serial_;
-    });
+    auto later = std::find_if(canvases_.begin(), canvases_.end(),
+                              [&](const Canvas* c) { return c->serial_ > source.serial_; });
     canvases_.insert(later, static_cast<const Canvas*>(&source));
   }
   source.draw_slot_ = sources_.size();
@@ -220,9 +219,10 @@ void RenderList::AddCanvasTree(const GameObject& o, const GameObject& root, cons
     const Rect box = look.Of(here);
     const Vec2 drawn = DrawnSize(animator, {});
     const Rect picture =
-        drawn.x > 0 ? Rect{box.center() - Vec2{drawn.x * look.scale.x, drawn.y * look.scale.y} * 0.5f,
-                           {drawn.x * look.scale.x, drawn.y * look.scale.y}}
-                    : box;
+        drawn.x > 0
+            ? Rect{box.center() - Vec2{drawn.x * look.scale.x, drawn.y * look.scale.y} * 0.5f,
+                   {drawn.x * look.scale.x, drawn.y * look.scale.y}}
+            : box;
     if (image && image->enabled()) {
       // A button that cannot be pressed may show a picture of its own.
       const bool locked = button && !button->interactable && !button->disabledSprite.empty();
@@ -275,8 +275,8 @@ void RenderList::AddCanvas(const Canvas& canvas) {
   if (parent && parent->GetComponentInParent<Canvas>()) return;  // drawn with its root
   int order = 0;
   const int layer = canvas.sortingOrder < 0 ? canvas.sortingOrder - 1 : canvas.sortingOrder + 1;
-  AddCanvasTree(canvas.gameObject(), canvas.gameObject(), {{0, 0}, canvas.referenceSize}, {},
-                layer, order);
+  AddCanvasTree(canvas.gameObject(), canvas.gameObject(), {{0, 0}, canvas.referenceSize}, {}, layer,
+                order);
 }
 
 // Items come in sequence order. A canvas's items come together and already in order, so the

@@ -64,7 +64,6 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen,
   return true;
 }
 
-
 }  // namespace eng
 
 namespace eng {

@@ -7,9 +7,9 @@
 #include "core/tags.h"
 #include "items/each_item.h"
 #include "items/meat_lure.h"
+#include "platform/canvas_look.h"
 #include "platform/widgets.h"
 #include "play/check_heart.h"
-#include "platform/canvas_look.h"
 #include "support/play_fixture.h"
 #include "ui/ui_manager.h"
 
