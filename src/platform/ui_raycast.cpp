@@ -1,5 +1,6 @@
 #include "platform/ui_raycast.h"
 
+#include "platform/animator.h"
 #include "platform/canvas_look.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
@@ -7,25 +8,34 @@
 namespace eng {
 namespace {
 
-bool IsTarget(const GameObject& o) {
-  const auto* image = o.GetComponent<Image>();
-  const auto* text = o.GetComponent<Text>();
-  return (image && image->enabled()) || (text && text->enabled());
-}
-
 // Depth first in drawing order, so the last hit is the one drawn on top; each rectangle is
 // worked out inside its parent's, handed down the walk with the looks and masks above it.
 void Topmost(GameObject& o, const Rect& outer, const CanvasLook& above, Vec2 point,
              GameObject*& hit) {
   if (!o.activeSelf()) return;
-  if (const auto* group = o.GetComponent<CanvasGroup>(); group && !group->blocksRaycasts) return;
+  const RectTransform* rect = nullptr;
+  const Animator* animator = nullptr;
+  bool target = false, masks = false, root = false;
+  for (const auto& c : o.components()) {
+    if (c->Is<CanvasGroup>() && !static_cast<const CanvasGroup*>(c.get())->blocksRaycasts) return;
+    if (c->Is<RectTransform>())
+      rect = static_cast<const RectTransform*>(c.get());
+    else if (c->Is<Animator>())
+      animator = static_cast<const Animator*>(c.get());
+    else if (c->Is<Image>() || c->Is<Text>())
+      target = target || c->enabled();
+    else if (c->Is<RectMask>())
+      masks = c->enabled();
+    else if (c->Is<Canvas>())
+      root = true;
+  }
   Rect here = outer;
   CanvasLook look = above;
-  if (const auto* rect = o.GetComponent<RectTransform>()) {
+  if (rect) {
     here = rect->RectWithin(outer);
-    look = above.Inner(o, here);
+    look = above.Inner(animator, root ? Vec3{1, 1, 1} : o.localScale(), masks, here);
     if (look.scale.x == 0 || look.scale.y == 0) return;  // shrunk to nothing, with all it holds
-    if (IsTarget(o) && look.Shows(point) && look.Of(here).Contains(point)) hit = &o;
+    if (target && look.Shows(point) && look.Of(here).Contains(point)) hit = &o;
   }
   for (std::size_t i = 0; i < o.childCount(); ++i) Topmost(o.Child(i), here, look, point, hit);
 }
