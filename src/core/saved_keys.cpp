@@ -1,5 +1,7 @@
 #include "core/saved_keys.h"
 
+#include <vector>
+
 namespace keys {
 namespace {
 
@@ -23,6 +25,16 @@ std::string Timerush(int i) {
 }
 std::string Object(int k) {
   return Composed("Object", k);
+}
+
+const std::string& ObjectKey(int k) {
+  static const std::vector<std::string> made = [] {
+    std::vector<std::string> all;
+    for (int i = 0; i < kAchievementCounters; ++i) all.push_back(Object(i));
+    return all;
+  }();
+  static const std::string none;
+  return k >= 0 && k < kAchievementCounters ? made[static_cast<std::size_t>(k)] : none;
 }
 
 }  // namespace keys

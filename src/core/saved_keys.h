@@ -33,6 +33,8 @@ std::string Survival(int i);
 std::string Timerush(int i);
 // Achievement counter k, 0 to 9.
 std::string Object(int k);
+// The same key, made once: for readers that look at every counter each frame.
+const std::string& ObjectKey(int k);
 
 // The achievement counters by what they count.
 inline constexpr int kZombiesKilled = 0;

@@ -4,8 +4,8 @@
 
 std::vector<eng::ObjectRef>& AchievementLists::Objects(int k) {
   const std::array<std::vector<eng::ObjectRef>*, keys::kAchievementCounters> all = {
-      &zombie, &dog, &fat, &scoreSurvivalMode, &scoretimeMode,
-      &meat,   &lighting, &bomb, &ownBrain, &useBrain};
+      &zombie, &dog,      &fat,  &scoreSurvivalMode, &scoretimeMode,
+      &meat,   &lighting, &bomb, &ownBrain,          &useBrain};
   return *all[static_cast<std::size_t>(k)];
 }
 
@@ -19,5 +19,5 @@ std::vector<int>& AchievementLists::Thresholds(int k) {
 void AchievementLists::ReadCounters(const eng::Prefs& prefs, std::vector<int>& into) {
   into.resize(keys::kAchievementCounters);
   for (int k = 0; k < keys::kAchievementCounters; ++k)
-    into[static_cast<std::size_t>(k)] = prefs.GetInt(keys::Object(k), 0);
+    into[static_cast<std::size_t>(k)] = prefs.GetInt(keys::ObjectKey(k), 0);
 }

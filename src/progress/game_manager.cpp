@@ -23,7 +23,7 @@ void GameManager::OnFrame() {
     const auto i = static_cast<std::size_t>(k);
     if (tempObjectInt[i] >= ObjectInt[i]) continue;
     CheckActiveObject3(ObjectInt[i], Objects(k), Thresholds(k));
-    tempObjectInt[i] = prefs.GetInt(keys::Object(k), 0);
+    tempObjectInt[i] = prefs.GetInt(keys::ObjectKey(k), 0);
   }
 }
 
