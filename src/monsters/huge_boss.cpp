@@ -30,7 +30,7 @@ void HugeBOSS::OnFrame() {
 
 void HugeBOSS::WaitAnitionFinish() {
   eng::GameObject& self = gameObject();
-  Score::score += hugeScore;
+  Score::score = SaturatingAdd(Score::score, hugeScore);
   DropPickup();
   fatInt = CountUp(engine().prefs(), keys::Object(keys::kHugeKilled));
   const eng::Vec3 splash_at = self.childCount() > 0 ? self.Child(0).position() : self.position();

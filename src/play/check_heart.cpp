@@ -6,6 +6,7 @@
 
 #include "core/field_kinds.h"
 #include "core/play_state.h"
+#include "core/saved_counter.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
@@ -164,7 +165,7 @@ void CheckHeart::LoseRound() {
   Vibrate();
   if (!InScene(scenes::kLevel)) {
     if (eng::GameObject* next = levelNext.get()) next->SetActive(false);
-    Score::coinScore += Score::score;
+    Score::coinScore = SaturatingAdd(Score::coinScore, Score::score);
     engine().prefs().SetInt(keys::kCoinScore, Score::coinScore);
   }
   PlayRoundOverSound();
@@ -239,7 +240,7 @@ void CheckHeart::AwardStars() {
   }
   prefs.SetInt(key, startEnd);
   if (startEnd < 2) return;
-  IAPZombie::countBrainHit += startEnd - 1;
+  IAPZombie::countBrainHit = SaturatingAdd(IAPZombie::countBrainHit, startEnd - 1);
   prefs.SetInt(keys::kCountBrainHit, IAPZombie::countBrainHit);
 }
 
@@ -248,6 +249,6 @@ void CheckHeart::ShowAds() {
 }
 
 void CheckHeart::CheckBonusVideo() {
-  IAPZombie::countBrainHit += 2 * startEnd - 2;
+  IAPZombie::countBrainHit = SaturatingAdd(IAPZombie::countBrainHit, 2 * startEnd - 2);
   engine().prefs().SetInt(keys::kCountBrainHit, IAPZombie::countBrainHit);
 }

@@ -113,13 +113,13 @@ bool CheckMultiTouch::Smash(eng::GameObject& hit) {
   const std::string& tag = hit.tag();
   int& combo = CheckHeart::comboInt;
   if (tag == tags::kTime) {
-    CheckHeart::timerDefault += kTimePickupSeconds;
+    CheckHeart::timerDefault = SaturatingAdd(CheckHeart::timerDefault, kTimePickupSeconds);
     PlayClip(kPickupClip);
   } else if (tag == tags::kBrain) {
     if (engine().activeSceneName() == scenes::kLevel) return false;
     PlayClip(kPickupClip);
-    IAPZombie::countBrainHit += 1;
-    bonus += 1;
+    IAPZombie::countBrainHit = SaturatingAdd(IAPZombie::countBrainHit, 1);
+    bonus = SaturatingAdd(bonus, 1);
     if (eng::Text* text = bonusTxt.get()) text->text = std::to_string(bonus);
     engine().prefs().SetInt(keys::kCountBrainHit, IAPZombie::countBrainHit);
   } else if (tag == tags::kCapYellow) {
@@ -137,13 +137,13 @@ bool CheckMultiTouch::Smash(eng::GameObject& hit) {
       const eng::Vec3 at = marker ? marker->position() : hit.position();
       if (mother->child) engine().Instantiate(mother->child, at, gameObject().rotation());
     }
-    combo += 1;
+    combo = SaturatingAdd(combo, 1);
     PlayKillSound();
     ComboKill(motherScore, hit);
   } else if (tag == tags::kChildZombie) {
     PlayKillSound();
     LeaveCorpse<ChildZombieBoss>(hit);
-    Score::score += childZombieScore;
+    Score::score = SaturatingAdd(Score::score, childZombieScore);
   } else if (tag == tags::kChild) {
     vibrateInt = engine().prefs().GetInt(keys::kVibrateInt, keys::kOn);  // as set right now
     if (vibrateInt == keys::kOn) engine().device().Vibrate();
@@ -154,9 +154,9 @@ bool CheckMultiTouch::Smash(eng::GameObject& hit) {
     zombieInt = CountUp(engine().prefs(), keys::Object(keys::kZombiesKilled));
     PlayKillSound();
     LeaveCorpse<ZombieMovement>(hit);
-    combo += 1;
+    combo = SaturatingAdd(combo, 1);
     if (combo >= 2) ShowComboBadge(hit);
-    Score::score += zombieScore + combo;
+    Score::score = SaturatingAdd(SaturatingAdd(Score::score, zombieScore), combo);
   } else if (tag == tags::kDog) {
     PlayKillSound();
     dogInt = CountUp(engine().prefs(), keys::Object(keys::kDogsKilled));
@@ -170,9 +170,9 @@ bool CheckMultiTouch::Smash(eng::GameObject& hit) {
 
 void CheckMultiTouch::ComboKill(int base, const eng::GameObject& hit) {
   int& combo = CheckHeart::comboInt;
-  combo += 1;
+  combo = SaturatingAdd(combo, 1);
   if (combo < 2) return;
-  Score::score += base + combo;
+  Score::score = SaturatingAdd(SaturatingAdd(Score::score, base), combo);
   ShowComboBadge(hit);
 }
 
