@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view kHeader = "tombthumper-prefs 1";
 constexpr std::string_view kDamagedSuffix = ".damaged";
+// Past this many numbered copies the last one is reused, so a folder that cannot be searched
+// does not stop the game.
+constexpr int kMostDamagedCopies = 1000;
 
 using Values = std::map<std::string, int, std::less<>>;
 
@@ -43,7 +46,8 @@ bool ParseEntry(std::string_view line, Values& values) {
 }
 
 // Reads the entries and counts the lines it cannot use. A last line without its '\n' was cut
-// off while being written, so its value may be short: it is skipped.
+// off while being written, so its value may be short: it is skipped. Lines may end in "\r\n",
+// as after an edit on another system.
 ParsedFile Parse(std::string_view text) {
   ParsedFile file;
   file.bad_header = true;
@@ -52,6 +56,7 @@ ParsedFile Parse(std::string_view text) {
     bool complete = newline != std::string_view::npos;
     std::string_view line = text.substr(0, newline);
     text.remove_prefix(complete ? newline + 1 : text.size());
+    if (complete && line.ends_with('\r')) line.remove_suffix(1);
     if (++file.lines == 1 && complete && line == kHeader) {
       file.bad_header = false;
       continue;
@@ -82,12 +87,12 @@ std::string Printable(std::string_view key) {
   return out;
 }
 
-void WarnDamaged(const std::string& path, const ParsedFile& file) {
+void WarnDamaged(const std::string& path, const ParsedFile& file, const std::string& copy) {
   std::string line = "Prefs file '" + path + "' is damaged: skipped " +
                      std::to_string(file.skipped) + " of " + std::to_string(file.lines) + " lines";
   if (file.bad_header) line += " (bad or missing header)";
   line += "; loaded " + std::to_string(file.values.size()) +
-          " entries; the original will be kept as '" + path + std::string(kDamagedSuffix) + "'";
+          " entries; the original will be kept as '" + copy + "'";
   Log::Warning(line);
 }
 
@@ -109,10 +114,21 @@ void FilePrefs::Load() {
     return;
   }
   ParsedFile file = Parse(*text);
+  if (file.damaged()) {
+    damaged_copy_ = FreeDamagedName();
+    WarnDamaged(path_, file, damaged_copy_);
+    damaged_original_ = std::move(text);
+  }
   values_ = std::move(file.values);
-  if (!file.damaged()) return;
-  WarnDamaged(path_, file);
-  damaged_original_ = std::move(text);
+}
+
+// "<path>.damaged", or the first of "<path>.damaged.2", ".3", ... that no earlier copy took.
+std::string FilePrefs::FreeDamagedName() {
+  const std::string first = path_ + std::string(kDamagedSuffix);
+  std::string name = first;
+  for (int n = 2; n <= kMostDamagedCopies && files_.Exists(name); ++n)
+    name = first + "." + std::to_string(n);
+  return name;
 }
 
 void FilePrefs::SetInt(std::string_view key, int value) {
@@ -131,7 +147,7 @@ void FilePrefs::WriteIfDirty() {
   if (!dirty_ || !writable_) return;
   if (damaged_original_) {
     // Never replace a damaged file before its original is safe beside it.
-    if (!Replace(path_ + std::string(kDamagedSuffix), *damaged_original_)) return;
+    if (!Replace(damaged_copy_, *damaged_original_)) return;
     damaged_original_.reset();
   }
   if (!Replace(path_, Serialize(values_))) return;

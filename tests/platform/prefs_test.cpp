@@ -151,6 +151,7 @@ TEST(FilePrefsTest, DamagedFileLoadsWhatItCanAndKeepsTheOriginal) {
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.Contains(kPath));
     EXPECT_TRUE(log.Contains("skipped " + std::to_string(c.skipped) + " of"));
+    EXPECT_TRUE(log.Contains("loaded " + std::to_string(c.readable.size()) + " entries"));
     EXPECT_EQ(files.writes, 0) << "loading alone must not touch the file";
 
     prefs.SetInt("Level99", 1);
@@ -165,6 +166,47 @@ TEST(FilePrefsTest, DamagedFileLoadsWhatItCanAndKeepsTheOriginal) {
     EXPECT_EQ(Loaded(files).values(), expected);
     EXPECT_EQ(log.lines().size(), 1u) << "the rewritten file loads cleanly";
   }
+}
+
+TEST(FilePrefsTest, WindowsLineEndsReadLikeUnixOnes) {
+  MemoryFiles files;
+  files.files[kPath] = "tombthumper-prefs 1\r\nLevel12\t3\r\ncountBrainHit\t-4\r\n";
+  LogCapture log;
+  EXPECT_EQ(Loaded(files).values(), (Values{{"Level12", 3}, {"countBrainHit", -4}}));
+  EXPECT_TRUE(log.lines().empty());
+}
+
+// Each damage keeps its own copy: a second damaged file never replaces the first one's copy.
+TEST(FilePrefsTest, EveryDamagedOriginalIsKeptUnderItsOwnNumber) {
+  MemoryFiles files;
+  const std::string damages[] = {"junk one\nLevel12\t3\n", "junk two\n", "junk three\n"};
+  for (const std::string& damaged : damages) {
+    files.files[kPath] = damaged;
+    LogCapture log;
+    FilePrefs prefs = Loaded(files);
+    prefs.SetInt("Level13", 1);
+    prefs.Save();
+  }
+  EXPECT_EQ(files.Content(kDamagedPath), damages[0]);
+  EXPECT_EQ(files.Content(std::string(kDamagedPath) + ".2"), damages[1]);
+  EXPECT_EQ(files.Content(std::string(kDamagedPath) + ".3"), damages[2]);
+
+  files.files[kPath] = "junk four\n";
+  LogCapture log;
+  Loaded(files);
+  EXPECT_TRUE(log.Contains("kept as '" + std::string(kDamagedPath) + ".4'"));
+}
+
+TEST(FilePrefsTest, ReadOnlyStoreKeepsChangesInMemory) {
+  MemoryFiles files;
+  files.files[kPath] = "tombthumper-prefs 1\nLevel12\t3\n";
+  FilePrefs prefs = Loaded(files);
+  prefs.SetReadOnly();
+  prefs.SetInt("Level12", 1);
+  prefs.EndFrame();
+  prefs.Save();
+  EXPECT_EQ(prefs.GetInt("Level12", 0), 1);
+  EXPECT_EQ(files.writes, 0);
 }
 
 TEST(FilePrefsTest, DamagedFileIsNotReplacedUntilItsCopyIsWritten) {
