@@ -1,14 +1,24 @@
 #include "common/disk_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 namespace app {
 namespace {
+
+constexpr mode_t kFileMode = 0600;
+constexpr mode_t kFolderMode = 0700;
+constexpr int kMostLinks = 40;  // as the system follows them
+// Temporary files are "<file>.tmp-" and six random characters.
+constexpr std::string_view kTempInfix = ".tmp-";
+constexpr std::size_t kTempRandom = 6;
 
 bool IsFolder(const std::string& path) {
   struct stat info;
@@ -17,23 +27,53 @@ bool IsFolder(const std::string& path) {
 
 // True when `path` is a folder afterwards, made now or already there.
 bool MakeFolder(const std::string& path) {
-  return mkdir(path.c_str(), 0755) == 0 || IsFolder(path);
+  return mkdir(path.c_str(), kFolderMode) == 0 || IsFolder(path);
 }
 
-// Writes all of `data` to `path` and forces it to the disk before closing.
-bool WriteDurably(const std::string& path, std::string_view data) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = fsync(fileno(file)) == 0 && ok;
-  return std::fclose(file) == 0 && ok;
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The mode a new version of `path` gets: the one it has now, or the user's alone.
+mode_t ModeFor(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+  return kFileMode;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t written = write(fd, data.data(), data.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Creates a temporary file for `target` and writes `data` to it, forced to the disk; its name,
+// or nothing when any step failed (and then no temporary file is left).
+std::optional<std::string> WriteTemporary(const std::string& target, std::string_view data) {
+  std::string temp = target + std::string(kTempInfix) + std::string(kTempRandom, 'X');
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);  // O_EXCL, mode 0600
+  if (fd < 0) return std::nullopt;
+  const mode_t mode = ModeFor(target);
+  bool ok = WriteAll(fd, data);
+  ok = (mode == kFileMode || fchmod(fd, mode) == 0) && ok;
+  ok = fsync(fd) == 0 && ok;
+  ok = close(fd) == 0 && ok;
+  if (!ok) {
+    unlink(temp.c_str());
+    return std::nullopt;
+  }
+  return temp;
 }
 
 // Makes a rename inside `folder` survive a power cut; best effort, as some file systems
 // cannot sync a folder.
 void SyncFolder(const std::string& folder) {
-  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
@@ -55,13 +95,15 @@ std::optional<std::string> DiskFiles::Read(std::string_view path) {
 }
 
 bool DiskFiles::ReplaceAtomically(std::string_view path, std::string_view data) {
-  std::string target(path);
-  std::string temp = target + ".tmp";
-  if (!WriteDurably(temp, data) || std::rename(temp.c_str(), target.c_str()) != 0) {
-    std::remove(temp.c_str());
+  const std::optional<std::string> target = FollowLinks(std::string(path));
+  if (!target) return false;
+  const std::optional<std::string> temp = WriteTemporary(*target, data);
+  if (!temp) return false;
+  if (std::rename(temp->c_str(), target->c_str()) != 0) {
+    unlink(temp->c_str());
     return false;
   }
-  SyncFolder(FolderOf(path));
+  SyncFolder(FolderOf(*target));
   return true;
 }
 
@@ -70,6 +112,33 @@ bool DiskFiles::Exists(std::string_view path) {
   if (stat(std::string(path).c_str(), &info) == 0) return true;
   // Only a clear "not there" counts as absent; any other failure may hide a file.
   return errno != ENOENT && errno != ENOTDIR;
+}
+
+std::optional<std::string> FollowLinks(std::string path) {
+  for (int hop = 0; hop <= kMostLinks; ++hop) {
+    char target[PATH_MAX];
+    const ssize_t size = readlink(path.c_str(), target, sizeof target);
+    if (size < 0) return path;  // not a link (or not there yet)
+    if (static_cast<std::size_t>(size) == sizeof target) return std::nullopt;
+    const std::string next(target, static_cast<std::size_t>(size));
+    path = next.starts_with('/') ? next : FolderOf(path) + "/" + next;
+  }
+  return std::nullopt;
+}
+
+void RemoveLeftoverTemporaries(const std::string& path) {
+  const std::optional<std::string> target = FollowLinks(path);
+  if (!target) return;
+  const std::string folder = FolderOf(*target);
+  const std::string prefix = NameOf(*target) + std::string(kTempInfix);
+  DIR* listing = opendir(folder.c_str());
+  if (!listing) return;
+  while (const dirent* entry = readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name.size() == prefix.size() + kTempRandom && name.starts_with(prefix))
+      unlink((folder + "/" + name).c_str());
+  }
+  closedir(listing);
 }
 
 std::string FolderOf(std::string_view file_path) {

@@ -14,13 +14,13 @@
 #include "common/autoplayer.h"
 #include "common/disk_files.h"
 #include "common/replay.h"
+#include "common/save_on_disk.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
 #include "desktop/desktop_device.h"
 #include "desktop/mixer_audio.h"
 #include "desktop/screen.h"
 #include "platform/engine.h"
-#include "platform/file_prefs.h"
 #include "platform/log.h"
 #include "progress/active_level_btb.h"
 #include "scenes/game_scenes.h"
@@ -278,17 +278,14 @@ int RunGame(const Options& options) {
   app::DiskFiles files;
   std::optional<app::Replay> replay;
   if (!options.replay.empty() && !(replay = LoadReplay(options.replay, files))) return 2;
-  const std::string prefs_path = PrefsPath(options);
-  app::EnsureFolder(app::FolderOf(prefs_path));
-  eng::FilePrefs prefs(files, prefs_path);
-  prefs.Load();
-  if (options.level > 0 && !LevelIsOpen(options.level, prefs)) return 2;
-  if (!options.scene.empty() && !ModeIsOpen(options.scene, prefs)) return 2;
+  app::SaveOnDisk save(files, PrefsPath(options));
+  if (options.level > 0 && !LevelIsOpen(options.level, save.prefs())) return 2;
+  if (!options.scene.empty() && !ModeIsOpen(options.scene, save.prefs())) return 2;
   eng::FolderResources resources(files, TT_DATA_DIR);
   const bool played = options.screenshot.empty();
   Screen screen("Tombthumper", std::string(TT_DATA_DIR) + "/art", kFont, played);
   if (!screen.ok()) return 1;
-  Game game(options, resources, prefs, screen);
+  Game game(options, resources, save.prefs(), screen);
   if (replay) game.set_replay(std::move(*replay));
   return game.Run(started);
 }

@@ -307,7 +307,7 @@ TEST_F(DiskFilesTest, StaleTempFileFromACrashLeavesTheSavedStateIntact) {
   FilePrefs prefs = Loaded(disk_, path_);
   prefs.SetInt("Level12", 3);
   prefs.Save();
-  WriteRaw(path_ + ".tmp", "tombthumper-prefs 1\nLevel12\t99\nLev");
+  WriteRaw(path_ + ".tmp-a1b2c3", "tombthumper-prefs 1\nLevel12\t99\nLev");
 
   LogCapture log;
   FilePrefs after_crash = Loaded(disk_, path_);
@@ -316,8 +316,9 @@ TEST_F(DiskFilesTest, StaleTempFileFromACrashLeavesTheSavedStateIntact) {
 
   after_crash.SetInt("Level12", 4);
   after_crash.Save();
-  EXPECT_FALSE(disk_.Exists(path_ + ".tmp"));
   EXPECT_EQ(Loaded(disk_, path_).values(), (Values{{"Level12", 4}}));
+  app::RemoveLeftoverTemporaries(path_);
+  EXPECT_FALSE(disk_.Exists(path_ + ".tmp-a1b2c3"));
 }
 
 TEST_F(DiskFilesTest, ReplaceThenReadGivesBackExactlyTheLastData) {
