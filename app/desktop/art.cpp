@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "platform/log.h"
+#include "platform/resources.h"
 
 namespace desktop {
 namespace {
@@ -61,7 +62,7 @@ void Art::Clear() {
 }
 
 SDL_Texture* Art::Sprite(const std::string& name, int width, int height) {
-  if (name.empty()) return nullptr;
+  if (!eng::IsResourcePath(name)) return nullptr;  // never a picture outside the art folder
   width = std::clamp(width, 1, kLargestRaster);
   height = std::clamp(height, 1, kLargestRaster);
   if (rasterizing_.count(name)) return TakeFinished(name);

@@ -7,6 +7,10 @@
 
 namespace eng {
 
+// Whether `path` may name a resource of the game's data: not empty, not absolute, and nothing
+// ("..") that could climb out of its folder.
+bool IsResourcePath(std::string_view path);
+
 class Resources {
  public:
   virtual ~Resources() = default;

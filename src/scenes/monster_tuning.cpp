@@ -1,19 +1,25 @@
 #include "scenes/monster_tuning.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "platform/log.h"
+#include "platform/resources.h"
 
 namespace templates {
 namespace {
 
 using Json = nlohmann::json;
 
-// Reads typed values out of the document without throwing; remembers the first missing one.
+// Every number of the tuning lies within this far of 0; whole-number values must be whole.
+constexpr double kLimit = 10000;
+
+// Reads typed values out of the document without throwing; remembers the first fault.
 class Reader {
  public:
-  bool ok() const { return missing_.empty(); }
-  const std::string& missing() const { return missing_; }
+  bool ok() const { return fault_.empty(); }
+  const std::string& fault() const { return fault_; }
 
   const Json* Child(const Json& j, const std::string& key, const std::string& where) {
     if (j.is_object() && j.contains(key)) return &j[key];
@@ -25,7 +31,12 @@ class Reader {
     const Json* v = Child(j, key, where);
     if (!v) return;
     if (!v->is_number()) return Miss(where + key);
-    out = v->get<T>();
+    const double d = v->get<double>();
+    if (!InRange(d) || (std::is_integral_v<T> && std::trunc(d) != d))
+      return Fail("value \"" + where + key + "\" cannot be used: every value lies from -" +
+                  std::to_string(static_cast<int>(kLimit)) + " to " +
+                  std::to_string(static_cast<int>(kLimit)) + ", and counts are whole numbers");
+    out = static_cast<T>(d);
   }
   void Text(const Json& j, const std::string& key, std::string& out, const std::string& where) {
     const Json* v = Child(j, key, where);
@@ -48,8 +59,8 @@ class Reader {
     if (!v->is_array() || v->size() != 3) return Miss(where + key);
     float xyz[3] = {};
     for (std::size_t i = 0; i < 3; ++i) {
-      if (!(*v)[i].is_number()) return Miss(where + key);
-      xyz[i] = (*v)[i].get<float>();
+      if (!(*v)[i].is_number() || !InRange((*v)[i].get<double>())) return Miss(where + key);
+      xyz[i] = static_cast<float>((*v)[i].get<double>());
     }
     out = {xyz[0], xyz[1], xyz[2]};
   }
@@ -59,6 +70,9 @@ class Reader {
   }
   void MonsterAt(const Json& m, const std::string& where, MonsterValues& out) {
     Text(m, "art", out.art, where);
+    // Art is looked up by this name under the art folder, and never outside it.
+    if (m.contains("art") && !eng::IsResourcePath(out.art))
+      Fail("art name \"" + out.art + "\" of \"" + where + "art\" leaves the art folder");
     Number(m, "speed", out.speed, where);
     Number(m, "pos", out.pos, where);
     Number(m, "posX", out.posX, where);
@@ -75,10 +89,12 @@ class Reader {
   }
 
  private:
-  void Miss(const std::string& what) {
-    if (missing_.empty()) missing_ = what;
+  static bool InRange(double d) { return std::isfinite(d) && std::abs(d) <= kLimit; }
+  void Miss(const std::string& what) { Fail("missing or mistyped value \"" + what + "\""); }
+  void Fail(const std::string& fault) {
+    if (fault_.empty()) fault_ = fault;
   }
-  std::string missing_;
+  std::string fault_;
 };
 
 void ReadTouchPoints(Reader& r, const Json& doc, TouchPoints& p) {
@@ -151,7 +167,7 @@ std::optional<MonsterTuning> ParseMonsterTuning(std::string_view json) {
   r.Monster(doc, "childZombie", t.childZombie);
   r.Texts(doc, "bosses", t.bosses);
   if (!r.ok()) {
-    eng::Log::Error("monsters.json: missing or mistyped value \"" + r.missing() + "\"");
+    eng::Log::Error("monsters.json: " + r.fault());
     return std::nullopt;
   }
   if (t.zombies.empty()) {
