@@ -9,6 +9,7 @@
 #include "core/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "play/check_heart.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -44,6 +45,9 @@ constexpr BoundPair kPairs[] = {
 };
 
 constexpr std::string_view kBlanks = " \t\r\n\v\f";
+
+// Every level value lies within this far of 0, so the spawner's sums and bounds never overflow.
+constexpr int kLimit = 1000;
 
 std::string_view Trim(std::string_view s) {
   const auto first = s.find_first_not_of(kBlanks);
@@ -81,6 +85,16 @@ LevelManager::LevelManager() {
 void LevelManager::OnFirstFrame() {
   if (LoadDataFromResources(UIManager::level) && txt)
     txt->text = "level " + std::to_string(UIManager::level);
+  if (fileFound_ && timesWaveInt <= 0) RefuseLevel();
+}
+
+// A level file without waves would give a round that never ends, and clearing it at once would
+// hand out stars and the next level for nothing: its round ends at once, lost.
+void LevelManager::RefuseLevel() {
+  eng::Log::Warning("level " + std::to_string(loadingLevel_) +
+                    ": no waves to play (\"TimesWave/\" missing or not above 0); the round ends "
+                    "at once");
+  CheckHeart::myheart = CheckHeart::kHearts;
 }
 
 bool LevelManager::LoadDataFromResources(int currentLevel) {
@@ -88,6 +102,7 @@ bool LevelManager::LoadDataFromResources(int currentLevel) {
   const std::string path = "levels/" + std::to_string(currentLevel);
   eng::Resources* resources = engine().resources();
   const std::optional<std::string> text = resources ? resources->LoadText(path) : std::nullopt;
+  fileFound_ = text.has_value();
   if (!text) {
     eng::Log::Error("level " + std::to_string(currentLevel) + ": no level file \"" + path + "\"");
     return false;
@@ -96,12 +111,15 @@ bool LevelManager::LoadDataFromResources(int currentLevel) {
 }
 
 bool LevelManager::ProcessLoadDataToEachLevel(std::string_view maptext) {
+  valuesRead_ = 0;
   for (std::size_t at = 0; at < maptext.size();) {
     const auto end = std::min(maptext.find('\n', at), maptext.size());
     const std::string_view line = maptext.substr(at, end - at);
     at = end + 1;
     if (!line.empty() && !ApplyLine(line)) return false;
   }
+  if (valuesRead_ == 0)
+    eng::Log::Warning("level " + std::to_string(loadingLevel_) + ": no line sets a level value");
   WarnReversedPairs();
   return true;
 }
@@ -115,10 +133,21 @@ bool LevelManager::ApplyLine(std::string_view line) {
                       std::string(Trim(line)) + "\"");
       return false;
     }
-    this->*k.field = *value;
+    this->*k.field = Bounded(k.key, *value);
+    ++valuesRead_;
     return true;
   }
   return true;  // not a key line: skipped
+}
+
+int LevelManager::Bounded(std::string_view key, int value) const {
+  const int bounded = std::clamp(value, -kLimit, kLimit);
+  if (bounded != value)
+    eng::Log::Warning("level " + std::to_string(loadingLevel_) + ": " + std::string(key) + " " +
+                      std::to_string(value) + " is out of range; " + std::to_string(bounded) +
+                      " is used (level values lie from -" + std::to_string(kLimit) + " to " +
+                      std::to_string(kLimit) + ")");
+  return bounded;
 }
 
 void LevelManager::WarnReversedPairs() const {

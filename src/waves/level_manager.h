@@ -24,14 +24,17 @@ class LevelManager : public eng::Component {
 
   LevelManager();
 
-  // Loads the level named by `UIManager::level` and labels it, unless its data is faulty.
+  // Loads the level named by `UIManager::level` and labels it, unless its data is faulty. A level
+  // file that gives no waves is refused: the round ends at once, lost.
   void OnFirstFrame() override;
 
   // Reads the text resource of level `currentLevel` into the fields. False on a fault, which is
   // logged once; the fields keep what the lines before it set.
   bool LoadDataFromResources(int currentLevel);
   // Applies the lines of a level definition in order; stops at the first line whose value is
-  // not an integer. Warns once about each bound pair whose lower bound is above its upper.
+  // not an integer. A value beyond 1000 either side of 0 is held there, with a warning. Warns
+  // once about each bound pair whose lower bound is above its upper, and about a text in which
+  // no line sets a value.
   bool ProcessLoadDataToEachLevel(std::string_view maptext);
 
   // Button actions: back to the menu, or the same level again.
@@ -40,7 +43,11 @@ class LevelManager : public eng::Component {
 
  private:
   bool ApplyLine(std::string_view line);
+  int Bounded(std::string_view key, int value) const;
   void WarnReversedPairs() const;
+  void RefuseLevel();
 
   int loadingLevel_ = 0;  // the level being read, for the log
+  int valuesRead_ = 0;
+  bool fileFound_ = false;
 };

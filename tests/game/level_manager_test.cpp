@@ -16,6 +16,7 @@
 #include "core/shared_values.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "play/check_heart.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -64,6 +65,11 @@ class LevelLog {
     for (const auto& [l, line] : lines)
       if (l == level) found.push_back(line);
     return found;
+  }
+  bool Contains(std::string_view fragment) const {
+    for (const auto& [l, line] : lines)
+      if (line.find(fragment) != std::string::npos) return true;
+    return false;
   }
   std::vector<std::pair<eng::LogLevel, std::string>> lines;
 
@@ -128,7 +134,6 @@ TEST_F(LevelManagerTest, LineRules) {
       {"MaxSpeed/ 2\nMaxSpeed/ 3\nTimesWave/ 5\nTimesWave/ 1", {0, 0, 1, 0, 3, 0, 0, 0, 0}},
       // Every copy of the key in its line goes before the number is read.
       {"LimitRandomBoss/ 5LimitRandomBoss/\nDelaySpawm/DelaySpawm/ 7", {0, 0, 0, 0, 0, 0, 0, 7, 5}},
-      {"", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -157,11 +162,48 @@ TEST_F(LevelManagerTest, BadValueStopsTheLoadKeepingEarlierLines) {
   }
 }
 
-TEST_F(LevelManagerTest, ExtremeIntegersAreValues) {
-  LevelManager& reader = Load(3, "MinZombie/ -2147483648\nMaxZombie/ 2147483647\n");
+// Values near the int limits would overflow the spawner's sums and bounds: each is held at 1000
+// either side of 0, with one warning that names it.
+TEST_F(LevelManagerTest, ExtremeValuesAreHeldInRange) {
+  LevelManager& reader = Load(3,
+                              "MinZombie/ -2147483648\nMaxZombie/ 2147483647\nTimesWave/ 1000\n"
+                              "LimitRandomBoss/ -1001\n");
   EXPECT_TRUE(loaded);
-  EXPECT_EQ(reader.minZombieInt, -2147483647 - 1);
-  EXPECT_EQ(reader.maxZombieInt, 2147483647);
+  EXPECT_EQ(FieldsOf(reader), (Fields{-1000, 1000, 1000, 0, 0, 0, 0, 0, -1000}));
+  const auto warnings = log.Of(eng::LogLevel::Warning);
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_NE(warnings[0].find("level 3: MinZombie/ -2147483648"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("MaxZombie/ 2147483647"), std::string::npos) << warnings[1];
+  EXPECT_NE(warnings[2].find("LimitRandomBoss/ -1001"), std::string::npos) << warnings[2];
+}
+
+// An empty or garbage file says so; a file without waves would never end, so its round is lost
+// at once. A missing file is only logged, as before.
+TEST_F(LevelManagerTest, FileWithoutWavesIsRefused) {
+  const std::pair<std::string_view, bool> cases[] = {{"", true},
+                                                     {"garbage\n\x01\xff\n", true},
+                                                     {"TimesWave/ 0\nMaxZombie/ 3\n", false},
+                                                     {"TimesWave/ -4", false},
+                                                     {"MinZombie/ x\nTimesWave/ 3\n", false}};
+  for (const auto& [text, no_values] : cases) {
+    SCOPED_TRACE(text);
+    log.lines.clear();
+    ResetSharedValues();
+    UIManager::level = 7;
+    resources.texts["levels/7"] = std::string(text);
+    AddReader();
+    engine->RunFrame(1.0f / 60);
+    EXPECT_EQ(CheckHeart::myheart, CheckHeart::kHearts);
+    const auto warnings = log.Of(eng::LogLevel::Warning);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.back().find("level 7: no waves to play"), std::string::npos);
+    EXPECT_EQ(log.Contains("no line sets a level value"), no_values);
+  }
+  ResetSharedValues();
+  UIManager::level = 8;
+  AddReader();
+  engine->RunFrame(1.0f / 60);
+  EXPECT_EQ(CheckHeart::myheart, 0);
 }
 
 TEST_F(LevelManagerTest, ReversedPairWarnsOnceNamingLevelAndPair) {
