@@ -1,6 +1,13 @@
 #include "common/replay.h"
 
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
 
 #include "platform/input.h"
 
@@ -8,8 +15,9 @@ namespace app {
 namespace {
 
 constexpr float kScreenHeight = 1280;
+constexpr std::string_view kBlanks = " \t\r";
 
-bool ReadPhase(const std::string& word, ReplayTouch::Phase& out) {
+bool ReadPhase(std::string_view word, ReplayTouch::Phase& out) {
   if (word == "down")
     out = ReplayTouch::Phase::Down;
   else if (word == "move")
@@ -21,44 +29,126 @@ bool ReadPhase(const std::string& word, ReplayTouch::Phase& out) {
   return true;
 }
 
+// Splits a line into its blank-separated words.
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  for (std::size_t at = line.find_first_not_of(kBlanks); at != std::string_view::npos;) {
+    const std::size_t end = std::min(line.find_first_of(kBlanks, at), line.size());
+    words.push_back(line.substr(at, end - at));
+    at = line.find_first_not_of(kBlanks, end);
+  }
+  return words;
+}
+
+template <class T>
+bool ReadNumber(std::string_view word, T& out) {
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+  return error == std::errc() && end == word.data() + word.size();
+}
+
+bool ReadCoordinate(std::string_view word, float& out) {
+  return ReadNumber(word, out) && std::isfinite(out) && std::abs(out) <= Replay::kFarthest;
+}
+
+// One touch line; nothing when it is not one.
+std::optional<ReplayTouch> ReadTouch(const std::vector<std::string_view>& words) {
+  ReplayTouch t;
+  if (words.size() != 5 || !ReadNumber(words[0], t.frame) || t.frame < 1 ||
+      !ReadNumber(words[1], t.finger) || t.finger < 0 || t.finger >= Replay::kFingers ||
+      !ReadPhase(words[2], t.phase) || !ReadCoordinate(words[3], t.x) ||
+      !ReadCoordinate(words[4], t.y))
+    return std::nullopt;
+  return t;
+}
+
 }  // namespace
 
 Replay ParseReplay(std::string_view text) {
   Replay replay;
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    std::istringstream words(line);
-    std::string first;
-    if (!(words >> first) || first[0] == '#') continue;
-    ReplayTouch t;
-    std::string phase, rest;
-    std::istringstream frame(first);
-    const bool ok = (frame >> t.frame) && frame.eof() && t.frame >= 1 &&
-                    (words >> t.finger >> phase >> t.x >> t.y) && !(words >> rest) &&
-                    ReadPhase(phase, t.phase);
-    if (!ok) {
-      replay.error = "line " + std::to_string(number) + ": \"" + line + "\"";
+  int number = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    ++number;
+    const std::vector<std::string_view> words = Words(line);
+    if (words.empty() || words[0].starts_with('#')) continue;
+    const std::optional<ReplayTouch> touch = ReadTouch(words);
+    if (!touch) {
+      replay.error = "line " + std::to_string(number) + ": " + Quoted(line);
       return replay;
     }
-    replay.touches.push_back(t);
+    replay.touches.push_back(*touch);
   }
+  std::stable_sort(replay.touches.begin(), replay.touches.end(),
+                   [](const ReplayTouch& a, const ReplayTouch& b) { return a.frame < b.frame; });
   return replay;
 }
 
+Replay ReadReplayFile(const std::string& path) {
+  Replay refused;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    refused.error = "cannot read it";
+    return refused;
+  }
+  // Read at most one byte past the limit: a pipe or a growing file is measured by what it gives.
+  std::string text;
+  char buffer[65536];
+  ssize_t got = 0;
+  while (text.size() <= Replay::kLargestFile && (got = read(fd, buffer, sizeof buffer)) != 0) {
+    if (got < 0) break;
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(fd);
+  if (got < 0) {
+    refused.error = "cannot read it";
+  } else if (text.size() > Replay::kLargestFile) {
+    refused.error = "it is larger than " + std::to_string(Replay::kLargestFile >> 20) + " MiB";
+  } else {
+    return ParseReplay(text);
+  }
+  return refused;
+}
+
+std::string Quoted(std::string_view text, std::size_t longest) {
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i == longest) {
+      out += "...";
+      break;
+    }
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c >= 0x7f) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
 void Replay::Feed(std::int64_t frame, eng::Input& input) const {
-  for (const ReplayTouch& t : touches) {
-    if (t.frame != frame) continue;
-    const eng::Vec2 at{t.x, kScreenHeight - t.y};
-    switch (t.phase) {
+  const auto first =
+      std::lower_bound(touches.begin(), touches.end(), frame,
+                       [](const ReplayTouch& t, std::int64_t f) { return t.frame < f; });
+  for (auto t = first; t != touches.end() && t->frame == frame; ++t) {
+    const eng::Vec2 at{t->x, kScreenHeight - t->y};
+    switch (t->phase) {
       case ReplayTouch::Phase::Down:
-        input.FingerDown(t.finger, at);
+        input.FingerDown(t->finger, at);
         break;
       case ReplayTouch::Phase::Move:
-        input.FingerMove(t.finger, at);
+        input.FingerMove(t->finger, at);
         break;
       case ReplayTouch::Phase::Up:
-        input.FingerUp(t.finger, at);
+        input.FingerUp(t->finger, at);
         break;
     }
   }

@@ -1,6 +1,6 @@
 // Timed touches to play back: one per line, "frame finger phase x y", phase down, move or up,
-// x and y in pixels of the 720x1280 reference screen from its top-left corner. Blank lines and
-// lines starting with '#' are skipped.
+// x and y in pixels of the 720x1280 reference screen from its top-left corner, fingers 0 to 31.
+// Blank lines and lines starting with '#' are skipped. A replay file is at most 16 MiB.
 #pragma once
 
 #include <cstdint>
@@ -23,13 +23,25 @@ struct ReplayTouch {
 };
 
 struct Replay {
-  std::vector<ReplayTouch> touches;  // in file order
-  std::string error;                 // the first bad line, empty when all were read
+  static constexpr std::size_t kLargestFile = 16 << 20;
+  static constexpr int kFingers = 32;
+  // Farther off the screen than this (in pixels) a touch is a fault of the file.
+  static constexpr float kFarthest = 100000;
+
+  std::vector<ReplayTouch> touches;  // by frame, in file order within a frame
+  std::string error;                 // the first bad line (quoted safely), empty when all were read
 
   // Feeds the touches of `frame` (counted from 1) to the input, in file order.
   void Feed(std::int64_t frame, eng::Input& input) const;
 };
 
 Replay ParseReplay(std::string_view text);
+
+// The replay in the file at `path`; `error` says why when it cannot be read or is too large.
+Replay ReadReplayFile(const std::string& path);
+
+// `text` in double quotes as it can be shown on one terminal line: quotes and backslashes
+// escaped, control and non-ASCII bytes as \xNN, cut after its first `longest` bytes.
+std::string Quoted(std::string_view text, std::size_t longest = 80);
 
 }  // namespace app

@@ -70,15 +70,11 @@ std::string PrefsPath(const Options& options) {
   return path;
 }
 
-std::optional<app::Replay> LoadReplay(const std::string& path, app::DiskFiles& files) {
-  std::optional<std::string> text = files.Read(path);
-  if (!text) {
-    std::fprintf(stderr, "tombthumper: cannot read the replay %s\n", path.c_str());
-    return std::nullopt;
-  }
-  app::Replay replay = app::ParseReplay(*text);
+std::optional<app::Replay> LoadReplay(const std::string& path) {
+  app::Replay replay = app::ReadReplayFile(path);
   if (!replay.error.empty()) {
-    std::fprintf(stderr, "tombthumper: bad replay %s, %s\n", path.c_str(), replay.error.c_str());
+    std::fprintf(stderr, "tombthumper: bad replay %s, %s\n", app::Quoted(path).c_str(),
+                 replay.error.c_str());
     return std::nullopt;
   }
   return replay;
@@ -277,7 +273,7 @@ int RunGame(const Options& options) {
   if (!sdl.ok()) return 1;
   app::DiskFiles files;
   std::optional<app::Replay> replay;
-  if (!options.replay.empty() && !(replay = LoadReplay(options.replay, files))) return 2;
+  if (!options.replay.empty() && !(replay = LoadReplay(options.replay))) return 2;
   app::SaveOnDisk save(files, PrefsPath(options));
   if (options.level > 0 && !LevelIsOpen(options.level, save.prefs())) return 2;
   if (!options.scene.empty() && !ModeIsOpen(options.scene, save.prefs())) return 2;

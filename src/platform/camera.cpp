@@ -5,8 +5,11 @@
 
 namespace eng {
 
+// A device that reports no screen (a window shrunk to nothing) counts as one pixel, so no
+// conversion ever divides by zero.
 Vec2 Camera::Screen() const {
-  return engine().device().ScreenSize();
+  const Vec2 size = engine().device().ScreenSize();
+  return {size.x >= 1 ? size.x : 1, size.y >= 1 ? size.y : 1};
 }
 
 float Camera::aspect() const {

@@ -1,8 +1,14 @@
 #include "platform/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
+
+std::optional<Vec2> Input::Held(Vec2 p) {
+  if (std::isnan(p.x) || std::isnan(p.y)) return std::nullopt;
+  return Vec2{std::clamp(p.x, -kFarthest, kFarthest), std::clamp(p.y, -kFarthest, kFarthest)};
+}
 
 Input::Finger* Input::Find(int finger) {
   for (auto& f : fingers_)
@@ -27,16 +33,21 @@ bool Input::Accepts(int finger) const {
 }
 
 void Input::FingerDown(int finger, Vec2 position) {
-  if (!Accepts(finger)) return;
-  FindOrAdd(finger).pending.push_back({EventKind::Down, position});
+  const std::optional<Vec2> at = Held(position);
+  if (!at || !Accepts(finger)) return;
+  FindOrAdd(finger).pending.push_back({EventKind::Down, *at});
 }
 
 void Input::FingerMove(int finger, Vec2 position) {
-  if (Finger* f = Find(finger)) f->pending.push_back({EventKind::Move, position});
+  const std::optional<Vec2> at = Held(position);
+  if (Finger* f = Find(finger); f && at) f->pending.push_back({EventKind::Move, *at});
 }
 
 void Input::FingerUp(int finger, Vec2 position) {
-  if (Finger* f = Find(finger)) f->pending.push_back({EventKind::Up, position});
+  Finger* f = Find(finger);
+  if (!f) return;
+  const Vec2 last = f->pending.empty() ? f->position : f->pending.back().position;
+  f->pending.push_back({EventKind::Up, Held(position).value_or(last)});
 }
 
 void Input::BeginFrame() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "platform/math.h"
@@ -20,6 +21,11 @@ struct Touch {
 
 class Input {
  public:
+  // Positions are held within this many pixels of the screen's corner, far off any screen, so a
+  // wild value (a broken replay, a driver glitch) reaches the world as a modest number. An event
+  // at a position that is not a number is dropped (a lift happens where the finger last was).
+  static constexpr float kFarthest = 1e6f;
+
   // Raw events, in the order they happened.
   void FingerDown(int finger, Vec2 position);
   void FingerMove(int finger, Vec2 position);
@@ -53,6 +59,7 @@ class Input {
     std::deque<Event> pending;
   };
 
+  static std::optional<Vec2> Held(Vec2 position);
   Finger* Find(int finger);
   Finger& FindOrAdd(int finger);
   bool Accepts(int finger) const;

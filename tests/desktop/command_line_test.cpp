@@ -1,6 +1,9 @@
 // The desktop's command line and the replay files it reads.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "common/replay.h"
 #include "desktop/options.h"
 #include "platform/input.h"
@@ -60,10 +63,51 @@ TEST(Replay, ReadsTouchesAndFeedsThemOnTheirFrame) {
 
 TEST(Replay, StopsAtTheFirstBadLine) {
   for (const char* line :
-       {"x 0 down 1 1", "0 0 down 1 1", "5 0 press 1 1", "5 0 down 1", "5 0 up 1 1 1"}) {
+       {"x 0 down 1 1", "0 0 down 1 1", "5 0 press 1 1", "5 0 down 1", "5 0 up 1 1 1",
+        "5 0 down 1e12 5", "5 0 down 5 -100001", "5 0 down nan 5", "5 0 move inf 5",
+        "5 32 down 1 1", "5 -1 down 1 1", "5 99999999999 down 1 1"}) {
     const app::Replay replay = app::ParseReplay(std::string("1 0 down 1 1\n") + line + "\n");
     EXPECT_EQ(replay.error.rfind("line 2:", 0), 0u) << line;
   }
+}
+
+// A bad line is shown on one terminal line: no control bytes reach the terminal.
+TEST(Replay, BadLineIsQuotedSafely) {
+  const app::Replay replay =
+      app::ParseReplay("1 0 down 1 1\n2 0 \x1b[2J\"\\\xff" + std::string(200, 'x') + "\n");
+  EXPECT_EQ(replay.error.rfind("line 2: \"2 0 \\x1b[2J\\\"\\\\\\xffxxx", 0), 0u) << replay.error;
+  EXPECT_EQ(replay.error.find_first_of("\x1b\xff\n"), std::string::npos);
+  EXPECT_LT(replay.error.size(), 120u);
+}
+
+TEST(Replay, TouchesOutOfOrderAreFedOnTheirOwnFrame) {
+  const app::Replay replay =
+      app::ParseReplay("20 0 up 100 200\n10 0 down 100 200\n10 1 down 9 9\n20 1 up 9 9\n");
+  ASSERT_TRUE(replay.error.empty()) << replay.error;
+  eng::Input input;
+  for (std::int64_t frame : {10, 20}) {
+    replay.Feed(frame, input);
+    input.BeginFrame();
+    ASSERT_EQ(input.touchCount(), 2);
+    const eng::TouchPhase phase = frame == 10 ? eng::TouchPhase::Began : eng::TouchPhase::Ended;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(input.GetTouch(i).fingerId, i);
+      EXPECT_EQ(input.GetTouch(i).phase, phase);
+    }
+  }
+}
+
+TEST(Replay, FileLargerThanTheLimitIsRefused) {
+  const std::string path = ::testing::TempDir() + "tt-large-replay.txt";
+  std::string text;
+  while (text.size() <= app::Replay::kLargestFile) text += "# a comment to fill the file up\n";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+  EXPECT_NE(app::ReadReplayFile(path).error.find("larger than 16 MiB"), std::string::npos);
+  std::remove(path.c_str());
+  EXPECT_EQ(app::ReadReplayFile(path).error, "cannot read it");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Touch smashing through whole frames: probes, kinds, score, combo badges, pickups, the child
 // and the huge-boss hold.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/play_state.h"
@@ -69,6 +70,21 @@ TEST_F(TouchSmash, ProbeOrderDecidesBetweenNeighbours) {
     EXPECT_EQ(CountTagged(tags::kZombie) + CountTagged(tags::kDog), 1);
     EXPECT_EQ(CountTagged(c.survivor), 1) << c.survivor;
   }
+}
+
+// A touch at a wild position reaches the touch handler held far off the screen: it misses.
+TEST_F(TouchSmash, TouchFarOffTheScreenMisses) {
+  CheckHeart::comboInt = 2;
+  eng::ObjectRef zombie = &SpawnKind(tags::kZombie, {0, 0, 0});
+  Frames(1);
+  for (Vec2 at : {Vec2{1e12f, 1e12f}, Vec2{-1e30f, 5}, Vec2{5, std::nanf("")}}) {
+    engine.input().FingerDown(0, at);
+    Frames(1);
+    engine.input().FingerUp(0, at);
+    Frames(1);
+  }
+  EXPECT_TRUE(zombie);
+  EXPECT_EQ(CheckHeart::comboInt, 0);
 }
 
 TEST_F(TouchSmash, BodyUnderTheFingerButOffEveryProbeIsMissed) {

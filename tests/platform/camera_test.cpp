@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/probe.h"
 #include "support/expect_near.h"
 
@@ -63,6 +65,17 @@ TEST(CameraScreenTest, OtherScreenSizesWidenOrNarrowTheView) {
   eng::Engine engine({.device = &device});
   auto& camera = engine.CreateObject("camera").AddComponent<eng::Camera>();
   tt_test::ExpectNear(camera.ScreenToWorldPoint({1280, 720, 0}), {5.0f * 1280 / 720, 5, 0}, kNear);
+}
+
+TEST(CameraScreenTest, ScreenOfNoSizeStillGivesFinitePoints) {
+  eng::HeadlessDevice device;
+  device.screen = {0, 0};
+  eng::Engine engine({.device = &device});
+  auto& camera = engine.CreateObject("camera").AddComponent<eng::Camera>();
+  const eng::Vec3 world = camera.ScreenToWorldPoint({300, 300, 0});
+  EXPECT_TRUE(std::isfinite(world.x) && std::isfinite(world.y));
+  const eng::Vec3 screen = camera.WorldToScreenPoint({1, 1, 0});
+  EXPECT_TRUE(std::isfinite(screen.x) && std::isfinite(screen.y));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace tt_platform_test {
@@ -89,6 +91,23 @@ TEST(InputTest, WithMultiTouchOffASecondFingerIsIgnoredForItsWholePress) {
   EXPECT_EQ(Step(input), Touches{});
   input.FingerDown(1, {4, 4});  // the screen is free again
   EXPECT_EQ(Step(input), (Touches{{1, TouchPhase::Began, {4, 4}, {0, 0}}}));
+}
+
+// Far-off positions are held near the screen and positions that are not numbers are dropped,
+// so nothing wild reaches the world or the physics.
+TEST(InputTest, WildPositionsAreHeldOrDropped) {
+  constexpr float kFar = eng::Input::kFarthest;
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  eng::Input input;
+  input.FingerDown(0, {1e12f, -inf});
+  input.FingerDown(1, {nan, 5});
+  EXPECT_EQ(Step(input), (Touches{{0, TouchPhase::Began, {kFar, -kFar}, {0, 0}}}));
+  input.FingerMove(0, {nan, nan});
+  input.FingerMove(0, {3, -1e30f});
+  EXPECT_EQ(Step(input), (Touches{{0, TouchPhase::Moved, {3, -kFar}, {3 - kFar, 0}}}));
+  input.FingerUp(0, {5, nan});
+  EXPECT_EQ(Step(input), (Touches{{0, TouchPhase::Ended, {3, -kFar}, {0, 0}}}));
 }
 
 TEST(InputTest, BackKeyIsSeenInExactlyOneFrame) {
