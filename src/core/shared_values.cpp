@@ -2,6 +2,7 @@
 
 #include "items/each_item.h"
 #include "play/check_heart.h"
+#include "play/kill_count.h"
 #include "play/score.h"
 #include "progress/active_level_btb.h"
 #include "services/ads_manager.h"
@@ -29,6 +30,7 @@ void ResetSharedValues() {
   CheckHeart::timerDefault = 0;
   CheckHeart::overgameIs = false;
   Score::score = 0;
+  KillCount::byKind.clear();
   Score::coinScore = 0;
   IAPZombie::countBrainHit = 0;
   IAPZombie::instanceShop.reset();

@@ -6,6 +6,7 @@
 #include "core/scene_names.h"
 #include "monsters/monster_bounds.h"
 #include "platform/engine.h"
+#include "play/kill_count.h"
 #include "play/score.h"
 
 HugeBOSS::HugeBOSS() {
@@ -31,6 +32,7 @@ void HugeBOSS::OnFrame() {
 void HugeBOSS::WaitAnitionFinish() {
   eng::GameObject& self = gameObject();
   Score::score = SaturatingAdd(Score::score, hugeScore);
+  KillCount::Add(self.tag());
   DropPickup();
   fatInt = CountUp(engine().prefs(), keys::Object(keys::kHugeKilled));
   const eng::Vec3 splash_at = self.childCount() > 0 ? self.Child(0).position() : self.position();

@@ -21,6 +21,7 @@
 #include "platform/skeleton.h"
 #include "play/badge_placement.h"
 #include "play/check_heart.h"
+#include "play/kill_count.h"
 #include "play/score.h"
 #include "services/iap_zombie.h"
 
@@ -91,6 +92,7 @@ void CheckMultiTouch::ProbeKills(eng::Vec2 point) {
   for (const auto& probe : hittt) {
     eng::Collider* body = probe.get();
     if (body && Smash(body->gameObject())) {
+      KillCount::Add(body->gameObject().tag());
       engine().Remove(body->gameObject());
       return;
     }

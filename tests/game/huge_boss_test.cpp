@@ -11,6 +11,7 @@
 #include "core/scene_names.h"
 #include "core/tags.h"
 #include "platform/skeleton.h"
+#include "play/kill_count.h"
 #include "play/score.h"
 #include "support/play_fixture.h"
 #include "support/strict_bounds.h"
@@ -96,6 +97,7 @@ TEST_F(HugeBoss, HeldUntilItsHoldAnimationEndsDies) {
   EXPECT_NEAR(frames, 60, 2);
   EXPECT_EQ(Score::score, 10 + kHugeScore);
   EXPECT_EQ(prefs.GetInt(keys::Object(keys::kHugeKilled), 0), 5);
+  EXPECT_EQ(KillCount::byKind.at("Huge"), 1);
   EXPECT_EQ(DeathSounds(), 1);
   ASSERT_TRUE(ref) << "still there in the frame of its death";
   EXPECT_EQ(huge.position(), held_at);

@@ -2,6 +2,7 @@
 // and the huge-boss hold.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "core/play_state.h"
@@ -13,6 +14,7 @@
 #include "platform/skeleton.h"
 #include "play/check_heart.h"
 #include "play/check_multi_touch.h"
+#include "play/kill_count.h"
 #include "play/score.h"
 #include "services/iap_zombie.h"
 #include "support/play_fixture.h"
@@ -70,6 +72,18 @@ TEST_F(TouchSmash, ProbeOrderDecidesBetweenNeighbours) {
     EXPECT_EQ(CountTagged(tags::kZombie) + CountTagged(tags::kDog), 1);
     EXPECT_EQ(CountTagged(c.survivor), 1) << c.survivor;
   }
+}
+
+TEST_F(TouchSmash, KillsAreCountedByKindAndPickupsAreNot) {
+  LoadPlayScene(scenes::kTimeMode);
+  SpawnKind(tags::kZombie, {-1, 1, 0});
+  SpawnKind(tags::kGhosts, {1, 1, 0});
+  SpawnKind(tags::kTime, {-1, -1, 0});
+  SpawnKind(tags::kZombie, {1, -1, 0});
+  Frames(1);
+  for (Vec2 at : {Vec2{-1, 1}, Vec2{1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) Tap(at);
+  EXPECT_EQ(KillCount::byKind,
+            (std::map<std::string, int, std::less<>>{{"Ghosts", 1}, {"Zombie", 2}}));
 }
 
 // A touch at a wild position reaches the touch handler held far off the screen: it misses.
