@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "common/replay.h"
+
 namespace desktop {
 namespace {
 
@@ -89,7 +91,7 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
     } else if (arg == "--autoplay") {
       o.autoplay = true;
     } else {
-      return {std::nullopt, "unknown option " + arg};
+      return {std::nullopt, "unknown option " + app::Quoted(arg)};
     }
     if (!ok) return {std::nullopt, "bad or missing value for " + arg};
   }

@@ -1,0 +1,134 @@
+#include "common/state_hash.h"
+
+#include <bit>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/engine.h"
+#include "play/check_heart.h"
+#include "play/kill_count.h"
+#include "play/score.h"
+#include "progress/active_level_btb.h"
+#include "services/iap_zombie.h"
+#include "ui/ui_manager.h"
+#include "waves/spawm_tranform_auto.h"
+#include "waves/survival_manager.h"
+#include "waves/timer_mode_manager.h"
+
+namespace app {
+namespace {
+
+// FNV-1a over the bytes of each value; floats by their bits, so the same value on any machine
+// hashes alike.
+class Hasher {
+ public:
+  std::uint64_t value() const { return hash_; }
+
+  void Text(std::string_view text) {
+    Int(static_cast<std::int64_t>(text.size()));
+    for (char c : text) Byte(static_cast<unsigned char>(c));
+  }
+  void Int(std::int64_t v) {
+    const auto bits = static_cast<std::uint64_t>(v);
+    for (int i = 0; i < 8; ++i) Byte(bits >> (8 * i));
+  }
+  void Float(float f) { Int(std::bit_cast<std::int32_t>(f)); }
+  void Double(double d) { Int(std::bit_cast<std::int64_t>(d)); }
+  void Vec(eng::Vec2 v) {
+    Float(v.x);
+    Float(v.y);
+  }
+  void Vec(eng::Vec3 v) {
+    Float(v.x);
+    Float(v.y);
+    Float(v.z);
+  }
+
+ private:
+  void Byte(std::uint64_t byte) { hash_ = (hash_ ^ (byte & 0xff)) * 0x100000001b3ull; }
+
+  std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+void HashObjects(Hasher& h, const eng::Engine& engine) {
+  const eng::GameObject* last = nullptr;
+  for (const eng::Component* c : engine.componentsInOrder()) {
+    if (!c) continue;
+    const eng::GameObject& o = c->gameObject();
+    if (&o != last) {
+      last = &o;
+      h.Text(o.name());
+      h.Text(o.tag());
+      h.Int(o.activeSelf());
+      h.Vec(o.localPosition());
+      h.Float(o.localRotation());
+      h.Vec(o.localScale());
+    }
+    h.Int(c->enabled());
+  }
+}
+
+void HashDrawing(Hasher& h, const eng::RenderList& list) {
+  for (const eng::DrawItem& d : list.items()) {
+    h.Int(static_cast<int>(d.kind) * 2 + static_cast<int>(d.space));
+    h.Text(d.sprite);
+    h.Text(d.text);
+    h.Vec(d.center);
+    h.Vec(d.size);
+    h.Float(d.rotation);
+    h.Int(d.flipX);
+    h.Float(d.color.r);
+    h.Float(d.color.g);
+    h.Float(d.color.b);
+    h.Float(d.color.a);
+    h.Float(d.fontSize);
+    h.Int(d.align);
+  }
+}
+
+void HashSharedValues(Hasher& h) {
+  for (std::int64_t v :
+       {std::int64_t{UIManager::level}, std::int64_t{UIManager::countMeat},
+        std::int64_t{UIManager::countLighting}, std::int64_t{UIManager::countBomb},
+        std::int64_t{ActiveLevelBtb::currentLevel}, std::int64_t{CheckHeart::myheart},
+        std::int64_t{CheckHeart::comboInt}, std::int64_t{CheckHeart::timerDefault},
+        std::int64_t{CheckHeart::overgameIs}, std::int64_t{Score::score},
+        std::int64_t{Score::coinScore}, std::int64_t{IAPZombie::countBrainHit},
+        std::int64_t{SpawmTranformAuto::isdirection}, std::int64_t{SurvivalManager::isdirection},
+        std::int64_t{TimerModeManager::isdirection}})
+    h.Int(v);
+  for (const auto& [kind, count] : KillCount::byKind) {
+    h.Text(kind);
+    h.Int(count);
+  }
+}
+
+}  // namespace
+
+std::uint64_t StateHash(eng::Engine& engine, const eng::MemoryPrefs& prefs) {
+  Hasher h;
+  h.Int(engine.time().frameCount());
+  h.Double(engine.time().time());
+  h.Float(engine.time().timeScale());
+  h.Int(static_cast<std::int64_t>(engine.objectCount()));
+  h.Int(static_cast<std::int64_t>(engine.scheduler().size()));
+  h.Text(engine.activeSceneName());
+  HashObjects(h, engine);
+  HashDrawing(h, engine.renderList());
+  HashSharedValues(h);
+  for (const auto& [key, value] : prefs.values()) {
+    h.Text(key);
+    h.Int(value);
+  }
+  eng::Random next = engine.random();  // a copy: hashing draws nothing from the game's source
+  h.Int(next.Range(0, 1 << 30));
+  return h.value();
+}
+
+std::string HashText(std::uint64_t hash) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
+
+}  // namespace app

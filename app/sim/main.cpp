@@ -1,0 +1,83 @@
+// The headless runner: plays a scene with no window and no sound, prints one summary line.
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/disk_files.h"
+#include "common/replay.h"
+#include "common/save_on_disk.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "sim/memory_in_use.h"
+#include "sim/sim_options.h"
+#include "sim/sim_run.h"
+
+namespace {
+
+// Warnings and errors go to the terminal; the summary alone goes to the standard output.
+void LogToStderr() {
+  eng::Log::AddSink([](eng::LogLevel level, std::string_view line) {
+    if (level < eng::LogLevel::Warning) return;
+    std::fprintf(stderr, "[%s] %.*s\n", eng::LogLevelName(level), static_cast<int>(line.size()),
+                 line.data());
+  });
+}
+
+int Run(const sim::SimOptions& o) {
+  app::DiskFiles files;
+  std::optional<app::Replay> replay;
+  if (!o.replay.empty()) {
+    replay = app::ReadReplayFile(o.replay);
+    if (!replay->error.empty()) {
+      std::fprintf(stderr, "tombthumper-sim: bad replay %s, %s\n", app::Quoted(o.replay).c_str(),
+                   replay->error.c_str());
+      return 1;
+    }
+  }
+  std::unique_ptr<app::SaveOnDisk> save;
+  eng::MemoryPrefs memory;
+  if (!o.prefsPath.empty()) save = std::make_unique<app::SaveOnDisk>(files, o.prefsPath);
+  eng::MemoryPrefs& prefs = save ? save->prefs() : memory;
+  eng::FolderResources resources(files, TT_DATA_DIR);
+  const sim::RunResult result = sim::Play({.scene = o.scene,
+                                           .level = o.level,
+                                           .seed = o.seed,
+                                           .autoplay = o.autoplay,
+                                           .replay = replay ? &*replay : nullptr,
+                                           .frames = o.frames,
+                                           .repeat = o.repeat,
+                                           .memoryInUse = o.checkFlat ? sim::MemoryInUse : nullptr},
+                                          resources, prefs);
+  prefs.Save();
+  const std::string line = o.json ? app::ToJson(result.summary) : app::ToText(result.summary);
+  std::printf("%s\n", line.c_str());
+  if (!o.checkFlat) return 0;
+  const std::string growth = sim::GrowthOf(result.roundStarts);
+  if (!growth.empty()) {
+    std::fprintf(stderr, "tombthumper-sim: %s\n", growth.c_str());
+    return 3;
+  }
+  std::fprintf(stderr,
+               "tombthumper-sim: live objects, routines and memory stayed flat over %zu rounds\n",
+               result.roundStarts.size());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const sim::ParsedSim parsed =
+      sim::ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) {
+    std::fprintf(stderr, "tombthumper-sim: %s\n%s", parsed.error.c_str(), sim::SimUsageText());
+    return 2;
+  }
+  if (parsed.options->help) {
+    std::fputs(sim::SimUsageText(), stdout);
+    return 0;
+  }
+  LogToStderr();
+  return Run(*parsed.options);
+}

@@ -1,0 +1,89 @@
+#include "sim/sim_options.h"
+
+#include <charconv>
+
+#include "common/play_modes.h"
+#include "common/replay.h"
+
+namespace sim {
+namespace {
+
+constexpr int kLastLevel = 100;
+
+bool ReadInt(const std::string& text, long long low, long long high, long long& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= low && out <= high;
+}
+
+}  // namespace
+
+const char* SimUsageText() {
+  return "usage: tombthumper-sim [options]\n"
+         "Plays the game with no window and no sound, at steps of 1/60 s, as fast as it can,\n"
+         "and prints one summary line.\n"
+         "  --mode MODE      level (default), survival or timerush\n"
+         "  --level N        play level N (1 to 100; default 1)\n"
+         "  --seed N         seed of the random draws (default 1)\n"
+         "  --autoplay       a simple player taps the monsters, spares the child and holds the\n"
+         "                   huge boss\n"
+         "  --replay FILE    play back timed touches (the format of tombthumper --replay)\n"
+         "  --frames N       play N frames (default: until the round ends, at most one\n"
+         "                   simulated hour)\n"
+         "  --repeat         rounds follow one another until --frames run out: the next level\n"
+         "                   after a clear, the same round again otherwise\n"
+         "  --check-flat     with --repeat: fail when live objects, routines or memory at the\n"
+         "                   start of a round keep growing over the run\n"
+         "  --prefs PATH     keep the saved game in PATH (default: in memory only)\n"
+         "  --json           print the summary as JSON\n"
+         "  --help\n"
+         "Exit status: 0 played, 1 a file could not be read, 2 bad command line, 3 growth.\n";
+}
+
+ParsedSim ParseSimOptions(const std::vector<std::string>& args) {
+  SimOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool has_value = i + 1 < args.size();
+    long long n = 0;
+    auto number = [&](long long low, long long high) {
+      return has_value && ReadInt(args[i + 1], low, high, n) && (++i, true);
+    };
+    auto text = [&](std::string& out) {
+      return has_value && !args[i + 1].empty() && (out = args[++i], true);
+    };
+    bool ok = true;
+    if (arg == "--help") {
+      o.help = true;
+    } else if (arg == "--mode") {
+      const auto scene = has_value ? app::SceneOfMode(args[i + 1]) : std::nullopt;
+      ok = scene && (o.scene = std::string(*scene), ++i, true);
+    } else if (arg == "--level") {
+      ok = number(1, kLastLevel) && (o.level = static_cast<int>(n), true);
+    } else if (arg == "--seed") {
+      ok = number(1, 1LL << 62) && (o.seed = static_cast<std::uint64_t>(n), true);
+    } else if (arg == "--autoplay") {
+      o.autoplay = true;
+    } else if (arg == "--replay") {
+      ok = text(o.replay);
+    } else if (arg == "--frames") {
+      ok = number(1, 1LL << 40) && (o.frames = n, true);
+    } else if (arg == "--repeat") {
+      o.repeat = true;
+    } else if (arg == "--check-flat") {
+      o.checkFlat = true;
+    } else if (arg == "--prefs") {
+      ok = text(o.prefsPath);
+    } else if (arg == "--json") {
+      o.json = true;
+    } else {
+      return {std::nullopt, "unknown option " + app::Quoted(arg)};
+    }
+    if (!ok) return {std::nullopt, "bad or missing value for " + arg};
+  }
+  if (o.repeat && o.frames == 0) return {std::nullopt, "--repeat needs --frames"};
+  if (o.checkFlat && !o.repeat) return {std::nullopt, "--check-flat needs --repeat"};
+  return {o, ""};
+}
+
+}  // namespace sim

@@ -1,0 +1,34 @@
+// The headless runner's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+struct SimOptions {
+  std::string scene = "Level";  // from --mode level|survival|timerush
+  int level = 1;
+  std::uint64_t seed = 1;
+  bool autoplay = false;
+  std::string replay;       // timed touches to play back
+  std::int64_t frames = 0;  // 0: until the round ends
+  bool repeat = false;
+  bool checkFlat = false;  // fail when objects, routines or memory grow from round to round
+  std::string prefsPath;   // empty: the save is kept in memory only
+  bool json = false;
+  bool help = false;
+};
+
+// The options, or an error message for a bad command line.
+struct ParsedSim {
+  std::optional<SimOptions> options;
+  std::string error;
+};
+ParsedSim ParseSimOptions(const std::vector<std::string>& args);
+
+const char* SimUsageText();
+
+}  // namespace sim

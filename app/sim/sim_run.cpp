@@ -1,0 +1,98 @@
+#include "sim/sim_run.h"
+
+#include <algorithm>
+
+#include "common/autoplayer.h"
+#include "core/shared_values.h"
+#include "platform/engine.h"
+#include "scenes/game_scenes.h"
+#include "ui/ui_manager.h"
+
+namespace sim {
+namespace {
+
+constexpr int kLastLevel = 100;
+
+class SilentAudio final : public eng::AudioBackend {
+ public:
+  void Play(std::uint64_t, const eng::AudioClip&, bool) override {}
+  void Stop(std::uint64_t) override {}
+  void SetPaused(bool) override {}
+};
+
+RoundStart Sample(eng::Engine& engine, const RunSettings& settings) {
+  return {engine.time().frameCount(), engine.objectCount(), engine.scheduler().size(),
+          settings.memoryInUse ? settings.memoryInUse() : 0};
+}
+
+// What the end dialog's buttons would do: the next level after a clear, else the same again.
+void StartNextRound(eng::Engine& engine) {
+  if (app::RoundEnd(engine) == "cleared" && engine.activeSceneName() == scenes::kLevel)
+    UIManager::level = UIManager::level >= kLastLevel ? 1 : UIManager::level + 1;
+  engine.LoadScene(engine.activeSceneName());
+}
+
+}  // namespace
+
+RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::MemoryPrefs& prefs) {
+  ResetSharedValues();
+  SilentAudio audio;
+  eng::HeadlessDevice device;
+  eng::Engine engine(eng::EngineServices{.prefs = &prefs,
+                                         .audio = &audio,
+                                         .device = &device,
+                                         .resources = &resources,
+                                         .seed = settings.seed});
+  RegisterGameScenes(engine);
+  UIManager::level = settings.level;
+  engine.LoadScene(std::string(settings.scene));
+  app::PlayRecord record(prefs, settings.seed);
+  RunResult result;
+  result.roundStarts.push_back(Sample(engine, settings));
+
+  app::Autoplayer player;
+  const std::int64_t last = settings.frames > 0 ? settings.frames : kLongestRound;
+  int settling = -1;  // frames left to play after the round ended
+  for (std::int64_t frame = 1; frame <= last; ++frame) {
+    if (settings.replay) settings.replay->Feed(frame, engine.input());
+    if (settings.autoplay) player.Play(engine);
+    engine.RunFrame(kStep);
+    if (settling < 0 && app::RoundEnd(engine) != "running") settling = kSettleFrames;
+    if (settling < 0 || --settling > 0) continue;
+    if (!settings.repeat) break;
+    settling = -1;
+    StartNextRound(engine);
+    record.NextRound();
+    result.roundStarts.push_back(Sample(engine, settings));
+  }
+  result.summary = record.Summary(engine, prefs);
+  return result;
+}
+
+// The first rounds may still be filling caches and pools; from the second third on, a round
+// must start with no more than the most of the first third.
+std::string GrowthOf(const std::vector<RoundStart>& starts) {
+  if (starts.size() < 6) return {};
+  const std::size_t third = starts.size() / 3;
+  auto most = [&](std::size_t from, std::size_t to, std::size_t RoundStart::*field) {
+    std::size_t m = 0;
+    for (std::size_t i = from; i < to; ++i) m = std::max(m, starts[i].*field);
+    return m;
+  };
+  constexpr std::pair<const char*, std::size_t RoundStart::*> kWatched[] = {
+      {"live objects", &RoundStart::objects},
+      {"routines", &RoundStart::routines},
+      {"memory in use", &RoundStart::memory}};
+  for (const auto& [name, field] : kWatched) {
+    const std::size_t early = most(0, third, field);
+    const std::size_t late = most(third, starts.size(), field);
+    // Memory may wobble with the allocator's bookkeeping: growth beyond 1 MiB counts.
+    const std::size_t slack = field == &RoundStart::memory ? std::size_t{1} << 20 : 0;
+    if (late > early + slack)
+      return std::string(name) + " at round start grew from " + std::to_string(early) + " to " +
+             std::to_string(late) + " over " + std::to_string(starts.size()) + " rounds";
+  }
+  return {};
+}
+
+}  // namespace sim

@@ -1,0 +1,64 @@
+// The headless runner's core: plays a scene with no window and no sound device, as fast as the
+// machine allows, at steps of 1/60 s, from a seed with scripted or automatic touches, and tells
+// what came of it. The command-line runner, the tests and the benchmarks all call `Play`.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/play_summary.h"
+#include "common/replay.h"
+#include "core/scene_names.h"
+
+namespace eng {
+class MemoryPrefs;
+class Resources;
+}  // namespace eng
+
+namespace sim {
+
+inline constexpr float kStep = 1.0f / 60;
+// Without a frame count a run stops when its round ends, or after a simulated hour.
+inline constexpr std::int64_t kLongestRound = 60 * 60 * 60;
+// Frames played on after a round ends, so its records are kept and its dialog shows.
+inline constexpr int kSettleFrames = 60;
+
+struct RunSettings {
+  std::string_view scene = scenes::kLevel;
+  int level = 1;
+  std::uint64_t seed = 1;
+  bool autoplay = false;
+  const app::Replay* replay = nullptr;  // fed frame by frame, counted from 1
+  std::int64_t frames = 0;              // 0: until the round ends
+  // Rounds follow one another until `frames` have been played: the next level after a clear
+  // (level 1 after the last), the same scene again otherwise.
+  bool repeat = false;
+  // Bytes the program has allocated now, sampled at the start of each round; none: not sampled.
+  std::function<std::size_t()> memoryInUse;
+};
+
+// What the engine holds at the start of a round, right after its scene was loaded.
+struct RoundStart {
+  std::int64_t frame = 0;
+  std::size_t objects = 0;
+  std::size_t routines = 0;
+  std::size_t memory = 0;
+};
+
+struct RunResult {
+  app::PlaySummary summary;
+  std::vector<RoundStart> roundStarts;
+};
+
+// Plays from a fresh start of the shared values, saving into `prefs`.
+RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::MemoryPrefs& prefs);
+
+// Why the round starts show growth (live objects, routines or memory that keep rising over the
+// run), or empty when they stay flat.
+std::string GrowthOf(const std::vector<RoundStart>& starts);
+
+}  // namespace sim
