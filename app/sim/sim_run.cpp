@@ -20,7 +20,10 @@ class SilentAudio final : public eng::AudioBackend {
   void SetPaused(bool) override {}
 };
 
+// Routines of the scene just left are dropped at the end of the next frame; dropped now, the
+// count is the new round's alone.
 RoundStart Sample(eng::Engine& engine, const RunSettings& settings) {
+  engine.scheduler().Sweep();
   return {engine.time().frameCount(), engine.objectCount(), engine.scheduler().size(),
           settings.memoryInUse ? settings.memoryInUse() : 0};
 }

@@ -38,7 +38,7 @@ struct RunSettings {
   // (level 1 after the last), the same scene again otherwise.
   bool repeat = false;
   // Bytes the program has allocated now, sampled at the start of each round; none: not sampled.
-  std::function<std::size_t()> memoryInUse;
+  std::function<std::size_t()> memoryInUse = nullptr;
 };
 
 // What the engine holds at the start of a round, right after its scene was loaded.
