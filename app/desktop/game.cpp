@@ -13,6 +13,7 @@
 
 #include "common/autoplayer.h"
 #include "common/disk_files.h"
+#include "common/play_summary.h"
 #include "common/replay.h"
 #include "common/save_on_disk.h"
 #include "core/scene_names.h"
@@ -121,17 +122,20 @@ std::uint64_t SeedFrom(const Options& options) {
 // The main loop and what it holds.
 class Game {
  public:
-  Game(const Options& options, eng::Resources& resources, eng::Prefs& prefs, Screen& screen)
+  Game(const Options& options, eng::Resources& resources, eng::MemoryPrefs& prefs, Screen& screen)
       : options_(options),
         screen_(screen),
+        prefs_(prefs),
+        seed_(SeedFrom(options)),
         engine_(eng::EngineServices{.prefs = &prefs,
                                     .audio = &audio_,
                                     .device = &device_,
                                     .resources = &resources,
-                                    .seed = SeedFrom(options)}) {
+                                    .seed = seed_}) {
     RegisterGameScenes(engine_);
     UIManager::level = options.level;
     engine_.LoadScene(FirstScene(options));
+    record_.emplace(prefs, seed_);
   }
 
   void set_replay(app::Replay replay) { replay_ = std::move(replay); }
@@ -153,7 +157,7 @@ class Game {
       if (shown && screen_.Draw(engine_.renderList(), engine_.MainCamera(), shot || frame == 1)) {
         if (shot) {
           const bool saved = screen_.SavePng(options_.screenshot);
-          engine_.prefs().Save();
+          Finish();
           return saved ? 0 : 1;
         }
         screen_.Present();
@@ -163,11 +167,16 @@ class Game {
       if (options_.quitAfter > 0 && frame >= options_.quitAfter) break;
       if (!Unpaced()) Pace(frame_start);
     }
-    engine_.prefs().Save();
+    Finish();
     return 0;
   }
 
  private:
+  void Finish() {
+    engine_.prefs().Save();
+    if (options_.summary)
+      std::printf("%s\n", app::ToJson(record_->Summary(engine_, prefs_)).c_str());
+  }
   // Screenshot, autoplay and replay runs with fixed steps owe nothing to the clock: they go
   // as fast as the machine allows.
   bool Unpaced() const {
@@ -243,10 +252,13 @@ class Game {
 
   const Options& options_;
   Screen& screen_;
+  eng::MemoryPrefs& prefs_;
+  const std::uint64_t seed_;
   MixerAudio audio_;
   DesktopDevice device_;
   eng::Engine engine_;
   app::Autoplayer autoplayer_;
+  std::optional<app::PlayRecord> record_;
   std::optional<app::Replay> replay_;
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
   int next_finger_ = 0;

@@ -48,6 +48,9 @@ const char* UsageText() {
          "                         from its top-left corner; '#' starts a comment\n"
          "  --autoplay             a simple player taps the monsters, spares the child and holds\n"
          "                         the huge boss\n"
+         "  --summary              at the end, print the run's summary line, as\n"
+         "                         tombthumper-sim --json does (with --fixed-step, the same\n"
+         "                         seed and touches give the same state hash)\n"
          "  --help, --version\n"
          "Keys: F11 fullscreen, Escape back.\n";
 }
@@ -90,6 +93,8 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
       ok = text(o.replay);
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--summary") {
+      o.summary = true;
     } else {
       return {std::nullopt, "unknown option " + app::Quoted(arg)};
     }

@@ -19,6 +19,7 @@ struct Options {
   int quitAfter = 0;   // quit after this many frames (0: run until closed)
   std::string replay;  // timed touches to play back
   bool autoplay = false;
+  bool summary = false;  // print the run's summary line (as tombthumper-sim --json) at the end
   bool help = false;
   bool version = false;
 };

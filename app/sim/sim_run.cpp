@@ -55,16 +55,17 @@ RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::Memo
 
   app::Autoplayer player;
   const std::int64_t last = settings.frames > 0 ? settings.frames : kLongestRound;
-  int settling = -1;  // frames left to play after the round ended
+  int ended_for = 0;  // frames since the round ended
   for (std::int64_t frame = 1; frame <= last; ++frame) {
     if (settings.replay) settings.replay->Feed(frame, engine.input());
     if (settings.autoplay) player.Play(engine);
     engine.RunFrame(kStep);
-    if (settling < 0 && app::RoundEnd(engine) != "running") settling = kSettleFrames;
-    if (settling < 0 || --settling > 0) continue;
-    if (!settings.repeat) break;
-    settling = -1;
+    ended_for = app::RoundEnd(engine) == "running" ? 0 : ended_for + 1;
+    if (ended_for <= kSettleFrames) continue;
+    if (settings.frames == 0) break;
+    if (!settings.repeat) continue;  // the ended round stays on screen until the frames run out
     StartNextRound(engine);
+    ended_for = 0;
     record.NextRound();
     result.roundStarts.push_back(Sample(engine, settings));
   }

@@ -33,9 +33,10 @@ struct RunSettings {
   std::uint64_t seed = 1;
   bool autoplay = false;
   const app::Replay* replay = nullptr;  // fed frame by frame, counted from 1
-  std::int64_t frames = 0;              // 0: until the round ends
-  // Rounds follow one another until `frames` have been played: the next level after a clear
-  // (level 1 after the last), the same scene again otherwise.
+  // Exactly this many frames, the ended round staying on screen; 0: until the round ends.
+  std::int64_t frames = 0;
+  // With `frames`: rounds follow one another, the next level after a clear (level 1 after the
+  // last), the same scene again otherwise.
   bool repeat = false;
   // Bytes the program has allocated now, sampled at the start of each round; none: not sampled.
   std::function<std::size_t()> memoryInUse = nullptr;
