@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/input.h"
@@ -40,24 +41,30 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
-template <class T>
-bool ReadNumber(std::string_view word, T& out) {
+bool ReadInt(std::string_view word, std::int64_t& out) {
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
   return error == std::errc() && end == word.data() + word.size();
 }
 
+// strtof rather than from_chars, which the browser toolchain's library lacks for floats.
 bool ReadCoordinate(std::string_view word, float& out) {
-  return ReadNumber(word, out) && std::isfinite(out) && std::abs(out) <= Replay::kFarthest;
+  const std::string text(word);
+  char* end = nullptr;
+  out = std::strtof(text.c_str(), &end);
+  return end == text.c_str() + text.size() && std::isfinite(out) &&
+         std::abs(out) <= Replay::kFarthest;
 }
 
 // One touch line; nothing when it is not one.
 std::optional<ReplayTouch> ReadTouch(const std::vector<std::string_view>& words) {
   ReplayTouch t;
-  if (words.size() != 5 || !ReadNumber(words[0], t.frame) || t.frame < 1 ||
-      !ReadNumber(words[1], t.finger) || t.finger < 0 || t.finger >= Replay::kFingers ||
+  std::int64_t finger = -1;
+  if (words.size() != 5 || !ReadInt(words[0], t.frame) || t.frame < 1 ||
+      !ReadInt(words[1], finger) || finger < 0 || finger >= Replay::kFingers ||
       !ReadPhase(words[2], t.phase) || !ReadCoordinate(words[3], t.x) ||
       !ReadCoordinate(words[4], t.y))
     return std::nullopt;
+  t.finger = static_cast<int>(finger);
   return t;
 }
 

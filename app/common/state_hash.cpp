@@ -1,7 +1,7 @@
 #include "common/state_hash.h"
 
-#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "platform/engine.h"
@@ -32,8 +32,17 @@ class Hasher {
     const auto bits = static_cast<std::uint64_t>(v);
     for (int i = 0; i < 8; ++i) Byte(bits >> (8 * i));
   }
-  void Float(float f) { Int(std::bit_cast<std::int32_t>(f)); }
-  void Double(double d) { Int(std::bit_cast<std::int64_t>(d)); }
+  // memcpy rather than std::bit_cast, which the browser toolchain's library lacks.
+  void Float(float f) {
+    std::int32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    Int(bits);
+  }
+  void Double(double d) {
+    std::int64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    Int(bits);
+  }
   void Vec(eng::Vec2 v) {
     Float(v.x);
     Float(v.y);

@@ -9,7 +9,11 @@ namespace sim {
 
 std::size_t MemoryInUse() {
   if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+#ifdef __EMSCRIPTEN__
+  return static_cast<std::size_t>(mallinfo().uordblks);
+#else
   return mallinfo2().uordblks;
+#endif
 }
 
 }  // namespace sim
