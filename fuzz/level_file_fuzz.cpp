@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/play_run.h"
 #include "fuzz_data.h"
 #include "platform/prefs.h"
-#include "sim/sim_run.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
   fuzz::DataWith resources("levels/1", fuzz::AsText(data, size));
   eng::MemoryPrefs prefs;
-  sim::Play({.level = 1, .seed = size + 1, .autoplay = true, .frames = 120}, resources, prefs);
+  app::Play({.level = 1, .seed = size + 1, .autoplay = true, .frames = 120}, resources, prefs);
   return 0;
 }

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "common/disk_files.h"
+#include "common/play_run.h"
 #include "common/replay.h"
 #include "fuzz_data.h"
 #include "platform/prefs.h"
-#include "sim/sim_run.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   app::DiskFiles files;
   eng::FolderResources resources(files, TT_DATA_DIR);
   eng::MemoryPrefs prefs;
-  sim::Play({.level = 30, .autoplay = true, .replay = &replay, .frames = kFrames}, resources,
+  app::Play({.level = 30, .autoplay = true, .replay = &replay, .frames = kFrames}, resources,
             prefs);
   return 0;
 }

@@ -2,20 +2,15 @@
 
 #include <set>
 
+#include "common/play_run.h"
 #include "core/field_kinds.h"
-#include "core/scene_names.h"
-#include "core/shared_values.h"
 #include "core/tags.h"
 #include "platform/engine.h"
 #include "play/check_heart.h"
-#include "scenes/game_scenes.h"
-#include "ui/ui_manager.h"
 #include "waves/spawm_tranform_auto.h"
 
 namespace app {
 namespace {
-
-constexpr float kStep = 1.0f / 60;
 
 // Counts the monsters that came onto the field since the last call, by template name.
 class KindWatch {
@@ -34,29 +29,28 @@ class KindWatch {
 
 LevelRun PlayLevel(eng::Resources& resources, int level, std::uint64_t seed,
                    int frames_between_taps, float limit_seconds) {
-  ResetSharedValues();
-  UIManager::level = level;
-  eng::MemoryPrefs prefs;
-  eng::Engine engine(eng::EngineServices{.prefs = &prefs, .resources = &resources, .seed = seed});
-  engine.SetDrawing(false);
-  RegisterGameScenes(engine);
-  engine.LoadScene(std::string(scenes::kLevel));
-  const eng::GameObject* holder = engine.FindWithTag(tags::kReSpawm);
-  const auto* spawner = holder ? holder->GetComponent<SpawmTranformAuto>() : nullptr;
-
   LevelRun run;
-  Autoplayer player(frames_between_taps);
   KindWatch watch;
-  while (!CheckHeart::overgameIs && run.seconds < limit_seconds && spawner) {
-    player.Play(engine);
-    engine.RunFrame(kStep);
-    run.seconds += kStep;
-    watch.Look(engine, run.kinds);
-  }
-  run.waves = spawner ? spawner->countWave : 0;
+  eng::MemoryPrefs prefs;
+  const RunResult result = Play(
+      {.level = level,
+       .seed = seed,
+       .autoplay = true,
+       .framesBetweenTaps = frames_between_taps,
+       .longestRound = static_cast<std::int64_t>(limit_seconds / kStep),
+       .afterFrame =
+           [&](const eng::Engine& engine) {
+             watch.Look(engine, run.kinds);
+             const eng::GameObject* holder = engine.FindWithTag(tags::kReSpawm);
+             if (const auto* spawner = holder ? holder->GetComponent<SpawmTranformAuto>() : nullptr)
+               run.waves = spawner->countWave;
+           }},
+      resources, prefs);
+  const std::int64_t frames = result.endFrame > 0 ? result.endFrame : result.summary.frames;
+  run.seconds = static_cast<float>(frames) * kStep;
   run.heartsLost = CheckHeart::myheart;
-  run.lost = CheckHeart::overgameIs && CheckHeart::myheart >= CheckHeart::kHearts;
-  run.cleared = CheckHeart::overgameIs && !run.lost;
+  run.lost = result.summary.end == "lost";
+  run.cleared = result.summary.end == "cleared";
   return run;
 }
 

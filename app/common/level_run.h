@@ -1,6 +1,6 @@
-// One level played start to end by the autoplayer without a window, at steps of 1/60 s: what
-// came (waves, the kinds by template name) and how it ended. The level tests and the balancing
-// table both use it.
+// One level played start to end by the autoplayer in the run loop (`app::Play`): what came
+// (waves, the kinds by template name) and how it ended. The level tests and the balancing table
+// both use it.
 #pragma once
 
 #include <cstdint>

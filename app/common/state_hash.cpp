@@ -77,24 +77,6 @@ void HashObjects(Hasher& h, const eng::Engine& engine) {
   }
 }
 
-void HashDrawing(Hasher& h, const eng::RenderList& list) {
-  for (const eng::DrawItem& d : list.items()) {
-    h.Int(static_cast<int>(d.kind) * 2 + static_cast<int>(d.space));
-    h.Text(d.sprite);
-    h.Text(d.text);
-    h.Vec(d.center);
-    h.Vec(d.size);
-    h.Float(d.rotation);
-    h.Int(d.flipX);
-    h.Float(d.color.r);
-    h.Float(d.color.g);
-    h.Float(d.color.b);
-    h.Float(d.color.a);
-    h.Float(d.fontSize);
-    h.Int(d.align);
-  }
-}
-
 void HashSharedValues(Hasher& h) {
   for (std::int64_t v :
        {std::int64_t{UIManager::level}, std::int64_t{UIManager::countMeat},
@@ -123,7 +105,6 @@ std::uint64_t StateHash(eng::Engine& engine, const eng::MemoryPrefs& prefs) {
   h.Int(static_cast<std::int64_t>(engine.scheduler().size()));
   h.Text(engine.activeSceneName());
   HashObjects(h, engine);
-  HashDrawing(h, engine.renderList());
   HashSharedValues(h);
   for (const auto& [key, value] : prefs.values()) {
     h.Text(key);

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "common/disk_files.h"
+#include "common/play_run.h"
 #include "common/replay.h"
 #include "common/save_on_disk.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "sim/memory_in_use.h"
 #include "sim/sim_options.h"
-#include "sim/sim_run.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ int Run(const sim::SimOptions& o) {
   if (!o.prefsPath.empty()) save = std::make_unique<app::SaveOnDisk>(files, o.prefsPath);
   eng::MemoryPrefs& prefs = save ? save->prefs() : memory;
   eng::FolderResources resources(files, TT_DATA_DIR);
-  const sim::RunResult result = sim::Play({.scene = o.scene,
+  const app::RunResult result = app::Play({.scene = o.scene,
                                            .level = o.level,
                                            .seed = o.seed,
                                            .autoplay = o.autoplay,
@@ -54,7 +54,7 @@ int Run(const sim::SimOptions& o) {
   const std::string line = o.json ? app::ToJson(result.summary) : app::ToText(result.summary);
   std::printf("%s\n", line.c_str());
   if (!o.checkFlat) return 0;
-  const std::string growth = sim::GrowthOf(result.roundStarts);
+  const std::string growth = app::GrowthOf(result.roundStarts);
   if (!growth.empty()) {
     std::fprintf(stderr, "tombthumper-sim: %s\n", growth.c_str());
     return 3;

@@ -1,23 +1,23 @@
-// The headless runner: the same seed and touches give the same game, rounds follow one another,
-// growth over a long run is caught, and every shipped level is cleared by the autoplayer.
+// The run loop and the headless runner: the same seed and touches give the same game, rounds
+// follow one another, growth over a long run is caught; the command line.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "common/disk_files.h"
+#include "common/play_run.h"
 #include "common/replay.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "sim/sim_options.h"
-#include "sim/sim_run.h"
 
 namespace {
 
 class Runner : public ::testing::Test {
  protected:
-  app::PlaySummary Play(const sim::RunSettings& settings) {
+  app::PlaySummary Play(const app::RunSettings& settings) {
     eng::MemoryPrefs prefs;
-    return sim::Play(settings, resources, prefs).summary;
+    return app::Play(settings, resources, prefs).summary;
   }
 
   app::DiskFiles files;
@@ -28,14 +28,14 @@ TEST_F(Runner, SameSeedAndTouchesGiveTheSameGame) {
   const app::Replay replay = app::ParseReplay(
       "30 0 down 360 300\n31 0 up 360 300\n200 1 down 100 900\n260 1 move 120 880\n"
       "300 1 up 120 880\n");
-  for (const sim::RunSettings& settings :
-       {sim::RunSettings{.level = 12, .seed = 5, .autoplay = true},
-        sim::RunSettings{.scene = scenes::kTimeMode, .seed = 9, .replay = &replay, .frames = 900},
-        sim::RunSettings{.scene = scenes::kSurvival, .seed = 2, .autoplay = true, .frames = 900}}) {
+  for (const app::RunSettings& settings :
+       {app::RunSettings{.level = 12, .seed = 5, .autoplay = true},
+        app::RunSettings{.scene = scenes::kTimeMode, .seed = 9, .replay = &replay, .frames = 900},
+        app::RunSettings{.scene = scenes::kSurvival, .seed = 2, .autoplay = true, .frames = 900}}) {
     SCOPED_TRACE(settings.scene);
     const app::PlaySummary first = Play(settings);
     EXPECT_EQ(app::ToJson(Play(settings)), app::ToJson(first));
-    sim::RunSettings other = settings;
+    app::RunSettings other = settings;
     other.seed += 1;
     EXPECT_NE(Play(other).hash, first.hash);
   }
@@ -62,31 +62,31 @@ TEST_F(Runner, PlaysUntilTheRoundEndsOrTheFramesRunOut) {
 TEST_F(Runner, RoundsFollowOneAnotherLevelByLevel) {
   eng::MemoryPrefs prefs;
   prefs.SetInt("CurrentLevel", 99);
-  const sim::RunResult run =
-      sim::Play({.level = 99, .seed = 4, .autoplay = true, .frames = 60 * 60 * 4, .repeat = true},
+  const app::RunResult run =
+      app::Play({.level = 99, .seed = 4, .autoplay = true, .frames = 60 * 60 * 4, .repeat = true},
                 resources, prefs);
   EXPECT_GE(run.summary.rounds, 3);
   EXPECT_EQ(static_cast<std::size_t>(run.summary.rounds), run.roundStarts.size());
   EXPECT_EQ(run.summary.frames, 60 * 60 * 4);
   EXPECT_EQ(prefs.GetInt("CurrentLevel", 0), 101);
   EXPECT_GT(prefs.GetInt("Level1", 0), 0) << "level 1 follows the last level";
-  for (const sim::RoundStart& start : run.roundStarts)
+  for (const app::RoundStart& start : run.roundStarts)
     EXPECT_EQ(start.objects, run.roundStarts[0].objects);
-  EXPECT_EQ(sim::GrowthOf(run.roundStarts), "");
+  EXPECT_EQ(app::GrowthOf(run.roundStarts), "");
 }
 
 TEST(RunnerGrowth, RisingCountsOverTheRunAreCaught) {
-  std::vector<sim::RoundStart> starts(9, {.objects = 100, .routines = 4, .memory = 5 << 20});
-  EXPECT_EQ(sim::GrowthOf(starts), "");
+  std::vector<app::RoundStart> starts(9, {.objects = 100, .routines = 4, .memory = 5 << 20});
+  EXPECT_EQ(app::GrowthOf(starts), "");
   starts[0].objects = 90;  // the first rounds may differ
   starts[8].memory += 1 << 19;
-  EXPECT_EQ(sim::GrowthOf(starts), "");
+  EXPECT_EQ(app::GrowthOf(starts), "");
   starts[7].routines = 5;
-  EXPECT_NE(sim::GrowthOf(starts).find("routines at round start grew from 4 to 5"),
+  EXPECT_NE(app::GrowthOf(starts).find("routines at round start grew from 4 to 5"),
             std::string::npos);
   starts[7].routines = 4;
   starts[8].memory += 1 << 20;
-  EXPECT_NE(sim::GrowthOf(starts).find("memory in use"), std::string::npos);
+  EXPECT_NE(app::GrowthOf(starts).find("memory in use"), std::string::npos);
 }
 
 TEST(RunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
@@ -118,19 +118,5 @@ TEST(RunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
     EXPECT_EQ(refused.error.find('\x1b'), std::string::npos);
   }
 }
-
-// The autoplayer clears every shipped level with the level's number as its seed; ten levels a
-// test, so they run side by side.
-class EveryLevel : public Runner, public ::testing::WithParamInterface<int> {};
-
-TEST_P(EveryLevel, IsClearedByTheAutoplayer) {
-  for (int level = GetParam(); level < GetParam() + 10; ++level) {
-    const app::PlaySummary s =
-        Play({.level = level, .seed = static_cast<std::uint64_t>(level), .autoplay = true});
-    EXPECT_EQ(s.end, "cleared") << app::ToText(s);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::Range(1, 101, 10));
 
 }  // namespace

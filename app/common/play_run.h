@@ -1,6 +1,7 @@
-// The headless runner's core: plays a scene with no window and no sound device, as fast as the
-// machine allows, at steps of 1/60 s, from a seed with scripted or automatic touches, and tells
-// what came of it. The command-line runner, the tests and the benchmarks all call `Play`.
+// The one loop of every run without a window: plays a scene with no screen and no sound device,
+// as fast as the machine allows, at steps of 1/60 s, from a seed with scripted or automatic
+// touches, and tells what came of it. The headless runner, the level runs, the fuzz targets, the
+// tests and the benchmarks all call `Play`.
 #pragma once
 
 #include <cstddef>
@@ -10,19 +11,21 @@
 #include <string_view>
 #include <vector>
 
+#include "common/autoplayer.h"
 #include "common/play_summary.h"
 #include "common/replay.h"
 #include "core/scene_names.h"
 
 namespace eng {
+class Engine;
 class MemoryPrefs;
 class Resources;
 }  // namespace eng
 
-namespace sim {
+namespace app {
 
 inline constexpr float kStep = 1.0f / 60;
-// Without a frame count a run stops when its round ends, or after a simulated hour.
+// Without a frame count a run stops when its round ends, by default after a simulated hour.
 inline constexpr std::int64_t kLongestRound = 60 * 60 * 60;
 // Frames played on after a round ends, so its records are kept and its dialog shows.
 inline constexpr int kSettleFrames = 60;
@@ -32,14 +35,19 @@ struct RunSettings {
   int level = 1;
   std::uint64_t seed = 1;
   bool autoplay = false;
-  const app::Replay* replay = nullptr;  // fed frame by frame, counted from 1
-  // Exactly this many frames, the ended round staying on screen; 0: until the round ends.
+  int framesBetweenTaps = Autoplayer::kFramesBetweenTaps;  // a slower player measures a level
+  const Replay* replay = nullptr;                          // fed frame by frame, counted from 1
+  // Exactly this many frames, the ended round staying on screen; 0: until the round ends, or
+  // `longestRound` frames.
   std::int64_t frames = 0;
+  std::int64_t longestRound = kLongestRound;
   // With `frames`: rounds follow one another, the next level after a clear (level 1 after the
   // last), the same scene again otherwise.
   bool repeat = false;
   // Bytes the program has allocated now, sampled at the start of each round; none: not sampled.
   std::function<std::size_t()> memoryInUse = nullptr;
+  // Called after every frame, to watch what the run does.
+  std::function<void(const eng::Engine&)> afterFrame = nullptr;
 };
 
 // What the engine holds at the start of a round, right after its scene was loaded.
@@ -51,7 +59,8 @@ struct RoundStart {
 };
 
 struct RunResult {
-  app::PlaySummary summary;
+  PlaySummary summary;
+  std::int64_t endFrame = 0;  // the frame in which the last round ended; 0 while it runs
   std::vector<RoundStart> roundStarts;
 };
 
@@ -62,4 +71,4 @@ RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::Memo
 // run), or empty when they stay flat.
 std::string GrowthOf(const std::vector<RoundStart>& starts);
 
-}  // namespace sim
+}  // namespace app

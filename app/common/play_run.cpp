@@ -1,14 +1,13 @@
-#include "sim/sim_run.h"
+#include "common/play_run.h"
 
 #include <algorithm>
 
-#include "common/autoplayer.h"
 #include "core/shared_values.h"
 #include "platform/engine.h"
 #include "scenes/game_scenes.h"
 #include "ui/ui_manager.h"
 
-namespace sim {
+namespace app {
 namespace {
 
 constexpr int kLastLevel = 100;
@@ -30,7 +29,7 @@ RoundStart Sample(eng::Engine& engine, const RunSettings& settings) {
 
 // What the end dialog's buttons would do: the next level after a clear, else the same again.
 void StartNextRound(eng::Engine& engine) {
-  if (app::RoundEnd(engine) == "cleared" && engine.activeSceneName() == scenes::kLevel)
+  if (RoundEnd(engine) == "cleared" && engine.activeSceneName() == scenes::kLevel)
     UIManager::level = UIManager::level >= kLastLevel ? 1 : UIManager::level + 1;
   engine.LoadScene(engine.activeSceneName());
 }
@@ -48,24 +47,28 @@ RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::Memo
                                          .seed = settings.seed});
   RegisterGameScenes(engine);
   UIManager::level = settings.level;
+  engine.SetDrawing(false);  // nobody looks: the render list is not built
   engine.LoadScene(std::string(settings.scene));
-  app::PlayRecord record(prefs, settings.seed);
+  PlayRecord record(prefs, settings.seed);
   RunResult result;
   result.roundStarts.push_back(Sample(engine, settings));
 
-  app::Autoplayer player;
-  const std::int64_t last = settings.frames > 0 ? settings.frames : kLongestRound;
+  Autoplayer player(settings.framesBetweenTaps);
+  const std::int64_t last = settings.frames > 0 ? settings.frames : settings.longestRound;
   int ended_for = 0;  // frames since the round ended
   for (std::int64_t frame = 1; frame <= last; ++frame) {
     if (settings.replay) settings.replay->Feed(frame, engine.input());
     if (settings.autoplay) player.Play(engine);
     engine.RunFrame(kStep);
-    ended_for = app::RoundEnd(engine) == "running" ? 0 : ended_for + 1;
+    if (settings.afterFrame) settings.afterFrame(engine);
+    ended_for = RoundEnd(engine) == "running" ? 0 : ended_for + 1;
+    if (ended_for == 1) result.endFrame = frame;
     if (ended_for <= kSettleFrames) continue;
     if (settings.frames == 0) break;
     if (!settings.repeat) continue;  // the ended round stays on screen until the frames run out
     StartNextRound(engine);
     ended_for = 0;
+    result.endFrame = 0;
     record.NextRound();
     result.roundStarts.push_back(Sample(engine, settings));
   }
@@ -99,4 +102,4 @@ std::string GrowthOf(const std::vector<RoundStart>& starts) {
   return {};
 }
 
-}  // namespace sim
+}  // namespace app
