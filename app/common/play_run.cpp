@@ -55,7 +55,8 @@ RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::Memo
 
   Autoplayer player(settings.framesBetweenTaps);
   const std::int64_t last = settings.frames > 0 ? settings.frames : settings.longestRound;
-  int ended_for = 0;  // frames since the round ended
+  int ended_for = 0;              // frames since the round ended
+  std::int64_t round_frames = 0;  // frames of this round
   for (std::int64_t frame = 1; frame <= last; ++frame) {
     if (settings.replay) settings.replay->Feed(frame, engine.input());
     if (settings.autoplay) player.Play(engine);
@@ -63,11 +64,14 @@ RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::Memo
     if (settings.afterFrame) settings.afterFrame(engine);
     ended_for = RoundEnd(engine) == "running" ? 0 : ended_for + 1;
     if (ended_for == 1) result.endFrame = frame;
-    if (ended_for <= kSettleFrames) continue;
+    const bool too_long = settings.repeat && ++round_frames >= settings.longestRound;
+    if (ended_for <= kSettleFrames && !too_long) continue;
     if (settings.frames == 0) break;
     if (!settings.repeat) continue;  // the ended round stays on screen until the frames run out
+    if (frame == last) break;
     StartNextRound(engine);
     ended_for = 0;
+    round_frames = 0;
     result.endFrame = 0;
     record.NextRound();
     result.roundStarts.push_back(Sample(engine, settings));
@@ -79,7 +83,7 @@ RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::Memo
 // The first rounds may still be filling caches and pools; from the second third on, a round
 // must start with no more than the most of the first third.
 std::string GrowthOf(const std::vector<RoundStart>& starts) {
-  if (starts.size() < 6) return {};
+  if (starts.size() < kRoundsToJudgeGrowth) return {};
   const std::size_t third = starts.size() / 3;
   auto most = [&](std::size_t from, std::size_t to, std::size_t RoundStart::*field) {
     std::size_t m = 0;

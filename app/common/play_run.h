@@ -40,10 +40,11 @@ struct RunSettings {
   // Exactly this many frames, the ended round staying on screen; 0: until the round ends, or
   // `longestRound` frames.
   std::int64_t frames = 0;
-  std::int64_t longestRound = kLongestRound;
   // With `frames`: rounds follow one another, the next level after a clear (level 1 after the
-  // last), the same scene again otherwise.
+  // last), the same scene again otherwise; a round still on after `longestRound` frames is
+  // started again, as a player would.
   bool repeat = false;
+  std::int64_t longestRound = kLongestRound;
   // Bytes the program has allocated now, sampled at the start of each round; none: not sampled.
   std::function<std::size_t()> memoryInUse = nullptr;
   // Called after every frame, to watch what the run does.
@@ -66,6 +67,9 @@ struct RunResult {
 
 // Plays from a fresh start of the shared values, saving into `prefs`.
 RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::MemoryPrefs& prefs);
+
+// Growth is judged from this many round starts on.
+inline constexpr std::size_t kRoundsToJudgeGrowth = 6;
 
 // Why the round starts show growth (live objects, routines or memory that keep rising over the
 // run), or empty when they stay flat.

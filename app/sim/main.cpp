@@ -41,19 +41,27 @@ int Run(const sim::SimOptions& o) {
   if (!o.prefsPath.empty()) save = std::make_unique<app::SaveOnDisk>(files, o.prefsPath);
   eng::MemoryPrefs& prefs = save ? save->prefs() : memory;
   eng::FolderResources resources(files, TT_DATA_DIR);
-  const app::RunResult result = app::Play({.scene = o.scene,
-                                           .level = o.level,
-                                           .seed = o.seed,
-                                           .autoplay = o.autoplay,
-                                           .replay = replay ? &*replay : nullptr,
-                                           .frames = o.frames,
-                                           .repeat = o.repeat,
-                                           .memoryInUse = o.checkFlat ? sim::MemoryInUse : nullptr},
-                                          resources, prefs);
+  const app::RunResult result =
+      app::Play({.scene = o.scene,
+                 .level = o.level,
+                 .seed = o.seed,
+                 .autoplay = o.autoplay,
+                 .replay = replay ? &*replay : nullptr,
+                 .frames = o.frames,
+                 .repeat = o.repeat,
+                 .longestRound = o.longestRound > 0 ? o.longestRound : app::kLongestRound,
+                 .memoryInUse = o.checkFlat ? sim::MemoryInUse : nullptr},
+                resources, prefs);
   prefs.Save();
   const std::string line = o.json ? app::ToJson(result.summary) : app::ToText(result.summary);
   std::printf("%s\n", line.c_str());
   if (!o.checkFlat) return 0;
+  const std::size_t rounds = result.roundStarts.size();
+  if (rounds < app::kRoundsToJudgeGrowth) {
+    std::fprintf(stderr, "tombthumper-sim: %zu rounds, too few to judge growth (it takes %zu)\n",
+                 rounds, app::kRoundsToJudgeGrowth);
+    return 0;
+  }
   const std::string growth = app::GrowthOf(result.roundStarts);
   if (!growth.empty()) {
     std::fprintf(stderr, "tombthumper-sim: %s\n", growth.c_str());
@@ -61,7 +69,7 @@ int Run(const sim::SimOptions& o) {
   }
   std::fprintf(stderr,
                "tombthumper-sim: live objects, routines and memory stayed flat over %zu rounds\n",
-               result.roundStarts.size());
+               rounds);
   return 0;
 }
 

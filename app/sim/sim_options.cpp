@@ -32,6 +32,7 @@ const char* SimUsageText() {
          "                   until the round ends, at most one simulated hour)\n"
          "  --repeat         rounds follow one another until --frames run out: the next level\n"
          "                   after a clear, the same round again otherwise\n"
+         "  --longest-round N  with --repeat: a round still on after N frames starts again\n"
          "  --check-flat     with --repeat: fail when live objects, routines or memory at the\n"
          "                   start of a round keep growing over the run\n"
          "  --prefs PATH     keep the saved game in PATH (default: in memory only)\n"
@@ -70,6 +71,8 @@ ParsedSim ParseSimOptions(const std::vector<std::string>& args) {
       ok = number(1, 1LL << 40) && (o.frames = n, true);
     } else if (arg == "--repeat") {
       o.repeat = true;
+    } else if (arg == "--longest-round") {
+      ok = number(1, 1LL << 40) && (o.longestRound = n, true);
     } else if (arg == "--check-flat") {
       o.checkFlat = true;
     } else if (arg == "--prefs") {
@@ -82,7 +85,8 @@ ParsedSim ParseSimOptions(const std::vector<std::string>& args) {
     if (!ok) return {std::nullopt, "bad or missing value for " + arg};
   }
   if (o.repeat && o.frames == 0) return {std::nullopt, "--repeat needs --frames"};
-  if (o.checkFlat && !o.repeat) return {std::nullopt, "--check-flat needs --repeat"};
+  if ((o.checkFlat || o.longestRound > 0) && !o.repeat)
+    return {std::nullopt, "--check-flat and --longest-round need --repeat"};
   return {o, ""};
 }
 

@@ -16,8 +16,9 @@ struct SimOptions {
   std::string replay;       // timed touches to play back
   std::int64_t frames = 0;  // 0: until the round ends
   bool repeat = false;
-  bool checkFlat = false;  // fail when objects, routines or memory grow from round to round
-  std::string prefsPath;   // empty: the save is kept in memory only
+  std::int64_t longestRound = 0;  // with --repeat: a round on for this many frames starts again
+  bool checkFlat = false;         // fail when objects, routines or memory grow from round to round
+  std::string prefsPath;          // empty: the save is kept in memory only
   bool json = false;
   bool help = false;
 };

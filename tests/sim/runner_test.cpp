@@ -75,6 +75,15 @@ TEST_F(Runner, RoundsFollowOneAnotherLevelByLevel) {
   EXPECT_EQ(app::GrowthOf(run.roundStarts), "");
 }
 
+TEST_F(Runner, RoundThatGoesOnTooLongStartsAgain) {
+  eng::MemoryPrefs prefs;
+  const app::RunResult run =
+      app::Play({.scene = scenes::kTimeMode, .frames = 600, .repeat = true, .longestRound = 100},
+                resources, prefs);
+  EXPECT_EQ(run.summary.rounds, 6);
+  EXPECT_EQ(run.summary.end, "running");
+}
+
 TEST(RunnerGrowth, RisingCountsOverTheRunAreCaught) {
   std::vector<app::RoundStart> starts(9, {.objects = 100, .routines = 4, .memory = 5 << 20});
   EXPECT_EQ(app::GrowthOf(starts), "");
@@ -90,9 +99,10 @@ TEST(RunnerGrowth, RisingCountsOverTheRunAreCaught) {
 }
 
 TEST(RunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
-  const auto parsed = sim::ParseSimOptions(
-      {"--mode", "timerush", "--level", "7", "--seed", "9", "--autoplay", "--replay", "r.txt",
-       "--frames", "600", "--repeat", "--check-flat", "--prefs", "/tmp/p", "--json"});
+  const auto parsed =
+      sim::ParseSimOptions({"--mode", "timerush", "--level", "7", "--seed", "9", "--autoplay",
+                            "--replay", "r.txt", "--frames", "600", "--repeat", "--longest-round",
+                            "90", "--check-flat", "--prefs", "/tmp/p", "--json"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const sim::SimOptions& o = *parsed.options;
   EXPECT_EQ(o.scene, "TimeMode");
@@ -101,6 +111,7 @@ TEST(RunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
   EXPECT_TRUE(o.autoplay && o.repeat && o.checkFlat && o.json);
   EXPECT_EQ(o.replay, "r.txt");
   EXPECT_EQ(o.frames, 600);
+  EXPECT_EQ(o.longestRound, 90);
   EXPECT_EQ(o.prefsPath, "/tmp/p");
   EXPECT_EQ(sim::ParseSimOptions({}).options->scene, "Level");
 
@@ -111,6 +122,7 @@ TEST(RunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
                                                      {"--repeat"},
                                                      {"--seed", "0"},
                                                      {"--check-flat", "--frames", "9"},
+                                                     {"--longest-round", "9"},
                                                      {"--x\x1b"}};
   for (const auto& args : bad) {
     const auto refused = sim::ParseSimOptions(args);
