@@ -1,5 +1,5 @@
 // The save on a real disk: who may read it, links planted beside it or in its place, leftovers
-// of cut-off writes, and a second copy of the game on the same save.
+// of cut-off writes, a save that cannot be written, and a second copy of the game on it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -95,6 +95,24 @@ TEST_F(SaveFiles, OpeningTheSaveRemovesOnlyLeftoversOfCutOffWrites) {
   EXPECT_FALSE(disk_.Exists(path_ + ".tmp-Ab12Cd"));
   EXPECT_TRUE(disk_.Exists(path_ + ".tmp-zz"));
   EXPECT_TRUE(disk_.Exists(folder_ + "/other.txt.tmp-Ab12Cd"));
+}
+
+// Here a file stands where the save's folder should be, as a full disk or a read-only folder
+// would refuse it: the game goes on, warns once, and the first write that can go through saves.
+TEST_F(SaveFiles, SaveThatCannotBeWrittenIsRetriedAndLoggedOnce) {
+  const std::string blocked = folder_ + "/blocked";
+  ASSERT_TRUE(disk_.ReplaceAtomically(blocked, "in the way"));
+  eng::LogCapture log;
+  app::SaveOnDisk save(disk_, blocked + "/prefs.txt");
+  save.prefs().SetInt("Level1", 3);
+  for (int frame = 0; frame < 5; ++frame) save.prefs().EndFrame();
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("will retry"));
+
+  ASSERT_EQ(std::remove(blocked.c_str()), 0);
+  ASSERT_TRUE(app::EnsureFolder(blocked));
+  save.prefs().EndFrame();
+  EXPECT_EQ(disk_.Read(blocked + "/prefs.txt"), "tombthumper-prefs 1\nLevel1\t3\n");
 }
 
 TEST_F(SaveFiles, SecondCopyOnOneSavePlaysWithoutSavingAndSaysSo) {
