@@ -5,12 +5,11 @@
 #include "core/shared_values.h"
 #include "platform/engine.h"
 #include "scenes/game_scenes.h"
+#include "scenes/round_ui.h"
 #include "ui/ui_manager.h"
 
 namespace app {
 namespace {
-
-constexpr int kLastLevel = 100;
 
 class SilentAudio final : public eng::AudioBackend {
  public:
@@ -30,7 +29,7 @@ RoundStart Sample(eng::Engine& engine, const RunSettings& settings) {
 // What the end dialog's buttons would do: the next level after a clear, else the same again.
 void StartNextRound(eng::Engine& engine) {
   if (RoundEnd(engine) == "cleared" && engine.activeSceneName() == scenes::kLevel)
-    UIManager::level = UIManager::level >= kLastLevel ? 1 : UIManager::level + 1;
+    UIManager::level = UIManager::level >= round_ui::kLastLevel ? 1 : UIManager::level + 1;
   engine.LoadScene(engine.activeSceneName());
 }
 

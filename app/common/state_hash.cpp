@@ -43,10 +43,6 @@ class Hasher {
     std::memcpy(&bits, &d, sizeof bits);
     Int(bits);
   }
-  void Vec(eng::Vec2 v) {
-    Float(v.x);
-    Float(v.y);
-  }
   void Vec(eng::Vec3 v) {
     Float(v.x);
     Float(v.y);

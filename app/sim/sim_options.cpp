@@ -4,11 +4,10 @@
 
 #include "common/play_modes.h"
 #include "common/replay.h"
+#include "scenes/round_ui.h"
 
 namespace sim {
 namespace {
-
-constexpr int kLastLevel = 100;
 
 bool ReadInt(const std::string& text, long long low, long long high, long long& out) {
   const char* end = text.data() + text.size();
@@ -60,7 +59,7 @@ ParsedSim ParseSimOptions(const std::vector<std::string>& args) {
       const auto scene = has_value ? app::SceneOfMode(args[i + 1]) : std::nullopt;
       ok = scene && (o.scene = std::string(*scene), ++i, true);
     } else if (arg == "--level") {
-      ok = number(1, kLastLevel) && (o.level = static_cast<int>(n), true);
+      ok = number(1, round_ui::kLastLevel) && (o.level = static_cast<int>(n), true);
     } else if (arg == "--seed") {
       ok = number(1, 1LL << 62) && (o.seed = static_cast<std::uint64_t>(n), true);
     } else if (arg == "--autoplay") {
