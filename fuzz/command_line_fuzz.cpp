@@ -1,6 +1,6 @@
 // Fuzz target: the command lines of the desktop game and of the headless runner, the input split
-// into arguments at each NUL byte. What either accepts lies within its documented ranges, and no
-// error message carries a control byte to the terminal.
+// into arguments at each NUL byte. What either accepts lies within its documented ranges (the
+// desktop's level 0 is its menu), and no error message carries a control byte to the terminal.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     }
   }
   const desktop::Parsed game = desktop::ParseOptions(args);
-  Check(game.options ? game.options->level >= 1 && game.options->level <= 100
+  Check(game.options ? game.options->level >= 0 && game.options->level <= 100
                      : Printable(game.error));
   const sim::ParsedSim runner = sim::ParseSimOptions(args);
   if (runner.options) {

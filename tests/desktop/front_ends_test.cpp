@@ -25,6 +25,9 @@ std::string OutputOf(const std::string& command) {
 TEST(FrontEnds, DesktopAndRunnerPlayTheSameGame) {
   std::string pattern = ::testing::TempDir() + "tt_front_ends_XXXXXX";
   const std::string dir = std::string(mkdtemp(pattern.data())) + "/";
+  // Both start from the same save, in which level 7 is open.
+  for (const char* save : {"desktop.txt", "runner.txt"})
+    std::ofstream(dir + save) << "tombthumper-prefs 1\nCurrentLevel\t7\nfirst\t1\n";
   const std::string replay = dir + "replay.txt";
   std::ofstream(replay) << "40 2 down 360 300\n41 2 up 360 300\n100 3 down 100 900\n"
                            "160 3 move 120 880\n200 3 up 120 880\n";
@@ -34,7 +37,8 @@ TEST(FrontEnds, DesktopAndRunnerPlayTheSameGame) {
       "XDG_DATA_HOME=" +
       dir + " '" TT_GAME_BINARY "' --fixed-step --prefs '" + dir + "desktop.txt' --screenshot '" +
       dir + "shot.png' --after-frames 300 --summary" + play;
-  const std::string runner = "'" TT_SIM_BINARY "' --frames 300 --json" + play;
+  const std::string runner =
+      "'" TT_SIM_BINARY "' --frames 300 --json --prefs '" + dir + "runner.txt'" + play;
   const std::string summary = OutputOf(runner);
   EXPECT_NE(summary.find("\"frames\":300"), std::string::npos) << summary;
   EXPECT_NE(summary.find("\"Zombie\":"), std::string::npos) << "the autoplayer played";

@@ -70,8 +70,9 @@ TEST_F(Runner, RoundsFollowOneAnotherLevelByLevel) {
   EXPECT_EQ(run.summary.frames, 60 * 60 * 4);
   EXPECT_EQ(prefs.GetInt("CurrentLevel", 0), 101);
   EXPECT_GT(prefs.GetInt("Level1", 0), 0) << "level 1 follows the last level";
-  for (const app::RoundStart& start : run.roundStarts)
-    EXPECT_EQ(start.objects, run.roundStarts[0].objects);
+  // From the second round on the scene also holds the achievement watcher kept from the first.
+  for (std::size_t i = 1; i < run.roundStarts.size(); ++i)
+    EXPECT_EQ(run.roundStarts[i].objects, run.roundStarts[1].objects);
   EXPECT_EQ(app::GrowthOf(run.roundStarts), "");
 }
 
