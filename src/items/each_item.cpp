@@ -205,8 +205,8 @@ void EachItem::PlayDropSound(int clip) {
 void EachItem::LowerCount() {
   eng::Prefs& prefs = engine().prefs();
   int& count = CountOf(chooseItem);
-  prefs.SetInt(KeyOf(chooseItem), count - 1);
-  count = prefs.GetInt(KeyOf(chooseItem), count - 1);
+  prefs.SetInt(KeyOf(chooseItem), SaturatingAdd(count, -1));
+  count = prefs.GetInt(KeyOf(chooseItem), count);
   Show(LabelOf(chooseItem).get(), count);
 }
 
@@ -246,8 +246,8 @@ void EachItem::LuckyTangtBomb(int bomb) {
 void EachItem::Grant(int chosen, int amount, bool count_up) {
   eng::Prefs& prefs = engine().prefs();
   int& count = CountOf(chosen);
-  prefs.SetInt(KeyOf(chosen), count + amount);
-  count = prefs.GetInt(KeyOf(chosen), count + amount);
+  prefs.SetInt(KeyOf(chosen), SaturatingAdd(count, amount));
+  count = prefs.GetInt(KeyOf(chosen), count);
   const eng::Ref<eng::Text> label = LabelOf(chosen);
   if (count_up) {
     StartRoutine(UpdateiTeamsAmount(0, count, label));

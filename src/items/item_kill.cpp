@@ -1,8 +1,10 @@
 #include "items/item_kill.h"
 
+#include "core/saved_counter.h"
 #include "core/tags.h"
 #include "platform/engine.h"
 #include "play/check_multi_touch.h"
+#include "play/kill_count.h"
 #include "play/score.h"
 
 void FindTouchHandler(const eng::Component& item, eng::ObjectRef& multi,
@@ -15,6 +17,7 @@ void FindTouchHandler(const eng::Component& item, eng::ObjectRef& multi,
 void KillByItem(eng::GameObject& monster, const eng::Template* corpse, float rotation, int score) {
   eng::Engine& engine = monster.engine();
   if (corpse) engine.Instantiate(*corpse, monster.position(), rotation);
-  Score::score += score;
+  Score::score = SaturatingAdd(Score::score, score);
+  KillCount::Add(monster.tag());
   engine.Remove(monster);
 }

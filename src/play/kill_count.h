@@ -1,5 +1,6 @@
 // The monsters killed since the count was last cleared, by kind tag. Every kill of a monster
-// (by touch, by holding the huge boss) is counted here; the headless runner reports the count.
+// (by touch, by holding the huge boss, by an item) is counted here; the headless runner reports
+// the count.
 #pragma once
 
 #include <map>

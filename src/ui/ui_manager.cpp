@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/saved_counter.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
@@ -389,7 +390,7 @@ void UIManager::BuyItem(int priceEachItem) {
   if (eng::Text* brains = currentBrain.get())
     brains->text = "x" + std::to_string(IAPZombie::countBrainHit);
   // Only brains really spent count towards the spending achievements.
-  useBrainInt += priceEachItem;
+  useBrainInt = SaturatingAdd(useBrainInt, priceEachItem);
   prefs.SetInt(keys::Object(keys::kBrainsSpent), useBrainInt);
 }
 

@@ -6,6 +6,7 @@
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
+#include "items/each_item.h"
 #include "monsters/huge_boss.h"
 #include "play/check_heart.h"
 #include "play/score.h"
@@ -17,8 +18,12 @@ namespace {
 TEST(SaturatingAdd, HoldsAtBothLimits) {
   struct Case {
     int value, amount, sum;
-  } cases[] = {{INT_MAX, 1, INT_MAX},        {INT_MAX - 1, 5, INT_MAX}, {INT_MIN, -1, INT_MIN},
-               {INT_MAX, INT_MIN, -1},        {-5, 3, -2},               {INT_MIN, INT_MAX, -1},
+  } cases[] = {{INT_MAX, 1, INT_MAX},
+               {INT_MAX - 1, 5, INT_MAX},
+               {INT_MIN, -1, INT_MIN},
+               {INT_MAX, INT_MIN, -1},
+               {-5, 3, -2},
+               {INT_MIN, INT_MAX, -1},
                {INT_MAX, INT_MAX, INT_MAX}};
   for (const Case& c : cases) EXPECT_EQ(SaturatingAdd(c.value, c.amount), c.sum) << c.value;
 }
@@ -83,6 +88,19 @@ TEST_F(CounterLimits, RoundEndBonusesAtTheLimit) {
   round.startEnd = 3;
   round.CheckBonusVideo();
   EXPECT_EQ(prefs.GetInt(keys::kCountBrainHit, 0), INT_MAX);
+}
+
+TEST_F(CounterLimits, ItemStocksAndSpendingAtTheLimit) {
+  prefs.SetInt(keys::kCountMeat, INT_MAX);
+  LoadPlayScene(scenes::kLevel);
+  EachItem::instanceEI->TangMeat();
+  EXPECT_EQ(prefs.GetInt(keys::kCountMeat, 0), INT_MAX);
+  SpawnKind(tags::kZombie, {0, 1, 0});
+  Frames(1);
+  Score::score = INT_MAX - 1;
+  DropItem(tags::kBombbtb, {0, 1});
+  EXPECT_EQ(CountTagged(tags::kZombie), 0);
+  EXPECT_EQ(Score::score, INT_MAX);
 }
 
 }  // namespace

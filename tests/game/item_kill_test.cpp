@@ -1,5 +1,6 @@
 // Lightning and the bomb through whole frames: what each kind leaves and scores, the bomb's
 // screen-edge markers, and what both spare.
+#include <map>
 #include <string>
 
 #include "core/saved_keys.h"
@@ -7,6 +8,7 @@
 #include "core/tags.h"
 #include "play/check_heart.h"
 #include "play/check_multi_touch.h"
+#include "play/kill_count.h"
 #include "play/score.h"
 #include "support/play_fixture.h"
 
@@ -46,6 +48,8 @@ TEST_F(ItemKill, LightningStrikesAZombieAndADogTogether) {
   for (GameObject* corpse : Corpses()) EXPECT_FLOAT_EQ(corpse->rotation(), 0);
   EXPECT_EQ(CheckHeart::comboInt, 0);
   EXPECT_EQ(prefs.GetInt(keys::Object(keys::kZombiesKilled), 0), 0);  // no achievement
+  EXPECT_EQ(KillCount::byKind,
+            (std::map<std::string, int, std::less<>>{{"Dog", 1}, {"Zombie", 1}}));
 }
 
 // Every kind each item kills, the corpse it leaves (none for the huge boss) and its points.
@@ -147,6 +151,7 @@ TEST_F(ItemKill, MonsterStruckByTwoItemsInOneFrameDiesOnce) {
   Frames(1);
   EXPECT_EQ(Score::score, Touch().zombieScore);
   EXPECT_EQ(Corpses().size(), 1u);
+  EXPECT_EQ(KillCount::byKind.at("Zombie"), 1);
 }
 
 }  // namespace

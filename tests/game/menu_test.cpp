@@ -1,6 +1,7 @@
 // The menu through whole frames and real presses: the mode locks, the level choice, the back
 // key reaching every showing screen, where the menu opens, the item shop's purchases, the
 // settings switches and panel, and the outside links.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,14 @@ TEST_F(Menu, UnknownPriceBuysNothingAndSpendsNothing) {
   menu().BuyItem(7);
   EXPECT_EQ(IAPZombie::countBrainHit, 50);
   EXPECT_EQ(prefs.GetInt(keys::Object(keys::kBrainsSpent), 0), 0);
+}
+
+TEST_F(Menu, BrainsSpentHoldAtTheIntLimit) {
+  prefs.SetInt(keys::Object(keys::kBrainsSpent), INT_MAX - 2);
+  OpenShopWith(50, 5, 3);
+  Click("BuyMeat");
+  EXPECT_EQ(IAPZombie::countBrainHit, 45);
+  EXPECT_EQ(prefs.GetInt(keys::Object(keys::kBrainsSpent), 0), INT_MAX);
 }
 
 TEST_F(Menu, FirstRunCountsAndTheBrainShopWayBack) {
