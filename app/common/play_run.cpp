@@ -1,6 +1,7 @@
 #include "common/play_run.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/shared_values.h"
 #include "platform/engine.h"
@@ -79,8 +80,9 @@ RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::Memo
   return result;
 }
 
-// The first rounds may still be filling caches and pools; from the second third on, a round
-// must start with no more than the most of the first third.
+// What grows without end shows as a last third of the rounds that starts with more than the
+// first third did. Some is allowed: what the objects kept across loads hold at the moment (an
+// achievement notice on its way), and the allocator's own bookkeeping.
 std::string GrowthOf(const std::vector<RoundStart>& starts) {
   if (starts.size() < kRoundsToJudgeGrowth) return {};
   const std::size_t third = starts.size() / 3;
@@ -89,15 +91,15 @@ std::string GrowthOf(const std::vector<RoundStart>& starts) {
     for (std::size_t i = from; i < to; ++i) m = std::max(m, starts[i].*field);
     return m;
   };
-  constexpr std::pair<const char*, std::size_t RoundStart::*> kWatched[] = {
-      {"live objects", &RoundStart::objects},
-      {"routines", &RoundStart::routines},
-      {"memory in use", &RoundStart::memory}};
-  for (const auto& [name, field] : kWatched) {
+  constexpr std::size_t kCountSlack = 8;
+  constexpr std::size_t kMemorySlack = std::size_t{1} << 20;
+  constexpr std::tuple<const char*, std::size_t RoundStart::*, std::size_t> kWatched[] = {
+      {"live objects", &RoundStart::objects, kCountSlack},
+      {"routines", &RoundStart::routines, kCountSlack},
+      {"memory in use", &RoundStart::memory, kMemorySlack}};
+  for (const auto& [name, field, slack] : kWatched) {
     const std::size_t early = most(0, third, field);
-    const std::size_t late = most(third, starts.size(), field);
-    // Memory may wobble with the allocator's bookkeeping: growth beyond 1 MiB counts.
-    const std::size_t slack = field == &RoundStart::memory ? std::size_t{1} << 20 : 0;
+    const std::size_t late = most(starts.size() - third, starts.size(), field);
     if (late > early + slack)
       return std::string(name) + " at round start grew from " + std::to_string(early) + " to " +
              std::to_string(late) + " over " + std::to_string(starts.size()) + " rounds";

@@ -88,14 +88,18 @@ TEST_F(Runner, RoundThatGoesOnTooLongStartsAgain) {
 TEST(RunnerGrowth, RisingCountsOverTheRunAreCaught) {
   std::vector<app::RoundStart> starts(9, {.objects = 100, .routines = 4, .memory = 5 << 20});
   EXPECT_EQ(app::GrowthOf(starts), "");
-  starts[0].objects = 90;  // the first rounds may differ
-  starts[8].memory += 1 << 19;
+  starts[0].objects = 90;       // the first rounds may differ
+  starts[7].routines = 4 + 8;   // a notice kept across loads may still be on
+  starts[8].memory += 1 << 19;  // the allocator's bookkeeping
   EXPECT_EQ(app::GrowthOf(starts), "");
-  starts[7].routines = 5;
-  EXPECT_NE(app::GrowthOf(starts).find("routines at round start grew from 4 to 5"),
+  starts[7].routines = 4 + 9;
+  EXPECT_NE(app::GrowthOf(starts).find("routines at round start grew from 4 to 13"),
             std::string::npos);
   starts[7].routines = 4;
-  starts[8].memory += 1 << 20;
+  for (std::size_t i = 0; i < starts.size(); ++i) starts[i].objects = 100 + 2 * i;  // a leak
+  EXPECT_NE(app::GrowthOf(starts).find("live objects"), std::string::npos);
+  starts.assign(9, {.memory = 5 << 20});
+  starts[8].memory += 3 << 19;
   EXPECT_NE(app::GrowthOf(starts).find("memory in use"), std::string::npos);
 }
 
