@@ -100,4 +100,24 @@ void BM_LevelRoundDrawn(benchmark::State& state) {
 BENCHMARK(BM_LevelRound)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelRoundDrawn)->Unit(benchmark::kMillisecond);
 
+// A whole time-rush round on autoplay, logic only: from the scene's start until its clock
+// has run out and the round is over.
+void BM_TimeRushRound(benchmark::State& state) {
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench::GameEngine game;
+    game.engine.SetDrawing(false);
+    game.Load(scenes::kTimeMode, 1);
+    app::Autoplayer player;
+    state.ResumeTiming();
+    for (frames = 0; !CheckHeart::overgameIs && frames < 60 * 600; ++frames) {
+      player.Play(game.engine);
+      game.engine.RunFrame(kFrame);
+    }
+  }
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_TimeRushRound)->Unit(benchmark::kMillisecond);
+
 }  // namespace
