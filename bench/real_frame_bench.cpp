@@ -3,6 +3,7 @@
 // front end: the frame's logic and its render list).
 #include <benchmark/benchmark.h>
 
+#include <string_view>
 #include <vector>
 
 #include "bench_scene.h"
@@ -73,21 +74,31 @@ void BM_HeaviestRealFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeaviestRealFrame)->Unit(benchmark::kMicrosecond);
 
+// A fresh engine on `scene` at `level` with an autoplayer, built outside the timing.
+struct AutoplayedScene {
+  AutoplayedScene(std::string_view scene, int level, bool drawing) {
+    game.engine.SetDrawing(drawing);
+    game.Load(scene, level);
+  }
+  void Frame() {
+    player.Play(game.engine);
+    game.engine.RunFrame(kFrame);
+  }
+  bench::GameEngine game;
+  app::Autoplayer player;
+};
+
 // 5,400 frames of level 100 on autoplay: the logic alone (no render list, as in a headless
 // run), or with the render list a screen would draw. A round that ends early is started again,
 // as a player would with the dialog's retry.
 void LevelRound(benchmark::State& state, bool drawing) {
   for (auto _ : state) {
     state.PauseTiming();
-    bench::GameEngine game;
-    game.engine.SetDrawing(drawing);
-    game.Load(scenes::kLevel, 100);
-    app::Autoplayer player;
+    AutoplayedScene run(scenes::kLevel, 100, drawing);
     state.ResumeTiming();
     for (int frame = 0; frame < 5400; ++frame) {
-      if (CheckHeart::overgameIs) game.Load(scenes::kLevel, 100);
-      player.Play(game.engine);
-      game.engine.RunFrame(kFrame);
+      if (CheckHeart::overgameIs) run.game.Load(scenes::kLevel, 100);
+      run.Frame();
     }
   }
 }
@@ -106,15 +117,9 @@ void BM_TimeRushRound(benchmark::State& state) {
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    bench::GameEngine game;
-    game.engine.SetDrawing(false);
-    game.Load(scenes::kTimeMode, 1);
-    app::Autoplayer player;
+    AutoplayedScene run(scenes::kTimeMode, 1, false);
     state.ResumeTiming();
-    for (frames = 0; !CheckHeart::overgameIs && frames < 60 * 600; ++frames) {
-      player.Play(game.engine);
-      game.engine.RunFrame(kFrame);
-    }
+    for (frames = 0; !CheckHeart::overgameIs && frames < 60 * 600; ++frames) run.Frame();
   }
   state.counters["frames"] = frames;
 }

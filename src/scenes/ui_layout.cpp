@@ -21,7 +21,7 @@ struct Call {
 };
 
 // One widget as the data describes it, checked before anything is built.
-struct Spec {
+struct WidgetRecipe {
   std::string name;
   eng::Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f}, pivot{0.5f, 0.5f}, at, size{100, 100};
   std::optional<std::string> image, text, tag, animation;
@@ -39,13 +39,13 @@ struct Spec {
 };
 
 // Reads the fields of one widget; the first fault is kept as `error`.
-class SpecReader {
+class RecipeReader {
  public:
-  explicit SpecReader(const Json& j) : j_(j) {}
+  explicit RecipeReader(const Json& j) : j_(j) {}
   std::string error;
 
-  std::optional<Spec> Read() {
-    Spec s;
+  std::optional<WidgetRecipe> Read() {
+    WidgetRecipe s;
     if (!j_.is_object()) return Fail("is not an object");
     if (!Text("name", s.name) || s.name.empty()) return Fail("has no \"name\"");
     bool stretch = false;
@@ -165,7 +165,7 @@ class SpecReader {
       out.push_back(call);
     }
   }
-  void ReadButton(Spec& s) {
+  void ReadButton(WidgetRecipe& s) {
     const Json* b = Field(j_, "button");
     if (!b) return;
     if (!b->is_object()) return (void)Wrong("\"button\" must be an object");
@@ -176,7 +176,7 @@ class SpecReader {
     Text("disabledImage", s.disabledImage, b);
     Flag("interactable", s.interactable, b);
   }
-  void ReadScroll(Spec& s) {
+  void ReadScroll(WidgetRecipe& s) {
     const Json* v = Field(j_, "scroll");
     if (!v) return;
     std::string content;
@@ -198,16 +198,16 @@ class Builder {
   Builder(Layout& layout, eng::Engine& engine) : layout_(layout), engine_(engine) {}
 
   void Node(const Json& j, eng::GameObject& parent) {
-    SpecReader reader(j);
-    const std::optional<Spec> spec = reader.Read();
+    RecipeReader reader(j);
+    const std::optional<WidgetRecipe> recipe = reader.Read();
     const Json* named = j.is_object() && j.contains("name") ? &j["name"] : nullptr;
     const std::string name = named && named->is_string() ? named->get<std::string>() : "?";
-    if (!spec) return Skip(name, reader.error);
-    if (layout_.named_.count(spec->name)) return Skip(name, "its name is taken");
-    eng::GameObject& o = Make(*spec, parent);
+    if (!recipe) return Skip(name, reader.error);
+    if (layout_.named_.count(recipe->name)) return Skip(name, "its name is taken");
+    eng::GameObject& o = Make(*recipe, parent);
     if (j.contains("children"))
       for (const Json& child : j["children"]) Node(child, o);
-    if (spec->hidden) o.SetActive(false);
+    if (recipe->hidden) o.SetActive(false);
   }
 
  private:
@@ -216,7 +216,7 @@ class Builder {
                     "; it is left out with what it holds");
   }
 
-  eng::GameObject& Make(const Spec& s, eng::GameObject& parent) {
+  eng::GameObject& Make(const WidgetRecipe& s, eng::GameObject& parent) {
     eng::GameObject& o = engine_.CreateObject(s.name, &parent);
     layout_.named_[s.name] = &o;
     auto& rect = o.AddComponent<eng::RectTransform>();
@@ -252,7 +252,7 @@ class Builder {
     return o;
   }
 
-  void AddButton(const Spec& s, eng::GameObject& o) {
+  void AddButton(const WidgetRecipe& s, eng::GameObject& o) {
     auto& button = o.AddComponent<eng::Button>();
     button.interactable = s.interactable;
     button.pressedScale = s.pressedScale;
