@@ -9,12 +9,14 @@
 #include "core/scene_names.h"
 #include "core/tags.h"
 #include "items/each_item.h"
+#include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/canvas_look.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
 #include "play/check_multi_touch.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_story_manager.h"
 
 namespace app {
 namespace {
@@ -63,12 +65,24 @@ bool RisksAChild(eng::Engine& engine, eng::Vec2 p) {
   return false;
 }
 
+// Whether a touch there would press a button (the pause button, say) instead of smashing.
+bool OverAButton(const eng::Engine& engine, eng::Vec2 world) {
+  const eng::Vec2 at = eng::ScreenToCanvas(ScreenOf(engine, world), engine.device().ScreenSize());
+  for (const eng::Component* c : engine.componentsInOrder())
+    if (c && c->Is<eng::Button>() && c->IsActiveAndEnabled() &&
+        static_cast<const eng::Button*>(c)->interactable)
+      if (const auto* rect = c->gameObject().GetComponent<eng::RectTransform>())
+        if (eng::TouchedAt(*rect, at)) return true;
+  return false;
+}
+
 // The lowest visible monster of the kind (or `best`, if lower) that a touch on it cannot
-// take for a child.
+// take for a child or a button.
 eng::GameObject* Lowest(eng::Engine& engine, std::string_view tag, eng::GameObject* best) {
   for (eng::GameObject* m : engine.FindAllWithTag(tag))
     if (!m->removing() && m->position().y < kVisibleTop &&
-        (!best || m->position().y < best->position().y) && !RisksAChild(engine, m->position().xy()))
+        (!best || m->position().y < best->position().y) &&
+        !RisksAChild(engine, m->position().xy()) && !OverAButton(engine, m->position().xy()))
       best = m;
   return best;
 }
@@ -90,12 +104,15 @@ bool Ready(const eng::Engine& engine, std::string_view button, int count) {
   return item && item->IsActiveAndEnabled() && o->localScale().x > 0 && count > 0;
 }
 
-// The middle of a button, in screen pixels.
-eng::Vec2 ButtonOnScreen(const eng::Engine& engine, std::string_view button) {
-  const eng::Vec2 at =
-      eng::ShownRect(*engine.FindWithTag(button)->GetComponent<eng::RectTransform>()).center();
+// The middle of a widget as shown, in screen pixels.
+eng::Vec2 WidgetOnScreen(const eng::Engine& engine, const eng::GameObject& widget) {
+  const eng::Vec2 at = eng::ShownRect(*widget.GetComponent<eng::RectTransform>()).center();
   const eng::Vec2 screen = engine.device().ScreenSize();
   return {at.x * screen.x / 720, at.y * screen.y / 1280};
+}
+
+eng::Vec2 ButtonOnScreen(const eng::Engine& engine, std::string_view button) {
+  return WidgetOnScreen(engine, *engine.FindWithTag(button));
 }
 
 // How many monsters lie within reach of `at`.
@@ -106,7 +123,32 @@ int Near(const std::vector<eng::Vec2>& monsters, eng::Vec2 at, Within within) {
   return n;
 }
 
+// A button whose click calls one of the handlers that let the monsters come.
+bool LetsPlayOn(const eng::Button& button) {
+  auto lets = [](const std::string& action) {
+    return action == "ClickDilog" || action == "ClickDilogLucky" ||
+           action == "ClickDilogMissions" || action == "ClickDilogRate";
+  };
+  if (lets(button.action)) return true;
+  return std::any_of(button.alsoOnClick.begin(), button.alsoOnClick.end(),
+                     [&](const eng::ButtonCall& call) { return lets(call.action); });
+}
+
+eng::Button* ButtonUnder(const eng::GameObject& o) {
+  if (auto* button = o.GetComponent<eng::Button>())
+    if (button->IsActiveAndEnabled() && button->interactable && LetsPlayOn(*button)) return button;
+  for (std::size_t i = 0; i < o.childCount(); ++i)
+    if (eng::Button* found = ButtonUnder(o.Child(i))) return found;
+  return nullptr;
+}
+
 }  // namespace
+
+eng::Button* HoldingDialogButton(const eng::Engine& /*engine*/) {
+  const UIStoryManager* story = UIStoryManager::_instance.get();
+  const eng::GameObject* dialog = story && !story->paused() ? story->holdingDialog() : nullptr;
+  return dialog ? ButtonUnder(*dialog) : nullptr;
+}
 
 std::optional<Autoplayer::ItemUse> Autoplayer::BombUse(const eng::Engine& engine,
                                                        const std::vector<eng::Vec2>& monsters) {
@@ -144,6 +186,7 @@ std::optional<Autoplayer::ItemUse> Autoplayer::MeatUse(const eng::Engine& engine
 
 void Autoplayer::Play(eng::Engine& engine) {
   if (!engine.MainCamera()) return;
+  if (CloseDialog(engine)) return;
   // Under a dialog a tap would press its buttons, not smash: the fingers lift and wait for play.
   if (play_state::Of(engine.FindWithTag(tags::kBGCanvas)) != play_state::kPlaying) {
     LiftAll(engine.input());
@@ -161,6 +204,22 @@ void Autoplayer::LiftAll(eng::Input& input) {
   tapping_ = false;
   held_.reset();
   item_step_ = 0;
+}
+
+bool Autoplayer::CloseDialog(eng::Engine& engine) {
+  eng::Input& input = engine.input();
+  if (closing_) {
+    input.FingerUp(kTapFinger, closing_at_);
+    closing_ = false;
+    return true;
+  }
+  const eng::Button* ok = HoldingDialogButton(engine);
+  if (!ok) return false;
+  LiftAll(input);
+  closing_at_ = WidgetOnScreen(engine, ok->gameObject());
+  input.FingerDown(kTapFinger, closing_at_);
+  closing_ = true;
+  return true;
 }
 
 void Autoplayer::Tap(eng::Engine& engine) {

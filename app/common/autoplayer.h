@@ -1,7 +1,8 @@
 // A simple player for demos and long runs: taps the lowest monster it may smash (or a pickup
 // that counts in the scene), never the child, rests a finger on the huge boss until it is gone,
 // and now and then drags an item from the item bar: a bomb on a cluster, lightning on a row, a
-// meat lure before a crowd near the bottom.
+// meat lure before a crowd near the bottom. A dialog that holds the play back (a story dialog,
+// say) it closes as a player would, with a tap on its button.
 #pragma once
 
 #include <optional>
@@ -12,11 +13,16 @@
 #include "platform/ref.h"
 
 namespace eng {
+class Button;
 class Engine;
 class Input;
 }  // namespace eng
 
 namespace app {
+
+// The button of the dialog that holds the monsters back now, the one that lets them come; null
+// when no dialog holds them.
+eng::Button* HoldingDialogButton(const eng::Engine& engine);
 
 class Autoplayer {
  public:
@@ -43,6 +49,8 @@ class Autoplayer {
     eng::Vec2 at;
   };
 
+  // A tap on the button, over two frames; true while it goes on.
+  bool CloseDialog(eng::Engine& engine);
   void Tap(eng::Engine& engine);
   void Hold(eng::Engine& engine);
   void LiftAll(eng::Input& input);
@@ -65,6 +73,8 @@ class Autoplayer {
   int item_step_ = 0;  // 0 free, 1 pressed on a button, 2 dragged to the drop point
   eng::Vec2 drop_at_;
   int next_kind_ = 0;
+  bool closing_ = false;  // a finger is down on a dialog's button
+  eng::Vec2 closing_at_;
 };
 
 }  // namespace app

@@ -36,6 +36,15 @@ void Animator::ResetTrigger(const std::string& name) {
   if (auto it = triggers_.find(name); it != triggers_.end()) it->second = false;
 }
 
+void Animator::Play(const std::string& state) {
+  const AnimationState* found = controller ? controller->Find(state) : nullptr;
+  if (!found) {
+    Log::Warning("animator on \"" + gameObject().name() + "\" has no state \"" + state + "\"");
+    return;
+  }
+  Enter(found);
+}
+
 const AnimationState* Animator::FirstState() const {
   return controller && !controller->states.empty() ? &controller->states.front() : nullptr;
 }
@@ -116,7 +125,8 @@ void Animator::OnFrame() {
   TakeTransition();
   const AnimationState* playing = state_;
   const float from = time_;
-  float to = time_ + engine().time().deltaTime();
+  const Time& clock = engine().time();
+  float to = time_ + (unscaledTime ? clock.unscaledDeltaTime() : clock.deltaTime());
   const bool from_start = std::exchange(at_start_, false);
   if (playing->loop && playing->length > 0 && to >= playing->length) {
     if (!FireEvents(from, playing->length, from_start) || state_ != playing) return;

@@ -17,11 +17,15 @@ class Animator final : public Component {
   std::shared_ptr<const AnimationController> controller;
   // Switched off and on again, it goes on where it was instead of starting anew.
   bool keepStateOnDisable = false;
+  // Plays on while the game's time stands still (a pause dialog), in unscaled seconds.
+  bool unscaledTime = false;
 
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
+  // Switches at once to the named state, from its start; an unknown name is logged and ignored.
+  void Play(const std::string& state);
 
   const std::string& stateName() const { return state_ ? state_->name : kNone; }
   float stateTime() const { return time_; }

@@ -15,6 +15,7 @@
 #include "play/score.h"
 #include "progress/active_level_btb.h"
 #include "services/iap_zombie.h"
+#include "ui/clear_dialog_init.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_story_manager.h"
 #include "waves/spawm_tranform_auto.h"
@@ -36,6 +37,15 @@ constexpr eng::Color kClockRed{1, 0, 0, 1};
 constexpr eng::Vec3 kClockFlashScale{1.4f, 1.4f, 1.2f};
 constexpr float kClockFlashSeconds = 0.1f;
 constexpr float kClockRestSeconds = 0.03f;
+
+// An end dialog opens through its dialog widget when it has one.
+void ShowDialog(eng::GameObject& dialog) {
+  if (auto* widget = dialog.GetComponent<Dialog>()) {
+    widget->Open();
+  } else {
+    dialog.SetActive(true);
+  }
+}
 
 eng::AudioSource* SourceOf(const eng::ObjectRef& holder) {
   eng::GameObject* o = holder.get();
@@ -193,7 +203,7 @@ void CheckHeart::PlayRoundOverSound() {
 eng::Routine CheckHeart::ShowGameOver() {
   co_await eng::WaitSeconds(kGameOverDelay);
   play_state::Set(BGCanvas.get(), play_state::kPaused);
-  if (eng::GameObject* dialog = gameOverLevelDialog.get()) dialog->SetActive(true);
+  if (eng::GameObject* dialog = gameOverLevelDialog.get()) ShowDialog(*dialog);
 }
 
 bool CheckHeart::LevelCleared() const {
@@ -207,8 +217,11 @@ bool CheckHeart::LevelCleared() const {
 void CheckHeart::ClearLevel() {
   eng::GameObject* dialog = levelClearDialog.get();
   play_state::Set(BGCanvas.get(), play_state::kCleared);
-  if (dialog) dialog->SetActive(true);
   startEnd = kHearts - myheart;
+  if (dialog) {
+    if (auto* stars = dialog->GetComponent<ClearDialogInit>()) stars->stars = startEnd;
+    ShowDialog(*dialog);
+  }
   if (eng::Text* text = scoreDead.get()) text->text = std::to_string(Score::score);
   AwardStars();
   overgameIs = true;

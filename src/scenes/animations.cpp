@@ -13,8 +13,9 @@ using eng::AnimationTransition;
 // Looks of a lost heart and of the stars appearing.
 constexpr float kHeartLossSeconds = 0.5f;
 constexpr float kHeartPopScale = 1.35f;
-constexpr float kDialogShowSeconds = 0.4f;
-constexpr float kStarSeconds = 0.35f;
+constexpr float kDialogOpenSeconds = 0.3f;
+constexpr float kDialogHideSeconds = 0.2f;
+constexpr float kDialogSmallScale = 0.9f;
 
 eng::AnimationState State(std::string name, float length, bool loop, std::string sprite = "") {
   eng::AnimationState state;
@@ -109,24 +110,19 @@ Controller Heart() {
   return c;
 }
 
-Controller LevelClear(int stars) {
+Controller Dialog(std::vector<std::string> triggers, std::string cue) {
   auto c = std::make_shared<eng::AnimationController>();
-  c->name = "level_clear";
-  eng::AnimationState show = State("Show", kDialogShowSeconds, false);
-  show.events = {{0, "ClearSound"}};
-  show.next = "Shown0";
-  c->states = {show, State("Shown0", 1, true)};
-  for (int i = 1; i <= stars; ++i) {
-    const std::string n = std::to_string(i);
-    eng::AnimationState star = State("Star" + n, kStarSeconds, false);
-    star.events = {{0, "Star" + n}};
-    star.next = "Shown" + n;
-    c->states.push_back(star);
-    c->states.push_back(State("Shown" + n, 1, true));
-    c->triggers.push_back("Start" + n);
-    c->transitions.push_back(When("Shown" + std::to_string(i - 1), "Star" + n, "Start" + n,
-                                  AnimationTransition::When::Trigger));
-  }
+  c->name = "dialog";
+  c->triggers = std::move(triggers);
+  eng::AnimationState open = State("dialog_open", kDialogOpenSeconds, false);
+  open.keys = {
+      {0, kDialogSmallScale, 0}, {kDialogOpenSeconds * 0.6f, 1.03f, 1}, {kDialogOpenSeconds, 1, 1}};
+  if (!cue.empty()) open.events.push_back({0, std::move(cue)});
+  open.events.push_back({kDialogOpenSeconds, "OpenComplete"});
+  eng::AnimationState hide = State("dialog_hide", kDialogHideSeconds, false);
+  hide.keys = {{0, 1, 1}, {kDialogHideSeconds, kDialogSmallScale, 0}};
+  hide.events = {{kDialogHideSeconds, "CloseComplete"}};
+  c->states = {open, hide};
   return c;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/animation_controller.h"
 
@@ -30,9 +31,10 @@ Controller Huge(float hold_seconds);
 
 // A heart: full until "Fire", then a pop that calls "HeartLost" and shows "ui/heart_lost".
 Controller Heart();
-// The level-clear dialog: "ClearSound" as it shows, then star i on "Start<i>" (calling
-// "Star<i>"), one after another.
-Controller LevelClear(int stars);
+// A dialog: "dialog_open" fades and grows it in (calling `cue` as it starts, when one is
+// given, and "OpenComplete" at its end), "dialog_hide" fades it out and calls "CloseComplete".
+// `triggers` are parameters others may fire on it.
+Controller Dialog(std::vector<std::string> triggers = {}, std::string cue = "");
 
 // Registers the controllers that objects load by resource path.
 void Register(eng::Engine& engine);

@@ -26,7 +26,7 @@ std::optional<std::string> LoadData(eng::Engine& engine, const char* file, const
 
 // The menu's data, and the achievement watcher that every scene carries (the first one built
 // stays for the whole run).
-void RegisterMenuScene(eng::Engine& engine) {
+std::vector<achievements::Category> RegisterMenuScene(eng::Engine& engine) {
   anims::RegisterMenu(engine);
   MenuData menu;
   menu.achievements.resize(keys::kAchievementCounters);
@@ -38,6 +38,7 @@ void RegisterMenuScene(eng::Engine& engine) {
       [table = menu.achievements](eng::Engine& e) { achievement_screens::AddWatcher(e, table); });
   engine.RegisterScene(std::string(scenes::kStart),
                        [menu](eng::Engine& e) { BuildMenuScene(e, menu); });
+  return menu.achievements;
 }
 
 }  // namespace
@@ -54,13 +55,13 @@ std::optional<templates::MonsterTuning> LoadMonsterTuning(eng::Engine& engine) {
 
 void RegisterGameScenes(eng::Engine& engine) {
   anims::Register(engine);
-  RegisterMenuScene(engine);
+  const std::vector<achievements::Category> missions = RegisterMenuScene(engine);
   const templates::MonsterTuning tuning =
       LoadMonsterTuning(engine).value_or(templates::MonsterTuning{});
   const templates::MonsterSet monsters = templates::BuildMonsterSet(tuning);
   engine.RegisterScene(std::string(scenes::kLevel),
-                       [monsters, points = tuning.touchPoints](eng::Engine& e) {
-                         BuildLevelScene(e, monsters, points);
+                       [monsters, points = tuning.touchPoints, missions](eng::Engine& e) {
+                         BuildLevelScene(e, monsters, points, missions);
                        });
   engine.RegisterScene(std::string(scenes::kSurvival),
                        [monsters, points = tuning.touchPoints](eng::Engine& e) {

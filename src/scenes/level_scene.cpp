@@ -1,6 +1,5 @@
 #include "scenes/level_scene.h"
 
-
 #include "core/tags.h"
 #include "platform/engine.h"
 #include "platform/slider.h"
@@ -10,7 +9,9 @@
 #include "scenes/play_field.h"
 #include "scenes/round_ui.h"
 #include "scenes/spawner_builders.h"
+#include "scenes/story_screens.h"
 #include "scenes/widget_builders.h"
+#include "ui/ui_story_manager.h"
 #include "waves/level_manager.h"
 #include "waves/spawm_tranform_auto.h"
 
@@ -63,7 +64,8 @@ eng::GameObject& AddSpawner(eng::Engine& engine, const templates::MonsterSet& mo
 }  // namespace
 
 void BuildLevelScene(eng::Engine& engine, const templates::MonsterSet& monsters,
-                     const templates::TouchPoints& points) {
+                     const templates::TouchPoints& points,
+                     const std::vector<achievements::Category>& missions) {
   eng::Engine::BuildScope scope(engine);
   BuildPlayField(engine, points);
   eng::GameObject& canvas = *engine.FindWithTag(tags::kCanvas);
@@ -74,5 +76,8 @@ void BuildLevelScene(eng::Engine& engine, const templates::MonsterSet& monsters,
   CheckHeart& round = round_ui::AddRoundController(engine, spawner);
   round_ui::AddHearts(engine, canvas, round);
   round.scoreNow = round_ui::AddScoreKeeper(engine, canvas).txtScore;
-  round_ui::AddLevelDialogs(engine, canvas, round, manager.gameObject());
+  UIStoryManager& story = story_screens::AddStoryManager(engine, round);
+  story_screens::AddStoryDialogs(engine, canvas, story, missions);
+  story_screens::AddPause(engine, canvas, story);
+  round_ui::AddLevelDialogs(engine, canvas, round, story);
 }

@@ -16,6 +16,7 @@
 #include "scenes/round_ui.h"
 #include "scenes/ui_layout.h"
 #include "scenes/widget_builders.h"
+#include "ui/cam.h"
 #include "ui/help_screen.h"
 #include "ui/page_dots.h"
 #include "ui/ui_manager.h"
@@ -38,6 +39,7 @@ void AddCamera(eng::Engine& engine) {
   camera.SetTag(tags::kMainCamera);
   camera.AddComponent<eng::Camera>();
   camera.AddComponent<eng::AudioSource>().clip = kClickClip;
+  camera.AddComponent<cam>();
 }
 
 UIManager& AddController(eng::Engine& engine) {

@@ -11,6 +11,7 @@
 #include "scenes/animations.h"
 #include "scenes/field_layout.h"
 #include "scenes/item_bar.h"
+#include "ui/bg_random.h"
 #include "ui/self_hide.h"
 #include "waves/spawm_tranform_auto.h"
 #include "waves/survival_manager.h"
@@ -22,7 +23,7 @@ eng::Camera& AddCamera(eng::Engine& engine) {
   eng::GameObject& camera = engine.CreateObject("Main Camera");
   camera.SetTag(tags::kMainCamera);
   camera.SetPosition({0, 0, field::kCameraZ});
-  camera.AddComponent<eng::AudioSource>();
+  camera.AddComponent<eng::AudioSource>().clip = {"click", 0.15f};
   return camera.AddComponent<eng::Camera>();
 }
 
@@ -33,7 +34,9 @@ void AddBackground(eng::Engine& engine) {
   canvas.sortingLayerName = std::string(play_state::kPlaying);
   canvas.sortingOrder = -1;
   panel.AddComponent<eng::RectTransform>();
-  panel.AddComponent<eng::Image>().sprite = "BG/BG1";
+  auto& picture = panel.AddComponent<eng::Image>();
+  picture.sprite = "BG/BG1";
+  panel.AddComponent<BGRandom>().BG = &picture;
 }
 
 void AddWalls(eng::Engine& engine) {

@@ -1,7 +1,9 @@
 #include "scenes/round_ui.h"
 
 #include <array>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/effect_sound.h"
 #include "core/saved_keys.h"
@@ -13,14 +15,18 @@
 #include "play/check_heart.h"
 #include "play/score.h"
 #include "scenes/animations.h"
+#include "scenes/dialog_builders.h"
 #include "scenes/field_layout.h"
 #include "scenes/play_field.h"
 #include "scenes/widget_builders.h"
 #include "ui/animation_cue.h"
 #include "ui/background_music.h"
+#include "ui/clear_dialog_init.h"
 #include "ui/mode_high_scores.h"
-#include "ui/round_buttons.h"
+#include "ui/stars_module.h"
+#include "ui/switch_block.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_story_manager.h"
 
 namespace {
 
@@ -42,16 +48,14 @@ constexpr float kTopRowY = -60;
 constexpr eng::Vec2 kScoreAt{200, -130};  // room for six-digit scores of the endless modes
 constexpr eng::Vec2 kScoreSize{360, 56};
 constexpr eng::Vec2 kClockSize{220, 80};
-constexpr eng::Vec2 kDialogSize{600, 860};
-constexpr float kTitleY = 320;
+constexpr eng::Vec2 kDialogSize = dialogs::kPanelSize;
 constexpr float kScoreLineY = 150;
 constexpr float kStarsY = 30;
 constexpr float kStarGap = 160;
 constexpr eng::Vec2 kStarSize{130, 124};
-constexpr float kFirstButtonY = -120;
-constexpr float kButtonGap = 104;
-constexpr eng::Vec2 kButtonSize{360, 88};
-constexpr float kTitleFont = 56;
+constexpr int kStarSparks = 14;
+constexpr float kStarSparkSpeed = 320;
+constexpr float kStarSparkSize = 30;
 constexpr float kLineFont = 44;
 constexpr float kClockFont = 56;
 // The timed modes' dialog: two score columns, the list in two columns of five, two buttons.
@@ -69,39 +73,11 @@ constexpr float kRowFont = 34;
 
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 
-// A hidden panel in the middle of the screen with its title.
-eng::GameObject& AddDialog(eng::Engine& engine, eng::GameObject& canvas, std::string name,
-                           std::string title) {
-  eng::GameObject& dialog =
-      AddWidget(engine, canvas, std::move(name), kCentre, {0, 0}, kDialogSize).gameObject();
-  dialog.AddComponent<eng::Image>().sprite = "ui/panel";
-  AddText(engine, dialog, "Title", kCentre, {0, kTitleY}, {kDialogSize.x, 80}, kTitleFont,
-          std::move(title));
-  dialog.SetActive(false);
-  return dialog;
-}
-
-// The `row`th button from the top of a dialog, whose first button stands at `first_y`.
-eng::GameObject& AddButton(eng::Engine& engine, eng::GameObject& dialog, int row, std::string label,
-                           eng::GameObject& target, std::string action,
-                           float first_y = kFirstButtonY) {
-  const float y = first_y - static_cast<float>(row) * kButtonGap;
-  eng::GameObject& o =
-      AddWidget(engine, dialog, label + "Button", kCentre, {0, y}, kButtonSize).gameObject();
-  o.AddComponent<eng::Image>().sprite = "ui/button";
-  auto& button = o.AddComponent<eng::Button>();
-  button.target = &target;
-  button.action = std::move(action);
-  eng::Text& text = AddText(engine, o, "Label", {0, 0}, {0, 0}, {0, 0}, kLineFont, label);
-  text.gameObject().GetComponent<eng::RectTransform>()->anchorMax = {1, 1};  // fills the button
-  return o;
-}
-
 // The way back to the menu, shown only once the game has a menu scene to go back to.
-void AddMenuButton(eng::Engine& engine, eng::GameObject& dialog, int row, eng::GameObject& target,
-                   std::string action, float first_y = kFirstButtonY) {
+void AddMenuButton(eng::Engine& engine, eng::GameObject& panel, int row, UIStoryManager& story,
+                   std::string action, float first_y = dialogs::kFirstButtonY) {
   if (engine.HasScene(scenes::kStart))
-    AddButton(engine, dialog, row, "Menu", target, std::move(action), first_y);
+    dialogs::AddButton(engine, panel, row, "Menu", story.gameObject(), std::move(action), first_y);
 }
 
 eng::Ref<eng::AudioSource> AddSource(eng::GameObject& o, const eng::AudioClip& clip) {
@@ -110,37 +86,57 @@ eng::Ref<eng::AudioSource> AddSource(eng::GameObject& o, const eng::AudioClip& c
   return &source;
 }
 
-void AddStars(eng::Engine& engine, eng::GameObject& dialog, CheckHeart& round) {
-  const std::array<eng::ObjectRef*, 3> stars{&round.start11, &round.start22, &round.start33};
-  for (int i = 0; i < CheckHeart::kHearts; ++i) {
-    const float x = static_cast<float>(i - 1) * kStarGap;
-    const std::string n = std::to_string(i + 1);
-    eng::GameObject& star =
-        AddWidget(engine, dialog, "Star" + n, kCentre, {x, kStarsY}, kStarSize).gameObject();
-    auto& image = star.AddComponent<eng::Image>();
-    image.sprite = "ui/star_empty";
-    *stars[static_cast<std::size_t>(i)] = &star;
-    auto& cue = dialog.AddComponent<AnimationCue>("Star" + n);
-    cue.source = AddSource(star, kStarClip);
-    cue.image = &image;
-    cue.sprite = "ui/star";
+// A star of the level-clear dialog: dark until its switch lights it with a burst and a sound.
+eng::GameObject& AddStar(eng::Engine& engine, eng::GameObject& row, int i) {
+  const float x = static_cast<float>(i - 1) * kStarGap;
+  eng::GameObject& star =
+      AddWidget(engine, row, "Star" + std::to_string(i + 1), kCentre, {x, 0}, kStarSize)
+          .gameObject();
+  auto& block = star.AddComponent<SwitchBlock>();
+  for (auto [name, sprite, state] :
+       {std::tuple{"Off", "ui/star_empty", &block.stateOff}, {"On", "ui/star", &block.stateOn}}) {
+    eng::GameObject& look = AddWidget(engine, star, name, kCentre, {0, 0}, kStarSize).gameObject();
+    look.AddComponent<eng::Image>().sprite = sprite;
+    *state = &look;
   }
+  block.stateOn->SetActive(false);
+  auto& burst = star.AddComponent<eng::ParticleSystem>();
+  burst.sprite = "items/spark";
+  burst.count = kStarSparks;
+  burst.speed = kStarSparkSpeed;
+  burst.size = kStarSparkSize;
+  block.particle = &burst;
+  AddSource(star, kStarClip);
+  return star;
+}
+
+void AddStars(eng::Engine& engine, eng::GameObject& panel, CheckHeart& round) {
+  eng::GameObject& row =
+      AddWidget(engine, panel, "Stars", kCentre, {0, kStarsY}, {kStarGap * 3, kStarSize.y})
+          .gameObject();
+  row.AddComponent<StarsModule>();
+  const std::array<eng::ObjectRef*, 3> stars{&round.start11, &round.start22, &round.start33};
+  for (int i = 0; i < CheckHeart::kHearts; ++i)
+    *stars[static_cast<std::size_t>(i)] = &AddStar(engine, row, i);
 }
 
 void AddLevelClearDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,
-                         eng::GameObject& level_manager) {
-  eng::GameObject& dialog = AddDialog(engine, canvas, "LevelClearDialog", "Level clear");
-  dialog.AddComponent<eng::Animator>().controller = anims::LevelClear(CheckHeart::kHearts);
-  dialog.AddComponent<AnimationCue>("ClearSound").source = AddSource(dialog, kLevelClearClip);
-  dialog.AddComponent<RoundButtons>();
-  round.scoreDead =
-      &AddText(engine, dialog, "Score", kCentre, {0, kScoreLineY}, {kDialogSize.x, 64}, kLineFont);
-  AddStars(engine, dialog, round);
-  AddButton(engine, dialog, 0, "Next", dialog, "NextLevel")
-      .SetActive(UIManager::level < round_ui::kLastLevel);
-  AddButton(engine, dialog, 1, "Retry", level_manager, "ReScence");
-  AddMenuButton(engine, dialog, 2, level_manager, "BackScence");
-  round.levelClearDialog = &dialog;
+                         UIStoryManager& story) {
+  std::vector<std::string> triggers;
+  for (int i = 1; i <= CheckHeart::kHearts; ++i) triggers.push_back("Start" + std::to_string(i));
+  dialogs::Built d =
+      dialogs::Add<ClearDialogInit>(engine, canvas, "LevelClearDialog", "Level clear",
+                                    dialogs::kPanelSize, triggers, "ClearSound");
+  d.dialog.AddComponent<AnimationCue>("ClearSound").source = AddSource(d.dialog, kLevelClearClip);
+  round.scoreDead = &AddText(engine, d.panel, "Score", kCentre, {0, kScoreLineY},
+                             {dialogs::kPanelSize.x, 64}, kLineFont);
+  AddStars(engine, d.panel, round);
+  // The last level has no next one.
+  if (UIManager::level < round_ui::kLastLevel)
+    dialogs::AddButton(engine, d.panel, 0, "Next", story.gameObject(), "NextLevel");
+  dialogs::AddButton(engine, d.panel, 1, "Retry", story.gameObject(), "Restart");
+  AddMenuButton(engine, d.panel, 2, story, "MenuLevel");
+  round.levelClearDialog = &d.dialog;
 }
 
 // A heading with the value under it; returns the value's text.
@@ -217,24 +213,25 @@ void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
 }
 
 void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,
-                     eng::GameObject& level_manager) {
-  eng::GameObject& over = AddDialog(engine, canvas, "GameOverDialog", "Game over");
-  AddButton(engine, over, 0, "Retry", level_manager, "ReScence");
-  AddMenuButton(engine, over, 1, level_manager, "BackScence");
-  round.gameOverLevelDialog = &over;
-  AddLevelClearDialog(engine, canvas, round, level_manager);
+                     UIStoryManager& story) {
+  dialogs::Built over = dialogs::Add<Dialog>(engine, canvas, "GameOverDialog", "Game over");
+  dialogs::AddButton(engine, over.panel, 0, "Retry", story.gameObject(), "Restart");
+  AddMenuButton(engine, over.panel, 1, story, "MenuLevel");
+  round.gameOverLevelDialog = &over.dialog;
+  AddLevelClearDialog(engine, canvas, round, story);
 }
 
 void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round, Score& score,
-                    std::string title) {
-  eng::GameObject& over = AddDialog(engine, canvas, "GameOverDialog", std::move(title));
-  over.AddComponent<RoundButtons>();
-  score.txtScoreDie = &AddScoreColumn(engine, over, "Score", -kColumnX);
-  score.txtHighScore = &AddScoreColumn(engine, over, "Best", kColumnX);
-  AddHighScoreRows(engine, over, score);
-  AddButton(engine, over, 0, "Retry", over, "RetryGame", kTimedFirstButtonY);
-  AddMenuButton(engine, over, 1, over, "MenuGameSurvival", kTimedFirstButtonY);
-  round.gameOverLevelDialog = &over;
+                    std::string title, UIStoryManager& story) {
+  dialogs::Built over = dialogs::Add<Dialog>(engine, canvas, "GameOverDialog", std::move(title));
+  score.txtScoreDie = &AddScoreColumn(engine, over.panel, "Score", -kColumnX);
+  score.txtHighScore = &AddScoreColumn(engine, over.panel, "Best", kColumnX);
+  AddHighScoreRows(engine, over.panel, score);
+  dialogs::AddButton(engine, over.panel, 0, "Retry", story.gameObject(), "RetryGame",
+                     kTimedFirstButtonY);
+  AddMenuButton(engine, over.panel, 1, story, "MenuGameSurvival", kTimedFirstButtonY);
+  round.gameOverLevelDialog = &over.dialog;
+  story.gameoverSurvival = &over.dialog;
 }
 
 }  // namespace round_ui

@@ -7,6 +7,7 @@
 
 class CheckHeart;
 class Score;
+class UIStoryManager;
 
 namespace eng {
 class Engine;
@@ -27,14 +28,14 @@ void AddHearts(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round);
 Score& AddScoreKeeper(eng::Engine& engine, eng::GameObject& canvas);
 // The time-rush clock, top centre.
 void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round);
-// "Level": the game-over and level-clear dialogs. Retry and Menu call the level-file reader's
-// "ReScence" and "BackScence"; Next plays the next level and is hidden on the last one.
+// "Level": the game-over and level-clear dialogs. Retry plays the level again and Menu goes to
+// the level table; Next plays the next level and is left out on the last one.
 void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,
-                     eng::GameObject& level_manager);
+                     UIStoryManager& story);
 // "Survival" and "TimeMode": the game-over dialog, titled `title`, with the final and the best
 // score and the mode's high-score list. Retry plays the scene again, Menu goes to the menu's
 // mode choice, each after the dialog's exit.
 void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round, Score& score,
-                    std::string title);
+                    std::string title, UIStoryManager& story);
 
 }  // namespace round_ui

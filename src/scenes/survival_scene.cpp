@@ -4,10 +4,13 @@
 #include "platform/engine.h"
 #include "platform/widgets.h"
 #include "play/check_heart.h"
+#include "play/score.h"
 #include "scenes/play_field.h"
 #include "scenes/round_ui.h"
 #include "scenes/spawner_builders.h"
+#include "scenes/story_screens.h"
 #include "scenes/widget_builders.h"
+#include "ui/ui_story_manager.h"
 #include "waves/survival_manager.h"
 
 namespace {
@@ -53,6 +56,8 @@ void BuildSurvivalScene(eng::Engine& engine, const templates::MonsterSet& monste
   CheckHeart& round = round_ui::AddRoundController(engine, holder);
   round.levelNext = spawner.levelNext;
   round_ui::AddHearts(engine, canvas, round);
-  round_ui::AddTimedDialog(engine, canvas, round, round_ui::AddScoreKeeper(engine, canvas),
-                           "Game over");
+  Score& score = round_ui::AddScoreKeeper(engine, canvas);
+  UIStoryManager& story = story_screens::AddStoryManager(engine, round);
+  story_screens::AddPause(engine, canvas, story);
+  round_ui::AddTimedDialog(engine, canvas, round, score, "Game over", story);
 }

@@ -6,9 +6,12 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "play/check_heart.h"
+#include "play/score.h"
 #include "scenes/play_field.h"
 #include "scenes/round_ui.h"
 #include "scenes/spawner_builders.h"
+#include "scenes/story_screens.h"
+#include "ui/ui_story_manager.h"
 #include "waves/spawm_tranform_auto.h"
 #include "waves/timer_mode_manager.h"
 
@@ -36,6 +39,8 @@ void BuildTimeModeScene(eng::Engine& engine, const templates::MonsterSet& monste
   spawners::Equip(spawner, grid, monsters, TimeRushBosses(monsters.bosses));
   CheckHeart& round = round_ui::AddRoundController(engine, holder);
   round_ui::AddClock(engine, canvas, round);
-  round_ui::AddTimedDialog(engine, canvas, round, round_ui::AddScoreKeeper(engine, canvas),
-                           "Time up");
+  Score& score = round_ui::AddScoreKeeper(engine, canvas);
+  UIStoryManager& story = story_screens::AddStoryManager(engine, round);
+  story_screens::AddPause(engine, canvas, story);
+  round_ui::AddTimedDialog(engine, canvas, round, score, "Time up", story);
 }

@@ -9,7 +9,7 @@
 #include "play/check_heart.h"
 #include "play/score.h"
 #include "support/play_fixture.h"
-#include "ui/round_buttons.h"
+#include "ui/ui_story_manager.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -17,8 +17,10 @@ namespace {
 class EndDialog : public tt_test::PlayFixture {
  protected:
   static const eng::GameObject* Named(const eng::GameObject& o, const std::string& name) {
-    for (std::size_t i = 0; i < o.childCount(); ++i)
+    for (std::size_t i = 0; i < o.childCount(); ++i) {
       if (o.Child(i).name() == name) return &o.Child(i);
+      if (const eng::GameObject* deeper = Named(o.Child(i), name)) return deeper;
+    }
     return nullptr;
   }
   eng::GameObject& GameOver() { return *engine.FindComponent<CheckHeart>()->gameOverLevelDialog; }
@@ -43,7 +45,7 @@ TEST_F(EndDialog, MenuButtonGoesBackToTheMenu) {
     Click("MenuButton");
     const bool timed = scene != scenes::kLevel;
     if (timed) {
-      Seconds(RoundButtons::kExitSeconds - 0.1f);
+      Seconds(UIStoryManager::kExitSeconds - 0.1f);
       EXPECT_EQ(engine.activeSceneName(), scene) << "the dialog takes half a second to go";
       Seconds(0.2f);
     }
@@ -71,7 +73,7 @@ TEST_F(EndDialog, TimedModesShowTheirListAndRetry) {
     EXPECT_EQ(Named(GameOver(), "Row9")->GetComponent<eng::Text>()->text, "10 : 0");
     EXPECT_EQ(Named(GameOver(), "Best")->GetComponent<eng::Text>()->text, survival ? "900" : "500");
     Click("RetryButton");
-    Seconds(RoundButtons::kExitSeconds + 0.1f);
+    Seconds(UIStoryManager::kExitSeconds + 0.1f);
     EXPECT_EQ(engine.activeSceneName(), scene);
     EXPECT_FALSE(CheckHeart::overgameIs) << "a new round";
   }

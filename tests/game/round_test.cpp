@@ -17,7 +17,7 @@
 #include "scenes/field_layout.h"
 #include "services/iap_zombie.h"
 #include "support/play_fixture.h"
-#include "ui/round_buttons.h"
+#include "ui/ui_story_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_story_manager.h"
 #include "waves/level_manager.h"
@@ -379,7 +379,7 @@ TEST_F(Round, DialogButtonsReplayAndGoOn) {
   LoadPlayScene(scenes::kSurvival);
   for (int i = 0; i < 3; ++i) ReachLine(tags::kZombie);
   Named(gameOver(), "RetryButton")->GetComponent<eng::Button>()->Click();
-  Seconds(RoundButtons::kExitSeconds - 0.1f);
+  Seconds(UIStoryManager::kExitSeconds - 0.1f);
   EXPECT_EQ(CheckHeart::myheart, 3) << "the dialog takes half a second to go";
   Seconds(0.2f);
   EXPECT_EQ(engine.activeSceneName(), scenes::kSurvival);

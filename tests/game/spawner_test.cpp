@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "common/autoplayer.h"
 #include "common/disk_files.h"
 #include "core/field_kinds.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
 #include "core/tags.h"
+#include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/slider.h"
 #include "scenes/game_scenes.h"
@@ -54,6 +56,7 @@ class Spawner : public ::testing::Test {
                                                                .seed = seed});
     RegisterGameScenes(*engine);
     engine->LoadScene(std::string(scenes::kLevel));
+    if (eng::Button* ok = app::HoldingDialogButton(*engine)) ok->Click();  // a story dialog
     spawner_ = engine->FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();
     Frame();
   }

@@ -1,0 +1,202 @@
+#include "scenes/story_screens.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "core/scene_names.h"
+#include "core/tags.h"
+#include "platform/button.h"
+#include "platform/engine.h"
+#include "platform/widgets.h"
+#include "play/check_heart.h"
+#include "scenes/dialog_builders.h"
+#include "scenes/play_field.h"
+#include "scenes/widget_builders.h"
+#include "ui/close_button.h"
+#include "ui/dialog.h"
+#include "ui/missions_board.h"
+#include "ui/ui_story_manager.h"
+
+namespace {
+
+using widgets::AddText;
+using widgets::AddWidget;
+
+constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+constexpr eng::Vec2 kPauseAt{56, -210};  // under the score, clear of the level label
+constexpr eng::Vec2 kPauseSize{84, 84};
+constexpr float kBodyFont = 34;
+constexpr float kArtY = 150;
+constexpr float kArtSize = 170;
+constexpr float kBodyY = -110;
+constexpr eng::Vec2 kBodySize{520, 260};
+constexpr float kOkY = -330;
+constexpr float kSwitchY = 150;
+constexpr float kSwitchGap = 150;
+constexpr eng::Vec2 kSwitchSize{116, 116};
+constexpr float kMissionsFirstY = 190;
+constexpr float kMissionGap = 130;
+constexpr int kMissionRows = 3;
+
+// What a story dialog teaches: its title, the art it shows side by side, and its text.
+struct Story {
+  const char* title;
+  std::vector<const char*> art;
+  const char* text;
+};
+
+// Levels 1, 3, 6, 9, 12, 15 and 18: each where what it teaches first matters.
+const std::array<Story, UIStoryManager::kStoryDialogs> kStories{{
+    {"Tap to smash",
+     {"zombie1/walk", "menu/hand"},
+     "Zombies walk down the path. Tap one to smash it before it gets to the bottom: each one "
+     "that gets through costs a heart, and the third lost heart ends the round."},
+    {"Spare the child",
+     {"mother/walk", "child/walk"},
+     "The mother zombie carries a child. Smash her and the child runs free. Never touch the "
+     "child: one touch and the round is lost."},
+    {"Dogs",
+     {"menu/icon_dog", "childzombie/walk"},
+     "Dogs run fast and cut across the field, bumping zombies aside. The child zombie is no "
+     "child: smash it like the rest."},
+    {"Burrowers",
+     {"cap/walk", "cap/burrowed"},
+     "The yellow cap digs under the ground and comes up further down. Smash it while it is "
+     "above ground; under it, it cannot be touched."},
+    {"Items",
+     {"menu/item_meat", "menu/item_lighting", "menu/item_bomb"},
+     "Drag an item from the bar onto the field: meat holds the monsters back, lightning strikes "
+     "a row, a bomb clears a circle. The ghost burrows too: watch where it comes up."},
+    {"New modes",
+     {"menu/icon_survival", "menu/icon_time"},
+     "Survival is open: an endless round that grows harder every few waves. At level 30 time "
+     "rush opens: smash all you can in 90 seconds and catch clocks for more."},
+    {"The huge boss",
+     {"huge/Run", "menu/hold"},
+     "A tap does not stop the huge boss. Rest a finger on it to hold it still, and keep holding "
+     "until it falls."},
+}};
+
+// Pictures side by side across the top of a panel.
+void AddArt(eng::Engine& engine, eng::GameObject& panel, const std::vector<const char*>& art) {
+  const float first = -static_cast<float>(art.size() - 1) * kArtSize / 2;
+  for (std::size_t i = 0; i < art.size(); ++i) {
+    const float x = first + static_cast<float>(i) * kArtSize;
+    eng::GameObject& picture = AddWidget(engine, panel, "Art" + std::to_string(i), kCentre,
+                                         {x, kArtY}, {kArtSize - 20, kArtSize - 20})
+                                   .gameObject();
+    picture.AddComponent<eng::Image>().sprite = art[i];
+  }
+}
+
+eng::Text& AddBody(eng::Engine& engine, eng::GameObject& panel, std::string text, float y) {
+  eng::Text& body =
+      AddText(engine, panel, "Text", kCentre, {0, y}, kBodySize, kBodyFont, std::move(text));
+  body.wrap = true;
+  return body;
+}
+
+eng::GameObject& AddStory(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story,
+                          int n) {
+  const Story& s = kStories[static_cast<std::size_t>(n)];
+  dialogs::Built d =
+      dialogs::Add<Dialog>(engine, canvas, "StoryDialog" + std::to_string(n), s.title);
+  AddArt(engine, d.panel, s.art);
+  AddBody(engine, d.panel, s.text, kBodyY);
+  dialogs::AddButton(engine, d.panel, 0, "OK", story.gameObject(), "ClickDilog", kOkY);
+  return d.dialog;
+}
+
+// The goals the player is closest to; its button closes it and lets the monsters come.
+eng::GameObject& AddMissions(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story,
+                             const std::vector<achievements::Category>& table) {
+  dialogs::Built d = dialogs::Add<Dialog>(engine, canvas, "MissionsDialog", "Missions");
+  auto& board = d.dialog.AddComponent<MissionsBoard>();
+  for (const achievements::Category& c : table) {
+    MissionsBoard::Mission& m = board.missions.emplace_back();
+    m.thresholds = c.thresholds;
+    for (int t : c.thresholds) m.goals.push_back(achievements::Goal(c, t));
+  }
+  for (int i = 0; i < kMissionRows; ++i)
+    board.rows.emplace_back(
+        &AddBody(engine, d.panel, "", kMissionsFirstY - static_cast<float>(i) * kMissionGap));
+  eng::GameObject& ok = dialogs::AddButton(engine, d.panel, 0, "OK", d.dialog, "CloseDialog", kOkY);
+  d.dialog.AddComponent<CloseButton>().dialog = d.dialog.GetComponent<Dialog>();
+  ok.GetComponent<eng::Button>()->alsoOnClick.push_back(
+      {&story.gameObject(), "ClickDilogMissions", {}, 0});
+  return d.dialog;
+}
+
+// A switch of the pause dialog: its button switches the setting off, its marker on.
+eng::GameObject& AddSwitch(eng::Engine& engine, eng::GameObject& panel, UIStoryManager& story,
+                           std::string name, const char* icon, float x) {
+  eng::GameObject& button =
+      AddWidget(engine, panel, name, kCentre, {x, kSwitchY}, kSwitchSize).gameObject();
+  button.AddComponent<eng::Image>().sprite = "menu/round_button";
+  eng::GameObject& picture =
+      AddWidget(engine, button, name + "Icon", kCentre, {0, 0}, kSwitchSize - eng::Vec2{36, 36})
+          .gameObject();
+  picture.AddComponent<eng::Image>().sprite = icon;
+  eng::GameObject& off =
+      AddWidget(engine, button, name + "Off", kCentre, {0, 0}, kSwitchSize).gameObject();
+  off.AddComponent<eng::Image>().sprite = "menu/off";
+  auto& on_press = button.AddComponent<eng::Button>();
+  on_press.target = &story.gameObject();
+  on_press.action = "Sound";
+  on_press.argument = &off;
+  auto& off_press = off.AddComponent<eng::Button>();
+  off_press.target = &story.gameObject();
+  off_press.action = "SoundEmpty";
+  off_press.argument = &off;
+  off.SetActive(false);
+  return off;
+}
+
+}  // namespace
+
+namespace story_screens {
+
+UIStoryManager& AddStoryManager(eng::Engine& engine, CheckHeart& round) {
+  auto& story = round.canvasMusic->AddComponent<UIStoryManager>();
+  if (eng::GameObject* panel = engine.FindWithTag(tags::kBGCanvas))
+    story.BG = panel->GetComponent<eng::Image>();
+  return story;
+}
+
+void AddStoryDialogs(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story,
+                     const std::vector<achievements::Category>& table) {
+  for (int n = 0; n < UIStoryManager::kStoryDialogs; ++n)
+    story.Dialog.emplace_back(&AddStory(engine, canvas, story, n));
+  story.missionsDialog = &AddMissions(engine, canvas, story, table);
+}
+
+void AddPause(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story) {
+  eng::RectTransform& rect = AddWidget(engine, canvas, "PauseButton", {0, 1}, kPauseAt, kPauseSize);
+  KeepBadgesClearOf(engine, rect);
+  eng::GameObject& pause = rect.gameObject();
+  pause.AddComponent<eng::Image>().sprite = "ui/pause";
+  auto& press = pause.AddComponent<eng::Button>();
+  press.target = &story.gameObject();
+  press.action = "Pause";
+  press.argument = &pause;
+  press.pressedScale = 0.9f;
+  story.pauseButton = &pause;
+
+  dialogs::Built d = dialogs::Add<Dialog>(engine, canvas, "PauseDialog", "Paused");
+  story.BgSoundChild =
+      &AddSwitch(engine, d.panel, story, "BGMusic", "menu/icon_music", -kSwitchGap);
+  story.BtbSoundChild = &AddSwitch(engine, d.panel, story, "Sound", "menu/icon_sound", 0);
+  story.VibrateChild =
+      &AddSwitch(engine, d.panel, story, "Vibrate", "menu/icon_vibrate", kSwitchGap);
+  eng::GameObject& resume =
+      dialogs::AddButton(engine, d.panel, 0, "Resume", story.gameObject(), "Resume");
+  resume.GetComponent<eng::Button>()->alsoOnClick.push_back(
+      {&story.gameObject(), "ButtonDown", &pause, 0});
+  dialogs::AddButton(engine, d.panel, 1, "Restart", story.gameObject(), "Restart");
+  if (engine.HasScene(scenes::kStart))
+    dialogs::AddButton(engine, d.panel, 2, "Menu", story.gameObject(), "MenuLevel");
+  story.pauseDialog = &d.dialog;
+}
+
+}  // namespace story_screens

@@ -1,0 +1,48 @@
+#include "ui/dialog.h"
+
+#include "platform/animator.h"
+#include "platform/game_object.h"
+
+Dialog::Dialog() {
+  RegisterAction("Open", [this] { Open(); });
+  RegisterAction("Close", [this] { Close(); });
+  RegisterAction("OpenComplete", [this] { OpenComplete(); });
+  RegisterAction("CloseComplete", [this] { CloseComplete(); });
+}
+
+eng::GameObject& Dialog::Root() const {
+  eng::GameObject* root = dialogRoot.get();
+  return root ? *root : gameObject();
+}
+
+void Dialog::PlayState(const char* state, void (Dialog::*at_end)()) {
+  auto* animator = gameObject().GetComponent<eng::Animator>();
+  if (!animator || !animator->controller) {
+    (this->*at_end)();
+    return;
+  }
+  animator->SetEnabled(true);
+  animator->Play(state);
+}
+
+void Dialog::Open() {
+  if (_isOpened) return;
+  Root().SetActive(true);
+  _isOpened = true;
+  PlayState("dialog_open", &Dialog::OpenComplete);
+}
+
+void Dialog::OpenComplete() {
+  if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->SetEnabled(false);
+}
+
+void Dialog::Close() {
+  if (!_isOpened) return;
+  _isOpened = false;
+  PlayState("dialog_hide", &Dialog::CloseComplete);
+}
+
+void Dialog::CloseComplete() {
+  Root().SetActive(false);
+  if (auto* animator = gameObject().GetComponent<eng::Animator>()) animator->SetEnabled(false);
+}
