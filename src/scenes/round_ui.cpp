@@ -132,8 +132,8 @@ void AddLevelClearDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHear
                              {dialogs::kPanelSize.x, 64}, kLineFont);
   AddStars(engine, d.panel, round);
   // The last level has no next one.
-  if (UIManager::level < round_ui::kLastLevel)
-    dialogs::AddButton(engine, d.panel, 0, "Next", story.gameObject(), "NextLevel");
+  dialogs::AddButton(engine, d.panel, 0, "Next", story.gameObject(), "NextLevel")
+      .SetActive(UIManager::level < round_ui::kLastLevel);
   dialogs::AddButton(engine, d.panel, 1, "Retry", story.gameObject(), "Restart");
   AddMenuButton(engine, d.panel, 2, story, "MenuLevel");
   round.levelClearDialog = &d.dialog;

@@ -278,10 +278,12 @@ void UIStoryManager::MenuLevel() {
   engine().LoadScene(std::string(scenes::kStart));
 }
 
+// The number goes up first, so that a load that happens at once (between frames) builds the
+// next level too.
 void UIStoryManager::NextLevel() {
   Click();
-  engine().LoadScene(std::string(scenes::kLevel));
   UIManager::level += 1;
+  engine().LoadScene(std::string(scenes::kLevel));
 }
 
 void UIStoryManager::ClickDilog() {

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr std::uint64_t kSeed = 11;
+constexpr int kLevel = 4;  // open, and with no dialog before the first wave
 constexpr int kTouchFrame = 300;  // the leader has walked to the middle of the field by then
 
 struct Shot {
@@ -52,7 +53,7 @@ class Screenshot : public ::testing::Test {
   // its top-left corner, found by running the same seeded level headless.
   static SDL_Point ZombieAfter(int frames) {
     ResetSharedValues();
-    UIManager::level = 1;
+    UIManager::level = kLevel;
     app::DiskFiles files;
     eng::FolderResources resources(files, TT_DATA_DIR);
     eng::Engine engine(eng::EngineServices{.prefs = nullptr,
@@ -82,12 +83,14 @@ class Screenshot : public ::testing::Test {
   void Run(int frames, const std::string& replay, Shot& shot) {
     const std::string dir = Scratch();
     const std::string png = dir + "tt_shot_" + std::to_string(frames) + ".png";
+    std::ofstream(dir + "tt_prefs.txt")
+        << "tombthumper-prefs 1\nCurrentLevel\t" << kLevel << "\nfirst\t1\n";
     // Under the sanitizers, the system's graphics libraries leave small allocations behind at
     // exit; the game's own code is leak-checked by the unit tests.
     std::string command =
         "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
         "XDG_DATA_HOME=" +
-        dir + " XDG_CACHE_HOME=" + dir + " '" TT_GAME_BINARY "' --level 1 --fixed-step --seed " +
+        dir + " XDG_CACHE_HOME=" + dir + " '" TT_GAME_BINARY "' --level " + std::to_string(kLevel) + " --fixed-step --seed " +
         std::to_string(kSeed) + " --prefs '" + dir + "tt_prefs.txt' --screenshot '" + png +
         "' --after-frames " + std::to_string(frames);
     if (!replay.empty()) command += " --replay '" + replay + "'";

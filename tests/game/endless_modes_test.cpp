@@ -314,6 +314,7 @@ TEST_F(EndlessModes, DiagonalFlagsNeverCrossModes) {
     SpawmTranformAuto::isdirection = SurvivalManager::isdirection = TimerModeManager::isdirection =
         true;
     LoadPlayScene(scene);
+    CloseHoldingDialog();
     Frames(2);  // the first wave's zombies have chosen their way
     int zombies = 0;
     for (GameObject* m : engine.FindAllWithTag(tags::kZombie)) {

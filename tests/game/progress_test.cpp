@@ -87,6 +87,7 @@ TEST_F(Progress, FirstRunSetUpBeforeALevelStartedDirectly) {
   ActiveLevelBtb::OpenLevels(prefs);
   UIManager::level = 1;
   LoadPlayScene(scenes::kLevel);
+  CloseHoldingDialog();
   for (std::string_view tag : kFieldKinds)
     for (eng::GameObject* o : engine.FindAllWithTag(tag)) engine.RemoveNow(*o);
   auto& waves = *engine.FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();

@@ -18,6 +18,7 @@
 #include "services/iap_zombie.h"
 #include "support/play_fixture.h"
 #include "ui/ui_story_manager.h"
+#include "ui/switch_block.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_story_manager.h"
 #include "waves/level_manager.h"
@@ -63,6 +64,7 @@ class Round : public tt_test::PlayFixture {
     prefs.SetInt(keys::kCountBrainHit, brains);
     UIManager::level = n;
     LoadPlayScene(scenes::kLevel);
+    CloseHoldingDialog();
   }
   // The level's last wave has been released and is cleared off the field, `lost` hearts gone;
   // a stand-in of `left` stays behind when one is named.
@@ -78,13 +80,18 @@ class Round : public tt_test::PlayFixture {
     Frames(1);
   }
   static GameObject* Named(const GameObject& dialog, std::string_view name) {
-    for (std::size_t i = 0; i < dialog.childCount(); ++i)
+    for (std::size_t i = 0; i < dialog.childCount(); ++i) {
       if (dialog.Child(i).name() == name) return &dialog.Child(i);
+      if (GameObject* deeper = Named(dialog.Child(i), name)) return deeper;
+    }
     return nullptr;
   }
+  // The picture a star of the level-clear dialog shows now.
   std::string StarSprite(int i) {
     const eng::ObjectRef* stars[] = {&round().start11, &round().start22, &round().start33};
-    return (*stars[i])->GetComponent<eng::Image>()->sprite;
+    const auto* block = (*stars[i])->GetComponent<SwitchBlock>();
+    const GameObject& shown = block->stateOn->activeSelf() ? *block->stateOn : *block->stateOff;
+    return shown.GetComponent<eng::Image>()->sprite;
   }
 };
 

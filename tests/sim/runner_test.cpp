@@ -50,7 +50,8 @@ TEST_F(Runner, PlaysUntilTheRoundEndsOrTheFramesRunOut) {
   EXPECT_GT(cleared.brains, 0);
   EXPECT_NEAR(cleared.seconds * 60, static_cast<double>(cleared.frames), 0.01);
 
-  const app::PlaySummary lost = Play({.level = 3, .seed = 3});
+  // Level 4 opens no dialog: nobody plays, and the monsters get through.
+  const app::PlaySummary lost = Play({.level = 4, .seed = 3});
   EXPECT_EQ(lost.end, "lost");
   EXPECT_TRUE(lost.kills.empty());
 

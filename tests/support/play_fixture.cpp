@@ -1,5 +1,6 @@
 #include "support/play_fixture.h"
 
+#include "common/autoplayer.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
 #include "core/tags.h"
@@ -12,6 +13,7 @@
 #include "monsters/huge_boss.h"
 #include "monsters/mother_child_boss.h"
 #include "monsters/zombie_movement.h"
+#include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/canvas_look.h"
 #include "platform/skeleton.h"
@@ -177,6 +179,13 @@ std::vector<eng::GameObject*> PlayFixture::Corpses() const {
     if (c && dynamic_cast<DestroyObject*>(c) && !c->gameObject().removing())
       out.push_back(&c->gameObject());
   return out;
+}
+
+void PlayFixture::CloseHoldingDialog() {
+  eng::Button* ok = app::HoldingDialogButton(engine);
+  if (!ok) return;
+  ok->Click();
+  Frames(1);
 }
 
 }  // namespace tt_test

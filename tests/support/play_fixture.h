@@ -40,6 +40,9 @@ class PlayFixture : public ::testing::Test {
   void PressWidget(std::string_view tag, int finger = 0);
   // An item dragged from its button and let go at a world point, with the frames to see it.
   void DropItem(std::string_view button_tag, eng::Vec2 world, int finger = 0);
+  // Presses the button of the dialog that holds the monsters back (a story dialog), if any, and
+  // runs the frame in which the spawner starts.
+  void CloseHoldingDialog();
 
   // A walking zombie (of the first look unless told); it starts walking on the next frame.
   eng::GameObject& SpawnZombie(eng::Vec3 at);
