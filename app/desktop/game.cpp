@@ -25,6 +25,7 @@
 #include "platform/log.h"
 #include "progress/active_level_btb.h"
 #include "scenes/game_scenes.h"
+#include "ui/app_focus.h"
 #include "ui/ui_manager.h"
 
 namespace desktop {
@@ -230,15 +231,10 @@ class Game {
   void HandleWindow(Uint8 event) {
     if (event == SDL_WINDOWEVENT_SIZE_CHANGED) screen_.Resized();
     if (event == SDL_WINDOWEVENT_EXPOSED) screen_.Invalidate();
-    // Sound stops while the window is in the background; only what this paused resumes.
-    if (event == SDL_WINDOWEVENT_FOCUS_LOST && !engine_.audio().paused()) {
-      engine_.audio().SetPaused(true);
-      paused_for_focus_ = true;
-    }
-    if (event == SDL_WINDOWEVENT_FOCUS_GAINED && paused_for_focus_) {
-      engine_.audio().SetPaused(false);
-      paused_for_focus_ = false;
-    }
+    // A window left or minimised pauses the round in play (resumed by hand) and the sound.
+    if (event == SDL_WINDOWEVENT_FOCUS_LOST || event == SDL_WINDOWEVENT_MINIMIZED)
+      AppFocus::Lost(engine_);
+    if (event == SDL_WINDOWEVENT_FOCUS_GAINED) AppFocus::Back(engine_);
   }
   // Fingers get small ids of their own; the mouse and every touch device share the numbering.
   int Finger(const SDL_Event& e) {
@@ -263,7 +259,6 @@ class Game {
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
   int next_finger_ = 0;
   bool running_ = true;
-  bool paused_for_focus_ = false;
 };
 
 // Info and above go to the terminal.

@@ -9,6 +9,7 @@
 #include "services/iap_zombie.h"
 #include "services/rate_manager.h"
 #include "services/shop_brain_manager.h"
+#include "ui/app_focus.h"
 #include "ui/dialog_call.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_story_manager.h"
@@ -37,6 +38,7 @@ void ResetSharedValues() {
   ShopBrainManager::countBrainHit = 0;
   ShopBrainManager::instanceShop.reset();
   UIStoryManager::isDialog = false;
+  AppFocus::soundPausedForFocus = false;
   UIStoryManager::_instance.reset();
   DialogCall::instanceDialogCall.reset();
   AdsManager::lastAdsTime = {};

@@ -19,7 +19,7 @@ using widgets::AddWidget;
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 // Larger than the screen, so that the dialog's opening growth never uncovers an edge.
 constexpr eng::Vec2 kBackdropSize{1100, 1900};
-constexpr eng::Color kBackdropColor{0, 0, 0, 0.55f};
+
 constexpr eng::Vec2 kButtonSize{360, 88};
 constexpr float kTitleFont = 56;
 constexpr float kLabelFont = 44;
@@ -37,9 +37,7 @@ Built Add(eng::Engine& engine, eng::GameObject& canvas, std::string name, std::s
   animator.unscaledTime = true;  // the pause dialog opens while the game's time stands still
   eng::GameObject& backdrop =
       AddWidget(engine, dialog, "Backdrop", kCentre, {0, 0}, kBackdropSize).gameObject();
-  auto& dim = backdrop.AddComponent<eng::Image>();
-  dim.sprite = "ui/backdrop";
-  dim.color = kBackdropColor;
+  backdrop.AddComponent<eng::Image>().sprite = "ui/backdrop";  // dims the field
   backdrop.AddComponent<eng::Button>();  // takes the touch and does nothing with it
   eng::GameObject& panel = AddWidget(engine, dialog, "Panel", kCentre, {0, 0}, size).gameObject();
   panel.AddComponent<eng::Image>().sprite = "ui/panel";

@@ -76,8 +76,8 @@ void BuildLevelScene(eng::Engine& engine, const templates::MonsterSet& monsters,
   CheckHeart& round = round_ui::AddRoundController(engine, spawner);
   round_ui::AddHearts(engine, canvas, round);
   round.scoreNow = round_ui::AddScoreKeeper(engine, canvas).txtScore;
-  UIStoryManager& story = story_screens::AddStoryManager(engine, round);
+  UIStoryManager& story = story_screens::AddStoryManager(engine, canvas, round);
   story_screens::AddStoryDialogs(engine, canvas, story, missions);
-  story_screens::AddPause(engine, canvas, story);
+  story_screens::AddPauseDialog(engine, canvas, story);
   round_ui::AddLevelDialogs(engine, canvas, round, story);
 }

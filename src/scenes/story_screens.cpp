@@ -73,7 +73,7 @@ const std::array<Story, UIStoryManager::kStoryDialogs> kStories{{
      "Survival is open: an endless round that grows harder every few waves. At level 30 time "
      "rush opens: smash all you can in 90 seconds and catch clocks for more."},
     {"The huge boss",
-     {"huge/Run", "menu/hold"},
+     {"huge/Run", "menu/hand"},
      "A tap does not stop the huge boss. Rest a finger on it to hold it still, and keep holding "
      "until it falls."},
 }};
@@ -157,21 +157,10 @@ eng::GameObject& AddSwitch(eng::Engine& engine, eng::GameObject& panel, UIStoryM
 
 namespace story_screens {
 
-UIStoryManager& AddStoryManager(eng::Engine& engine, CheckHeart& round) {
+UIStoryManager& AddStoryManager(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
   auto& story = round.canvasMusic->AddComponent<UIStoryManager>();
   if (eng::GameObject* panel = engine.FindWithTag(tags::kBGCanvas))
     story.BG = panel->GetComponent<eng::Image>();
-  return story;
-}
-
-void AddStoryDialogs(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story,
-                     const std::vector<achievements::Category>& table) {
-  for (int n = 0; n < UIStoryManager::kStoryDialogs; ++n)
-    story.Dialog.emplace_back(&AddStory(engine, canvas, story, n));
-  story.missionsDialog = &AddMissions(engine, canvas, story, table);
-}
-
-void AddPause(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story) {
   eng::RectTransform& rect = AddWidget(engine, canvas, "PauseButton", {0, 1}, kPauseAt, kPauseSize);
   KeepBadgesClearOf(engine, rect);
   eng::GameObject& pause = rect.gameObject();
@@ -182,7 +171,17 @@ void AddPause(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& stor
   press.argument = &pause;
   press.pressedScale = 0.9f;
   story.pauseButton = &pause;
+  return story;
+}
 
+void AddStoryDialogs(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story,
+                     const std::vector<achievements::Category>& table) {
+  for (int n = 0; n < UIStoryManager::kStoryDialogs; ++n)
+    story.Dialog.emplace_back(&AddStory(engine, canvas, story, n));
+  story.missionsDialog = &AddMissions(engine, canvas, story, table);
+}
+
+void AddPauseDialog(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story) {
   dialogs::Built d = dialogs::Add<Dialog>(engine, canvas, "PauseDialog", "Paused");
   story.BgSoundChild =
       &AddSwitch(engine, d.panel, story, "BGMusic", "menu/icon_music", -kSwitchGap);
@@ -192,7 +191,7 @@ void AddPause(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& stor
   eng::GameObject& resume =
       dialogs::AddButton(engine, d.panel, 0, "Resume", story.gameObject(), "Resume");
   resume.GetComponent<eng::Button>()->alsoOnClick.push_back(
-      {&story.gameObject(), "ButtonDown", &pause, 0});
+      {&story.gameObject(), "ButtonDown", story.pauseButton, 0});
   dialogs::AddButton(engine, d.panel, 1, "Restart", story.gameObject(), "Restart");
   if (engine.HasScene(scenes::kStart))
     dialogs::AddButton(engine, d.panel, 2, "Menu", story.gameObject(), "MenuLevel");

@@ -19,12 +19,12 @@ class GameObject;
 
 namespace story_screens {
 
-UIStoryManager& AddStoryManager(eng::Engine& engine, CheckHeart& round);
+// The controller and the pause button, before every dialog.
+UIStoryManager& AddStoryManager(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round);
 // "Level": the story dialogs and the missions dialog built from the achievement table.
 void AddStoryDialogs(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story,
                      const std::vector<achievements::Category>& table);
-// The pause button and the pause dialog; built after every other dialog but the end dialogs,
-// so that it opens over them.
-void AddPause(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story);
+// The pause dialog; built after the story dialogs, so that it opens over them.
+void AddPauseDialog(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story);
 
 }  // namespace story_screens

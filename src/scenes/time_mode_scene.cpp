@@ -40,7 +40,7 @@ void BuildTimeModeScene(eng::Engine& engine, const templates::MonsterSet& monste
   CheckHeart& round = round_ui::AddRoundController(engine, holder);
   round_ui::AddClock(engine, canvas, round);
   Score& score = round_ui::AddScoreKeeper(engine, canvas);
-  UIStoryManager& story = story_screens::AddStoryManager(engine, round);
-  story_screens::AddPause(engine, canvas, story);
+  UIStoryManager& story = story_screens::AddStoryManager(engine, canvas, round);
+  story_screens::AddPauseDialog(engine, canvas, story);
   round_ui::AddTimedDialog(engine, canvas, round, score, "Time up", story);
 }
