@@ -105,6 +105,7 @@ eng::GameObject& AddStar(eng::Engine& engine, eng::GameObject& row, int i) {
   burst.count = kStarSparks;
   burst.speed = kStarSparkSpeed;
   burst.size = kStarSparkSize;
+  burst.SetEnabled(false);  // no burst as the dialog opens, only as the star lights
   block.particle = &burst;
   AddSource(star, kStarClip);
   return star;

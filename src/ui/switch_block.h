@@ -1,5 +1,6 @@
 // A block with two looks: `stateOn` shown for on, with a burst of `particle` and the sound of
-// its own object, `stateOff` for off.
+// its own object, `stateOff` for off. A burst left switched off by the scene stays still until
+// the block is first lit.
 #pragma once
 
 #include "platform/component.h"

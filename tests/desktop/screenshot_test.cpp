@@ -22,7 +22,7 @@
 namespace {
 
 constexpr std::uint64_t kSeed = 11;
-constexpr int kLevel = 4;  // open, and with no dialog before the first wave
+constexpr int kLevel = 4;         // open, and with no dialog before the first wave
 constexpr int kTouchFrame = 300;  // the leader has walked to the middle of the field by then
 
 struct Shot {
@@ -90,9 +90,9 @@ class Screenshot : public ::testing::Test {
     std::string command =
         "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
         "XDG_DATA_HOME=" +
-        dir + " XDG_CACHE_HOME=" + dir + " '" TT_GAME_BINARY "' --level " + std::to_string(kLevel) + " --fixed-step --seed " +
-        std::to_string(kSeed) + " --prefs '" + dir + "tt_prefs.txt' --screenshot '" + png +
-        "' --after-frames " + std::to_string(frames);
+        dir + " XDG_CACHE_HOME=" + dir + " '" TT_GAME_BINARY "' --level " + std::to_string(kLevel) +
+        " --fixed-step --seed " + std::to_string(kSeed) + " --prefs '" + dir +
+        "tt_prefs.txt' --screenshot '" + png + "' --after-frames " + std::to_string(frames);
     if (!replay.empty()) command += " --replay '" + replay + "'";
     ASSERT_EQ(std::system((command + " 2>/dev/null").c_str()), 0) << command;
     shot.surface = IMG_Load(png.c_str());

@@ -9,8 +9,8 @@
 #include "play/check_heart.h"
 #include "play/score.h"
 #include "support/play_fixture.h"
-#include "ui/ui_story_manager.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_story_manager.h"
 
 namespace {
 

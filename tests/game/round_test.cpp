@@ -17,7 +17,6 @@
 #include "scenes/field_layout.h"
 #include "services/iap_zombie.h"
 #include "support/play_fixture.h"
-#include "ui/ui_story_manager.h"
 #include "ui/switch_block.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_story_manager.h"
