@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "common/autoplayer.h"
 #include "core/shared_values.h"
+#include "platform/button.h"
 #include "scenes/game_scenes.h"
 #include "ui/ui_manager.h"
 
@@ -23,6 +25,8 @@ GameEngine::GameEngine()
 void GameEngine::Load(std::string_view scene, int level) {
   UIManager::level = level;
   engine.LoadScene(std::string(scene));
+  // A dialog that holds the monsters back (a story dialog) is closed as a player would.
+  if (eng::Button* ok = app::HoldingDialogButton(engine)) ok->Click();
   engine.RunFrame(kFrame);
 }
 

@@ -13,7 +13,8 @@ inline constexpr float kFrame = 1.0f / 60;
 
 struct GameEngine {
   GameEngine();
-  // Loads a play scene at `level` and runs its first frame.
+  // Loads a play scene at `level`, closes a story dialog as a player would and runs its first
+  // frame.
   void Load(std::string_view scene, int level);
 
   app::DiskFiles files;

@@ -13,6 +13,7 @@
 #include "ui/cam.h"
 #include "ui/clear_dialog_init.h"
 #include "ui/dialog.h"
+#include "ui/set_false.h"
 #include "ui/slider_buttons.h"
 #include "ui/stars_module.h"
 #include "ui/switch_block.h"
@@ -134,6 +135,13 @@ TEST_F(DialogWidgets, ClearDialogLightsItsStarsOnceOpen) {
     }
     engine.RemoveNow(dialog.gameObject());
   }
+}
+
+TEST_F(DialogWidgets, SetFalseHidesItsObject) {
+  eng::GameObject& o = engine.CreateObject("Banner");
+  o.AddComponent<SetFalse>();
+  EXPECT_TRUE(o.SendAction("setfalse")) << "buttons and animation events reach it by name";
+  EXPECT_FALSE(o.activeSelf());
 }
 
 TEST_F(DialogWidgets, SliderButtonsStayWithinTheBounds) {

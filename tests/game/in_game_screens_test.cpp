@@ -271,4 +271,20 @@ TEST_F(InGameScreens, PauseSwitchesFollowTheSettings) {
   EXPECT_EQ(static_cast<int>(audio.played.size()), clicks) << "the switches do not click";
 }
 
+// The field shows the saved background; on the very first play the chooser draws and saves it.
+TEST_F(InGameScreens, FieldShowsTheSavedBackground) {
+  auto picture = [&] {
+    return engine.FindWithTag(tags::kBGCanvas)->GetComponent<eng::Image>()->sprite;
+  };
+  prefs.SetInt(keys::kIndexBG, 2);
+  PlayLevel(4);
+  EXPECT_EQ(picture(), "BG/BG2");
+  EXPECT_EQ(story().index, 2);
+  prefs.SetInt(keys::kIndexBG, 0);
+  engine.random().ScriptInts({3});
+  LoadPlayScene(scenes::kSurvival);
+  EXPECT_EQ(picture(), "BG/BG3");
+  EXPECT_EQ(prefs.GetInt(keys::kIndexBG, 0), 3);
+}
+
 }  // namespace
