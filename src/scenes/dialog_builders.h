@@ -1,6 +1,6 @@
 // The dialogs of the play scenes: hidden until opened, each over the whole screen with a
-// backdrop that dims the field and takes every touch (no smash or item drag goes through), a
-// panel in the middle, and the dialog widget with its open and close animations.
+// backdrop that dims the field and takes every touch (no button or item drag under it is
+// reached), a panel in the middle, and the dialog widget with its open and close animations.
 #pragma once
 
 #include <string>
