@@ -65,27 +65,31 @@ bool RisksAChild(eng::Engine& engine, eng::Vec2 p) {
   return false;
 }
 
-// Whether a touch there would press a button (the pause button, say) instead of smashing.
-bool OverAButton(const eng::Engine& engine, eng::Vec2 world) {
-  const eng::Vec2 at = eng::ScreenToCanvas(ScreenOf(engine, world), engine.device().ScreenSize());
-  for (const eng::Component* c : engine.componentsInOrder())
-    if (c && c->Is<eng::Button>() && c->IsActiveAndEnabled() &&
-        static_cast<const eng::Button*>(c)->interactable)
-      if (const auto* rect = c->gameObject().GetComponent<eng::RectTransform>())
-        if (eng::TouchedAt(*rect, at)) return true;
-  return false;
+}  // namespace
+
+// Whether a touch there would press the pause button instead of smashing.
+bool Autoplayer::OverPauseButton(const eng::Engine& engine, eng::Vec2 world) {
+  const UIStoryManager* story = UIStoryManager::_instance.get();
+  const eng::GameObject* pause = story ? story->pauseButton.get() : nullptr;
+  const auto* rect =
+      pause && pause->ActiveInHierarchy() ? pause->GetComponent<eng::RectTransform>() : nullptr;
+  return rect && eng::TouchedAt(*rect, eng::ScreenToCanvas(ScreenOf(engine, world),
+                                                           engine.device().ScreenSize()));
 }
 
 // The lowest visible monster of the kind (or `best`, if lower) that a touch on it cannot
-// take for a child or a button.
-eng::GameObject* Lowest(eng::Engine& engine, std::string_view tag, eng::GameObject* best) {
+// take for a child or the pause button.
+eng::GameObject* Autoplayer::Lowest(eng::Engine& engine, std::string_view tag,
+                                    eng::GameObject* best) {
   for (eng::GameObject* m : engine.FindAllWithTag(tag))
     if (!m->removing() && m->position().y < kVisibleTop &&
         (!best || m->position().y < best->position().y) &&
-        !RisksAChild(engine, m->position().xy()) && !OverAButton(engine, m->position().xy()))
+        !RisksAChild(engine, m->position().xy()) && !OverPauseButton(engine, m->position().xy()))
       best = m;
   return best;
 }
+
+namespace {
 
 // Every monster in view that an item kills.
 std::vector<eng::Vec2> MonstersInView(const eng::Engine& engine) {

@@ -1,8 +1,8 @@
 // A simple player for demos and long runs: taps the lowest monster it may smash (or a pickup
-// that counts in the scene), never the child, rests a finger on the huge boss until it is gone,
-// and now and then drags an item from the item bar: a bomb on a cluster, lightning on a row, a
-// meat lure before a crowd near the bottom. A dialog that holds the play back (a story dialog,
-// say) it closes as a player would, with a tap on its button.
+// that counts in the scene), never the child nor one under the pause button, rests a finger on
+// the huge boss until it is gone, and now and then drags an item from the item bar: a bomb on a
+// cluster, lightning on a row, a meat lure before a crowd near the bottom. A dialog that holds
+// the play back (a story dialog, say) it closes as a player would, with a tap on its button.
 #pragma once
 
 #include <optional>
@@ -15,6 +15,7 @@
 namespace eng {
 class Button;
 class Engine;
+class GameObject;
 class Input;
 }  // namespace eng
 
@@ -52,6 +53,8 @@ class Autoplayer {
   // A tap on the button, over two frames; true while it goes on.
   bool CloseDialog(eng::Engine& engine);
   void Tap(eng::Engine& engine);
+  static bool OverPauseButton(const eng::Engine& engine, eng::Vec2 world);
+  static eng::GameObject* Lowest(eng::Engine& engine, std::string_view tag, eng::GameObject* best);
   void Hold(eng::Engine& engine);
   void LiftAll(eng::Input& input);
   void UseItem(eng::Engine& engine);
