@@ -35,6 +35,8 @@ void ResetSharedValues() {
   Score::coinScore = 0;
   IAPZombie::countBrainHit = 0;
   IAPZombie::instanceShop.reset();
+  IAPZombie::m_StoreController = nullptr;
+  IAPZombie::m_StoreExtensionProvider = nullptr;
   ShopBrainManager::countBrainHit = 0;
   ShopBrainManager::instanceShop.reset();
   UIStoryManager::isDialog = false;

@@ -38,5 +38,6 @@ inline constexpr std::string_view kMeatbtb = "Meatbtb";
 inline constexpr std::string_view kLightingbtb = "Lightingbtb";
 inline constexpr std::string_view kBombbtb = "Bombbtb";
 inline constexpr std::string_view kSetting = "Setting";
+inline constexpr std::string_view kRewardHint = "RewardHint";  // the reward button of a scene
 
 }  // namespace tags

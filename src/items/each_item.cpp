@@ -15,6 +15,7 @@
 #include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "services/ads_manager.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -62,6 +63,10 @@ Shape& AddArea(eng::GameObject& icon) {
 float EachItem::MeatLine() const {
   const eng::GameObject* marker = meatEndedDrag.get();
   return marker ? marker->position().y : kNoMeatLine;
+}
+
+EachItem::EachItem() {
+  RegisterAction("RewardClick", [this] { RewardClick(); });
 }
 
 void EachItem::OnCreate() {
@@ -240,6 +245,10 @@ void EachItem::LuckyTangtLigh(int ligh) {
 }
 void EachItem::LuckyTangtBomb(int bomb) {
   Grant(kBomb, bomb, true);
+}
+
+void EachItem::RewardClick() {
+  if (AdsManager* ads = AdsManager::_instance.get()) ads->ShowRewarded(AdsManager::kItemReward);
 }
 
 // The new count is saved at once; the label shows it at once, or counts up to it.

@@ -52,6 +52,7 @@ class EachItem final : public eng::Component, public eng::DragHandler {
   // The world y of the meat line; 15 when the marker is missing.
   float MeatLine() const;
 
+  EachItem();
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnBeginDrag(const eng::PointerEventData& eventData) override;
@@ -66,6 +67,8 @@ class EachItem final : public eng::Component, public eng::DragHandler {
   void LuckyTangMeat(int meat);
   void LuckyTangtLigh(int ligh);
   void LuckyTangtBomb(int bomb);
+  // The reward button of the bar: a rewarded video whose reward is one item.
+  void RewardClick();
 
   // The label counts from `startitem` towards `enditem` over half a second, ending on it.
   eng::Routine UpdateiTeamsAmount(int startitem, int enditem, eng::Ref<eng::Text> textitem);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace eng {
 
 // Milliseconds since 1970-01-01 UTC.
 struct DateTime {
+  static constexpr std::int64_t kEarliest = std::numeric_limits<std::int64_t>::min();
   std::int64_t unixMillis = 0;
   friend auto operator<=>(DateTime, DateTime) = default;
 };

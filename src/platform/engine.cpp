@@ -31,6 +31,10 @@ Engine::Engine(EngineServices services)
       own_device_(services.device ? nullptr : std::make_unique<HeadlessDevice>()),
       prefs_(services.prefs ? services.prefs : own_prefs_.get()),
       device_(services.device ? services.device : own_device_.get()),
+      ads_(services.ads ? services.ads : &no_ads_),
+      remote_config_(services.remoteConfig ? services.remoteConfig : &no_remote_config_),
+      host_(services.host ? services.host : &no_host_),
+      store_(services.store ? services.store : &no_store_),
       resources_(services.resources),
       random_(services.seed),
       audio_(services.audio ? *services.audio : *own_audio_) {

@@ -14,17 +14,21 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads_service.h"
 #include "platform/animation_controller.h"
 #include "platform/audio.h"
 #include "platform/button_input.h"
 #include "platform/device.h"
 #include "platform/drag_input.h"
 #include "platform/game_object.h"
+#include "platform/host_bridge.h"
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/picture_sizes.h"
 #include "platform/prefs.h"
+#include "platform/purchase_service.h"
 #include "platform/random.h"
+#include "platform/remote_config.h"
 #include "platform/render_list.h"
 #include "platform/resources.h"
 #include "platform/scheduler.h"
@@ -43,6 +47,11 @@ struct EngineServices {
   Device* device = nullptr;
   Resources* resources = nullptr;
   std::uint64_t seed = 1;
+  // The outside services; missing ones are absent: no videos, no host, no store, defaults.
+  AdsService* ads = nullptr;
+  RemoteConfig* remoteConfig = nullptr;
+  HostBridge* host = nullptr;
+  PurchaseService* store = nullptr;
 };
 
 class Engine {
@@ -119,6 +128,10 @@ class Engine {
   Audio& audio() { return audio_; }
   Prefs& prefs() { return *prefs_; }
   Device& device() const { return *device_; }
+  AdsService& ads() const { return *ads_; }
+  const RemoteConfig& remoteConfig() const { return *remote_config_; }
+  HostBridge& host() const { return *host_; }
+  PurchaseService& store() const { return *store_; }
   Resources* resources() { return resources_; }
   // The natural size of a picture, from its art (kept once read).
   std::optional<Vec2> PictureSize(std::string_view sprite) {
@@ -172,8 +185,16 @@ class Engine {
   std::unique_ptr<Prefs> own_prefs_;
   std::unique_ptr<AudioBackend> own_audio_;
   std::unique_ptr<Device> own_device_;
+  NoAds no_ads_;
+  FixedRemoteConfig no_remote_config_;
+  NoHost no_host_;
+  NoStore no_store_;
   Prefs* prefs_;
   Device* device_;
+  AdsService* ads_;
+  const RemoteConfig* remote_config_;
+  HostBridge* host_;
+  PurchaseService* store_;
   Resources* resources_;
 
   Time time_;

@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "play/score.h"
 #include "progress/active_level_btb.h"
+#include "services/ads_manager.h"
 #include "services/iap_zombie.h"
 #include "ui/clear_dialog_init.h"
 #include "ui/ui_manager.h"
@@ -258,7 +259,7 @@ void CheckHeart::AwardStars() {
 }
 
 void CheckHeart::ShowAds() {
-  // Advertising comes later: this is where a level clear will ask for an interstitial.
+  AdsManager::display();
 }
 
 void CheckHeart::CheckBonusVideo() {

@@ -4,6 +4,7 @@
 
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
+#include "core/tags.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "scenes/achievement_screens.h"
@@ -13,6 +14,8 @@
 #include "scenes/menu_scene.h"
 #include "scenes/survival_scene.h"
 #include "scenes/time_mode_scene.h"
+#include "services/ads_manager.h"
+#include "services/iap_zombie.h"
 
 namespace {
 
@@ -22,6 +25,19 @@ std::optional<std::string> LoadData(eng::Engine& engine, const char* file, const
   std::optional<std::string> text = resources ? resources->LoadText(file) : std::nullopt;
   if (!text) eng::Log::Error(std::string(file) + ": not found; " + without);
   return text;
+}
+
+// The advertising component: made with the first scene, it lives for the whole run; each
+// scene's reward button becomes its hint button.
+void AddAdvertising(eng::Engine& engine, const std::string& advertising_id) {
+  engine.AddToEveryScene([advertising_id](eng::Engine& e) {
+    AdsManager* ads = AdsManager::_instance.get();
+    if (!ads) {
+      ads = &e.CreateObject("AdsManager").AddComponent<AdsManager>();
+      ads->gameId = advertising_id;
+    }
+    ads->SetHintButton(e.FindWithTag(tags::kRewardHint));
+  });
 }
 
 // The menu's data, and the achievement watcher that every scene carries (the first one built
@@ -34,6 +50,8 @@ std::vector<achievements::Category> RegisterMenuScene(eng::Engine& engine) {
     menu.achievements = achievements::Parse(*text);
   if (auto text = LoadData(engine, "settings.json", "the outside links open nothing"))
     menu.settings = ParseGameSettings(*text);
+  IAPZombie::SetApplicationId(menu.settings.applicationId);
+  AddAdvertising(engine, menu.settings.advertisingId);
   engine.AddToEveryScene(
       [table = menu.achievements](eng::Engine& e) { achievement_screens::AddWatcher(e, table); });
   engine.RegisterScene(std::string(scenes::kStart),

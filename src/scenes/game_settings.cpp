@@ -21,7 +21,8 @@ GameSettings ParseGameSettings(std::string_view json) {
   }
   for (auto [key, out] :
        {std::pair{"applicationId", &s.applicationId}, std::pair{"storePage", &s.storePage},
-        std::pair{"feedbackAddress", &s.feedbackAddress}}) {
+        std::pair{"feedbackAddress", &s.feedbackAddress},
+        std::pair{"advertisingId", &s.advertisingId}}) {
     if (doc.contains(key) && doc[key].is_string()) {
       *out = doc[key].get<std::string>();
     } else {

@@ -1,6 +1,6 @@
-// The game's settings of the data file "settings.json": the application identifier and the
-// links outside the game (the store page, which carries the identifier, and the feedback
-// address).
+// The game's settings of the data file "settings.json": the application identifier, the
+// advertising identifier and the links outside the game (the store page, which may carry the
+// identifier, and the feedback address).
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@ struct GameSettings {
   std::string applicationId;
   std::string storePage;  // "{id}" stands for the application identifier
   std::string feedbackAddress;
+  std::string advertisingId;
 
   // The store page with the identifier in place.
   std::string StoreLink() const;

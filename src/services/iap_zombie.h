@@ -1,13 +1,89 @@
-// The brain-pack purchase flow. Its copy of the brain balance is the one most of the game uses.
+// The brain-pack panel: sells six packs of brains as consumable products through the purchase
+// service, credits the brains of a purchase the store reports completed, reports each sale to
+// the host, grants the two brains of a watched video and shows the balance. Its copy of the
+// balance is the one most of the game uses. The saved balance is the truth: the panel takes it
+// up when it becomes active and on every frame, so a stale copy never overwrites it.
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "platform/component.h"
+#include "platform/purchase_service.h"
 #include "platform/ref.h"
+#include "platform/widgets.h"
+
+// Hands the purchase service's answers to the panel's class; it lives for the whole run, so an
+// answer that comes after the panel has gone still reaches the balance.
+class IAPStoreListener final : public eng::StoreListener {
+ public:
+  void OnInitialized(eng::StoreController& controller, eng::StoreExtensions& extensions) override;
+  void OnInitializeFailed(eng::InitializationFailureReason reason) override;
+  eng::PurchaseProcessingResult ProcessPurchase(const eng::Product& product) override;
+  void OnPurchaseFailed(const eng::Product& product, eng::PurchaseFailureReason reason) override;
+};
 
 class IAPZombie : public eng::Component {
  public:
+  struct Pack {
+    std::string_view suffix;
+    int brains;
+    std::string_view event;
+  };
+  static constexpr std::array<Pack, 6> kPacks{{{"tombthumper15shop", 15, "IAP_BuyBrain_15"},
+                                               {"tombthumper40shop", 40, "IAP_BuyBrain_40"},
+                                               {"tombthumper81shop", 81, "IAP_BuyBrain_81"},
+                                               {"tombthumper162shop", 162, "IAP_BuyBrain_162"},
+                                               {"tombthumper404shop", 404, "IAP_BuyBrain_404"},
+                                               {"tombthumper808shop", 808, "IAP_BuyBrain_808"}}};
+
   static inline int countBrainHit = 0;
   static inline eng::Ref<IAPZombie> instanceShop;
+  static inline std::string TOMBTHUMPER15Shop;
+  static inline std::string TOMBTHUMPER40Shop;
+  static inline std::string TOMBTHUMPER81Shop;
+  static inline std::string TOMBTHUMPER162Shop;
+  static inline std::string TOMBTHUMPER404Shop;
+  static inline std::string TOMBTHUMPER808Shop;
+  static inline eng::StoreController* m_StoreController = nullptr;
+  static inline eng::StoreExtensions* m_StoreExtensionProvider = nullptr;
+  static inline IAPStoreListener listener;
 
-  void OnCreate() override { instanceShop = this; }
+  eng::Ref<eng::Text> currentBrain;
+
+  // The six product identifiers: the application identifier, a full stop and the pack word.
+  static void SetApplicationId(const std::string& applicationId);
+
+  IAPZombie();
+  void OnCreate() override;
+  void OnEnabled() override;
+  void OnFirstFrame() override;
+  void OnFrame() override;
+
+  void BuyTOMBTHUMPER15Shop() { BuyProductID(TOMBTHUMPER15Shop); }
+  void BuyTOMBTHUMPER40Shop() { BuyProductID(TOMBTHUMPER40Shop); }
+  void BuyTOMBTHUMPER81Shop() { BuyProductID(TOMBTHUMPER81Shop); }
+  void BuyTOMBTHUMPER162Shop() { BuyProductID(TOMBTHUMPER162Shop); }
+  void BuyTOMBTHUMPER404Shop() { BuyProductID(TOMBTHUMPER404Shop); }
+  void BuyTOMBTHUMPER808Shop() { BuyProductID(TOMBTHUMPER808Shop); }
+
+  void InitializePurchasing();
+  static bool IsInitialized();
+  static void BuyProductID(const std::string& productId);
+  void BuyBrain(int num);
+  void BonusCoin();
+  void RestorePurchases();
+
+  // The listener's notifications.
+  static void OnInitialized(eng::StoreController& controller, eng::StoreExtensions& extensions);
+  static void OnInitializeFailed(eng::InitializationFailureReason reason);
+  static eng::PurchaseProcessingResult ProcessPurchase(const eng::Product& product);
+  static void OnPurchaseFailed(const eng::Product& product, eng::PurchaseFailureReason reason);
+
+ private:
+  static const std::array<std::string*, 6>& ProductIds();
+  // Adds brains to the saved balance and shows it on the live panel.
+  static void Credit(int num);
+  void ShowBalance();
 };

@@ -1,4 +1,6 @@
-// A small dialog widget reachable from anywhere through its handle.
+// The lucky-reward dialog: opens its dialog, and its reward buttons credit a number of items
+// of one kind to the item bar's stock (nothing where there is no item bar). At most one lives:
+// a second one removes itself at its creation.
 #pragma once
 
 #include "platform/component.h"
@@ -8,5 +10,15 @@ class DialogCall : public eng::Component {
  public:
   static inline eng::Ref<DialogCall> instanceDialogCall;
 
-  void OnCreate() override { instanceDialogCall = this; }
+  DialogCall();
+  void OnCreate() override;
+
+  void Open();
+  void RewardShopTangMeat(int meat);
+  void RewardShopTangtLigh(int ligh);
+  void RewardShopTangtBomb(int bomb);
+  void BuyShop6() {}
+  void BuyShop16() {}
+  void BuyShop21() {}
+  void BuyShop23() {}
 };

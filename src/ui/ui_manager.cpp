@@ -14,6 +14,7 @@
 #include "platform/url.h"
 #include "play/check_heart.h"
 #include "play/score.h"
+#include "services/ads_manager.h"
 #include "services/iap_zombie.h"
 
 namespace {
@@ -86,6 +87,7 @@ void UIManager::RegisterHandlers() {
   RegisterAction("Btn_Feedback_Click", [this] { Btn_Feedback_Click(); });
   RegisterAction("BuyItem", [this](Args a) { BuyItem(a.number); });
   RegisterAction("MoreBraian", [this](Args a) { MoreBraian(a.object); });
+  RegisterAction("RewardCoin", [this] { RewardCoin(); });
   RegisterAction("SettingDown", [this](Args a) { SettingDown(a.object); });
   RegisterAction("SettingUp", [this](Args a) { SettingUp(a.object); });
   RegisterAction("Sound", [this](Args a) { Sound(a.object); });
@@ -377,6 +379,9 @@ void UIManager::BuyItem(int priceEachItem) {
     StartRoutine(DelaySetScaleTxt(kBumpSeconds, shown));
     return;
   }
+  // The price is taken from the saved balance, which a brain panel may have raised meanwhile.
+  IAPZombie::countBrainHit =
+      engine().prefs().GetInt(keys::kCountBrainHit, IAPZombie::countBrainHit);
   if (IAPZombie::countBrainHit < priceEachItem) {
     MoreBraian(morebrain.get());
     return;
@@ -399,6 +404,11 @@ void UIManager::MoreBraian(eng::GameObject* child) {
   SetScale(child, 1);
   Trigger(buyItemDialog, "isPlay");
   StartRoutine(DelayMorebrain(kLeaveSeconds));
+}
+
+void UIManager::RewardCoin() {
+  Click();
+  if (AdsManager* ads = AdsManager::_instance.get()) ads->ShowRewarded(AdsManager::kBrainReward);
 }
 
 // ---- settings ----

@@ -98,6 +98,7 @@ class UIManager : public eng::Component {
   void Btn_Feedback_Click();
   void BuyItem(int priceEachItem);
   void MoreBraian(eng::GameObject* child);
+  void RewardCoin();
   void SettingDown(eng::GameObject* parentt);
   void SettingUp(eng::GameObject* parentt);
   void Sound(eng::GameObject* childEmpty);

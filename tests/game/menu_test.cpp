@@ -310,10 +310,9 @@ TEST_F(Menu, FeedbackAndRateOpenTheirLinks) {
   Click("RateButton");
   ASSERT_EQ(device.openedUrls.size(), 2u);
   EXPECT_EQ(device.openedUrls[0],
-            "mailto:feedback@tombthumper.example?subject=Tombthumper%20Feedback"
+            "mailto:feedback@tombthumper.net?subject=Tombthumper%20Feedback"
             "&body=Please%20send%20us%20your%20advise%3A%20");
-  EXPECT_EQ(device.openedUrls[1],
-            "https://tombthumper.example/store?id=net.tombthumper.game&hl=en");
+  EXPECT_EQ(device.openedUrls[1], "https://tombthumper.net/?id=net.tombthumper.game&hl=en");
 }
 
 TEST_F(Menu, StartUpLoadsTheBalanceKeepsTheScreenAwakeAndCountsBrainsOwned) {
