@@ -20,6 +20,7 @@
 #include "core/shared_values.h"
 #include "desktop/desktop_device.h"
 #include "desktop/mixer_audio.h"
+#include "desktop/outside_services.h"
 #include "desktop/screen.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -128,11 +129,8 @@ class Game {
         screen_(screen),
         prefs_(prefs),
         seed_(SeedFrom(options)),
-        engine_(eng::EngineServices{.prefs = &prefs,
-                                    .audio = &audio_,
-                                    .device = &device_,
-                                    .resources = &resources,
-                                    .seed = seed_}) {
+        outside_(options),
+        engine_(Services(prefs, resources)) {
     RegisterGameScenes(engine_);
     UIManager::level = options.level;
     engine_.LoadScene(FirstScene(options));
@@ -141,6 +139,18 @@ class Game {
 
   void set_replay(app::Replay replay) { replay_ = std::move(replay); }
 
+ private:
+  eng::EngineServices Services(eng::MemoryPrefs& prefs, eng::Resources& resources) {
+    eng::EngineServices services{.prefs = &prefs,
+                                 .audio = &audio_,
+                                 .device = &device_,
+                                 .resources = &resources,
+                                 .seed = seed_};
+    outside_.Lend(services);
+    return services;
+  }
+
+ public:
   int Run(std::chrono::steady_clock::time_point started) {
     auto last = std::chrono::steady_clock::now();
     for (std::int64_t frame = 1; running_; ++frame) {
@@ -252,6 +262,7 @@ class Game {
   const std::uint64_t seed_;
   MixerAudio audio_;
   DesktopDevice device_;
+  OutsideServices outside_;
   eng::Engine engine_;
   app::Autoplayer autoplayer_;
   std::optional<app::PlayRecord> record_;

@@ -21,6 +21,10 @@ bool ReadMode(const std::string& word, std::string& scene) {
   return false;
 }
 
+bool ReadVideo(const std::string& word) {
+  return word == "plays" || word == "fails" || word == "never";
+}
+
 bool ReadInt(const std::string& text, long long low, long long high, long long& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -51,6 +55,11 @@ const char* UsageText() {
          "  --summary              at the end, print the run's summary line, as\n"
          "                         tombthumper-sim --json does (with --fixed-step, the same\n"
          "                         seed and touches give the same state hash)\n"
+         "  --video MODE           the local rewarded videos: plays (default), fails or never\n"
+         "                         (never ready); runs with --autoplay, --replay or --summary\n"
+         "                         have none unless asked\n"
+         "  --ad-count-time N      seconds between two advertisements after a level clear\n"
+         "                         (default 60)\n"
          "  --help, --version\n"
          "Keys: F11 fullscreen, Escape back.\n";
 }
@@ -95,6 +104,10 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
       o.autoplay = true;
     } else if (arg == "--summary") {
       o.summary = true;
+    } else if (arg == "--video") {
+      ok = has_value && ReadVideo(args[i + 1]) && (o.video = args[++i], true);
+    } else if (arg == "--ad-count-time") {
+      ok = number(0, 1LL << 30) && (o.adCountTime = static_cast<int>(n), true);
     } else {
       return {std::nullopt, "unknown option " + app::Quoted(arg)};
     }

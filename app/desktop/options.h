@@ -20,6 +20,10 @@ struct Options {
   std::string replay;  // timed touches to play back
   bool autoplay = false;
   bool summary = false;  // print the run's summary line (as tombthumper-sim --json) at the end
+  // The local rewarded videos: "plays", "fails" or "never" (never ready); empty: they play in
+  // a game, and runs that must match the headless runner (autoplay, replay, summary) have none.
+  std::string video;
+  int adCountTime = -1;  // seconds between interstitials; below 0: the game's default
   bool help = false;
   bool version = false;
 };

@@ -55,7 +55,7 @@ class ScriptedAds final : public AdsService {
     return true;
   }
 
-  bool ready = true;
+  bool ready = false;
   int shows = 0;
   std::string gameId;
   ResultHandler pending;

@@ -16,12 +16,14 @@ enum class ProductType { Consumable };
 struct ProductDefinition {
   std::string id;
   ProductType type = ProductType::Consumable;
+  std::string title;  // what a store shows the player
 };
 
 struct Product {
   std::string id;
   std::string storeSpecificId;
   bool availableToPurchase = true;
+  std::string title;
 };
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
@@ -109,7 +111,7 @@ class ScriptedStore final : public PurchaseService, public StoreController, publ
 
   void Ready() {
     products.clear();
-    for (const ProductDefinition& d : definitions) products.push_back({d.id, d.id, true});
+    for (const ProductDefinition& d : definitions) products.push_back({d.id, d.id, true, d.title});
     if (listener) listener->OnInitialized(*this, *this);
   }
   void Refuse(InitializationFailureReason reason) {
@@ -117,10 +119,10 @@ class ScriptedStore final : public PurchaseService, public StoreController, publ
   }
   // The store reports `id` bought; what the game answered is kept in `answers`.
   void Complete(const std::string& id) {
-    if (listener) answers.push_back(listener->ProcessPurchase({id, id, true}));
+    if (listener) answers.push_back(listener->ProcessPurchase({id, id, true, {}}));
   }
   void Fail(const std::string& id, PurchaseFailureReason reason) {
-    if (listener) listener->OnPurchaseFailed({id, id, true}, reason);
+    if (listener) listener->OnPurchaseFailed({id, id, true, {}}, reason);
   }
 
   int initializations = 0;

@@ -5,6 +5,7 @@
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
+#include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "scenes/achievement_screens.h"
@@ -27,6 +28,14 @@ std::optional<std::string> LoadData(eng::Engine& engine, const char* file, const
   return text;
 }
 
+// The scene's reward button, shown or not.
+eng::GameObject* RewardButton(const eng::Engine& engine) {
+  for (eng::Component* c : engine.componentsInOrder())
+    if (c && c->Is<eng::Button>() && c->gameObject().CompareTag(tags::kRewardHint))
+      return &c->gameObject();
+  return nullptr;
+}
+
 // The advertising component: made with the first scene, it lives for the whole run; each
 // scene's reward button becomes its hint button.
 void AddAdvertising(eng::Engine& engine, const std::string& advertising_id) {
@@ -36,7 +45,7 @@ void AddAdvertising(eng::Engine& engine, const std::string& advertising_id) {
       ads = &e.CreateObject("AdsManager").AddComponent<AdsManager>();
       ads->gameId = advertising_id;
     }
-    ads->SetHintButton(e.FindWithTag(tags::kRewardHint));
+    ads->SetHintButton(RewardButton(e));
   });
 }
 

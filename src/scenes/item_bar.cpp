@@ -6,6 +6,7 @@
 #include "core/tags.h"
 #include "items/each_item.h"
 #include "items/item_manager.h"
+#include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
 #include "scenes/widget_builders.h"
@@ -24,6 +25,8 @@ constexpr eng::Vec2 kSlotSize{168, 168};
 constexpr eng::Vec2 kCountAt{-10, 14};
 constexpr eng::Vec2 kCountSize{66, 54};
 constexpr float kCountFont = 34;
+constexpr float kRewardX = 312;  // the reward button, at the right end of the row
+constexpr eng::Vec2 kRewardSize{80, 80};
 
 const std::array<eng::AudioClip, 3> kDropClips{
     {{"meat", 0.6f}, {"lighting", 1.2f}, {"bomb", 1.3f}}};
@@ -79,6 +82,20 @@ eng::GameObject& AddBombParticles(eng::Engine& engine) {
   return burst;
 }
 
+// The reward button: a rewarded video whose reward is an item. It shows only while a video is
+// ready (the advertising component looks after it by its tag).
+void AddRewardButton(eng::Engine& engine, eng::GameObject& canvas, EachItem& item) {
+  eng::GameObject& reward =
+      AddWidget(engine, canvas, "RewardItem", kBottomCentre, {kRewardX, kRowY}, kRewardSize)
+          .gameObject();
+  reward.SetTag(tags::kRewardHint);
+  reward.AddComponent<eng::Image>().sprite = "ui/video";
+  auto& button = reward.AddComponent<eng::Button>();
+  button.target = &item.gameObject();
+  button.action = "RewardClick";
+  button.pressedScale = 0.9f;
+}
+
 }  // namespace
 
 namespace item_bar {
@@ -90,6 +107,7 @@ void AddItemBar(eng::Engine& engine, eng::GameObject& canvas) {
   std::array<EachItem*, 3> items{};
   for (std::size_t i = 0; i < items.size(); ++i)
     items[i] = &AddButton(engine, canvas, kKinds[i], (static_cast<float>(i) - 1) * kButtonGap);
+  AddRewardButton(engine, canvas, *items[0]);
   items[0]->meatEndedDrag = &marker;
   items[2]->particleSystemBomb = &burst;
   for (EachItem* item : items) {

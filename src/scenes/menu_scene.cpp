@@ -16,6 +16,7 @@
 #include "scenes/round_ui.h"
 #include "scenes/ui_layout.h"
 #include "scenes/widget_builders.h"
+#include "services/iap_zombie.h"
 #include "ui/cam.h"
 #include "ui/help_screen.h"
 #include "ui/page_dots.h"
@@ -138,6 +139,13 @@ void AddAchievements(eng::Engine& engine, const ui_layout::Layout& layout,
   achievement_screens::AddBadges(engine, *rows, screen->AddComponent<AchivementManager>(), table);
 }
 
+// The brain shop sells the packs through the purchase service; its balance is the menu's.
+void AddBrainShop(const ui_layout::Layout& layout) {
+  eng::GameObject* screen = layout.Find("shop");
+  if (!screen) return;
+  screen->AddComponent<IAPZombie>().currentBrain = Part<eng::Text>(layout, "BrainCount");
+}
+
 void AddHelp(eng::Engine& engine, const ui_layout::Layout& layout) {
   eng::GameObject* screen = layout.Find("Help");
   if (!screen) return;
@@ -170,4 +178,5 @@ void BuildMenuScene(eng::Engine& engine, const MenuData& data) {
   AddHighScores(engine, layout);
   AddAchievements(engine, layout, data.achievements);
   AddHelp(engine, layout);
+  AddBrainShop(layout);
 }

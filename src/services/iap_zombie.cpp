@@ -71,8 +71,9 @@ void IAPZombie::ShowBalance() {
 void IAPZombie::InitializePurchasing() {
   if (IsInitialized()) return;
   std::vector<eng::ProductDefinition> products;
-  for (const std::string* id : ProductIds())
-    products.push_back({*id, eng::ProductType::Consumable});
+  for (std::size_t i = 0; i < kPacks.size(); ++i)
+    products.push_back({*ProductIds()[i], eng::ProductType::Consumable,
+                        std::to_string(kPacks[i].brains) + " brains"});
   engine().store().Initialize(std::move(products), listener);
 }
 

@@ -25,11 +25,17 @@
 namespace tt_test {
 namespace {
 
-std::unique_ptr<eng::Engine> MakeEngine(eng::MemoryPrefs& prefs, eng::RecordingAudio& audio,
-                                        eng::HeadlessDevice& device, eng::Resources& resources) {
+std::unique_ptr<eng::Engine> MakeEngine(PlayServices& s) {
   ResetSharedValues();
-  return std::make_unique<eng::Engine>(eng::EngineServices{
-      .prefs = &prefs, .audio = &audio, .device = &device, .resources = &resources, .seed = 7});
+  return std::make_unique<eng::Engine>(eng::EngineServices{.prefs = &s.prefs,
+                                                           .audio = &s.audio,
+                                                           .device = &s.device,
+                                                           .resources = &s.resources,
+                                                           .seed = 7,
+                                                           .ads = &s.ads,
+                                                           .remoteConfig = &s.remoteConfig,
+                                                           .host = &s.host,
+                                                           .store = &s.store});
 }
 
 std::shared_ptr<eng::AnimationController> HugeController() {
@@ -86,7 +92,7 @@ void AddKindComponent(eng::Engine& engine, eng::GameObject& o, std::string_view 
 
 }  // namespace
 
-PlayFixture::PlayFixture() : owned(MakeEngine(prefs, audio, device, resources)), engine(*owned) {
+PlayFixture::PlayFixture() : owned(MakeEngine(services)), engine(*owned) {
   tuning_ = LoadMonsterTuning(engine).value();
   RegisterGameScenes(engine);
   LoadPlayScene(scenes::kLevel);

@@ -16,6 +16,20 @@
 
 namespace tt_test {
 
+// What the engine is lent: memory preferences, silent audio, a device whose clock moves only
+// when told, and outside services answered by the test (no video is ready until told).
+struct PlayServices {
+  app::DiskFiles files;
+  eng::FolderResources resources{files, TT_DATA_DIR};
+  eng::MemoryPrefs prefs;
+  eng::RecordingAudio audio;
+  eng::HeadlessDevice device;
+  eng::ScriptedAds ads;
+  eng::FixedRemoteConfig remoteConfig;
+  eng::RecordingHost host;
+  eng::ScriptedStore store;
+};
+
 class PlayFixture : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60;
@@ -58,11 +72,15 @@ class PlayFixture : public ::testing::Test {
   std::vector<eng::GameObject*> Corpses() const;
   eng::Vec2 ScreenOf(eng::Vec2 world) const;
 
-  app::DiskFiles files;
-  eng::FolderResources resources{files, TT_DATA_DIR};
-  eng::MemoryPrefs prefs;
-  eng::RecordingAudio audio;
-  eng::HeadlessDevice device;
+  PlayServices services;
+  eng::FolderResources& resources = services.resources;
+  eng::MemoryPrefs& prefs = services.prefs;
+  eng::RecordingAudio& audio = services.audio;
+  eng::HeadlessDevice& device = services.device;
+  eng::ScriptedAds& ads = services.ads;
+  eng::FixedRemoteConfig& remoteConfig = services.remoteConfig;
+  eng::RecordingHost& host = services.host;
+  eng::ScriptedStore& store = services.store;
   std::unique_ptr<eng::Engine> owned;
   eng::Engine& engine;
 

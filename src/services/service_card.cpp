@@ -1,0 +1,42 @@
+#include "services/service_card.h"
+
+#include <cmath>
+
+#include "platform/engine.h"
+
+ServiceCard::ServiceCard() {
+  RegisterAction("Skip", [this] { Close(Outcome::Skipped); });
+  RegisterAction("Confirm", [this] { Close(Outcome::Confirmed); });
+  RegisterAction("Cancel", [this] { Close(Outcome::Cancelled); });
+}
+
+void ServiceCard::OnCreate() {
+  engine().KeepAcrossLoads(gameObject());
+  ShowCountdown();
+}
+
+void ServiceCard::OnFrame() {
+  if (closed_ || seconds <= 0) return;
+  seconds -= engine().time().unscaledDeltaTime();
+  if (seconds <= 0) {
+    Close(Outcome::Ended);
+    return;
+  }
+  ShowCountdown();
+}
+
+void ServiceCard::ShowCountdown() {
+  eng::Text* text = countdown.get();
+  if (!text) return;
+  std::string shown = countdownText;
+  if (const auto at = shown.find('#'); at != std::string::npos)
+    shown.replace(at, 1, std::to_string(static_cast<int>(std::ceil(seconds))));
+  text->text = shown;
+}
+
+void ServiceCard::Close(Outcome outcome) {
+  if (closed_) return;
+  closed_ = true;
+  engine().Remove(gameObject());
+  if (auto done = std::move(onClosed)) done(outcome);
+}
