@@ -6,6 +6,7 @@
 DialogCall::DialogCall() {
   using Args = const eng::ActionArgs&;
   RegisterAction("Open", [this] { Open(); });
+  RegisterAction("Close", [this] { Close(); });
   RegisterAction("RewardShopTangMeat", [this](Args a) { RewardShopTangMeat(a.number); });
   RegisterAction("RewardShopTangtLigh", [this](Args a) { RewardShopTangtLigh(a.number); });
   RegisterAction("RewardShopTangtBomb", [this](Args a) { RewardShopTangtBomb(a.number); });
@@ -24,6 +25,10 @@ void DialogCall::OnCreate() {
 // The dialog is the first child of this object.
 void DialogCall::Open() {
   if (gameObject().childCount() > 0) gameObject().Child(0).SetActive(true);
+}
+
+void DialogCall::Close() {
+  if (gameObject().childCount() > 0) gameObject().Child(0).SetActive(false);
 }
 
 void DialogCall::RewardShopTangMeat(int meat) {

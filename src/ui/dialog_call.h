@@ -1,6 +1,6 @@
-// The lucky-reward dialog: opens its dialog, and its reward buttons credit a number of items
-// of one kind to the item bar's stock (nothing where there is no item bar). At most one lives:
-// a second one removes itself at its creation.
+// The lucky-reward dialog: opens and closes its dialog (the first child of its object), and its
+// reward buttons credit a number of items of one kind to the item bar's stock (nothing where there
+// is no item bar). At most one lives: a second one removes itself at its creation.
 #pragma once
 
 #include "platform/component.h"
@@ -14,6 +14,7 @@ class DialogCall : public eng::Component {
   void OnCreate() override;
 
   void Open();
+  void Close();
   void RewardShopTangMeat(int meat);
   void RewardShopTangtLigh(int ligh);
   void RewardShopTangtBomb(int bomb);

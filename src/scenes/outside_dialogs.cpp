@@ -1,0 +1,116 @@
+#include "scenes/outside_dialogs.h"
+
+#include <string>
+
+#include "platform/button.h"
+#include "scenes/widget_builders.h"
+
+namespace outside_dialogs {
+namespace {
+
+using widgets::AddText;
+using widgets::AddWidget;
+
+constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+constexpr eng::Vec2 kDialogSize{620, 640};
+constexpr float kTitleY = 230;
+constexpr float kTitleFont = 48;
+constexpr eng::Vec2 kStarSize{96, 96};
+constexpr float kStarGap = 104;
+constexpr float kStarsY = 80;
+constexpr eng::Vec2 kMainSize{400, 112};
+constexpr float kMainY = -90;
+constexpr float kNeverY = -220;
+constexpr eng::Vec2 kGiftSize{170, 210};
+constexpr float kGiftGap = 185;
+constexpr float kGiftY = -40;
+const eng::Color kTitleColor{1, 0.914f, 0.659f, 1};
+
+eng::GameObject& AddPanel(eng::Engine& engine, eng::GameObject& parent, std::string name,
+                          std::string title) {
+  eng::GameObject& panel =
+      AddWidget(engine, parent, std::move(name), kCentre, {0, 0}, kDialogSize).gameObject();
+  panel.AddComponent<eng::Image>().sprite = "ui/panel";
+  AddText(engine, panel, "Title", kCentre, {0, kTitleY}, {kDialogSize.x - 60, 80}, kTitleFont,
+          std::move(title))
+      .color = kTitleColor;
+  panel.SetActive(false);
+  return panel;
+}
+
+eng::Button& AddButton(eng::GameObject& o, eng::GameObject& target, std::string action,
+                       int number = 0) {
+  auto& button = o.AddComponent<eng::Button>();
+  button.target = &target;
+  button.action = std::move(action);
+  button.number = number;
+  button.pressedScale = 0.93f;
+  return button;
+}
+
+struct Gift {
+  const char* name;
+  const char* picture;
+  const char* action;
+  int count;
+};
+constexpr Gift kGifts[] = {
+    {"Meat", "menu/item_meat", "RewardShopTangMeat", kLuckyMeat},
+    {"Lighting", "menu/item_lighting", "RewardShopTangtLigh", kLuckyLighting},
+    {"Bomb", "menu/item_bomb", "RewardShopTangtBomb", kLuckyBomb}};
+
+}  // namespace
+
+RateManager& AddRatePanel(eng::Engine& engine, eng::GameObject& canvas,
+                          const GameSettings& settings) {
+  eng::GameObject& holder = engine.CreateObject("RatePrompt");
+  auto& rate = holder.AddComponent<RateManager>();
+  rate.storePage = settings.StoreLink();
+  rate.email = settings.feedbackAddress;
+  rate.starSp = {"ui/star_empty", "ui/star"};
+  eng::GameObject& panel = AddPanel(engine, canvas, "RatePanel", "Enjoying the game?");
+  rate.ratePanel = &panel;
+  for (int i = 0; i < kStars; ++i) {
+    const float x = static_cast<float>(i - kStars / 2) * kStarGap;
+    eng::GameObject& star = AddWidget(engine, panel, "RateStar" + std::to_string(i + 1), kCentre,
+                                      {x, kStarsY}, kStarSize)
+                                .gameObject();
+    star.AddComponent<eng::Image>().sprite = rate.starSp[0];
+    rate.Stars.emplace_back(&AddButton(star, holder, "OnClickRateStars", i));
+  }
+  eng::GameObject& main =
+      AddWidget(engine, panel, "RateMain", kCentre, {0, kMainY}, kMainSize).gameObject();
+  main.AddComponent<eng::Image>().sprite = "ui/button";
+  AddButton(main, holder, "SendFeedbackRate");
+  rate.btnText = &AddText(engine, main, "Caption", kCentre, {0, 4}, {kMainSize.x - 20, 80}, 40,
+                          RateManager::msgs[RateManager::kRemindLater]);
+  eng::Text& never =
+      AddText(engine, panel, "RateNever", kCentre, {0, kNeverY}, {360, 60}, 28, "Don't ask again");
+  AddButton(never.gameObject(), holder, "OnClickNever");
+  return rate;
+}
+
+DialogCall& AddLuckyDialog(eng::Engine& engine, eng::GameObject& canvas) {
+  eng::RectTransform& holder = AddWidget(engine, canvas, "LuckyReward", {0, 0}, {0, 0}, {0, 0});
+  holder.anchorMax = {1, 1};
+  auto& lucky = holder.gameObject().AddComponent<DialogCall>();
+  eng::GameObject& panel = AddPanel(engine, holder.gameObject(), "LuckyDialog", "Lucky reward!");
+  AddText(engine, panel, "Note", kCentre, {0, 150}, {540, 60}, 32, "Pick one gift");
+  for (int i = 0; i < 3; ++i) {
+    const Gift& gift = kGifts[i];
+    eng::GameObject& o = AddWidget(engine, panel, std::string("Lucky") + gift.name, kCentre,
+                                   {static_cast<float>(i - 1) * kGiftGap, kGiftY}, kGiftSize)
+                             .gameObject();
+    o.AddComponent<eng::Image>().sprite = "menu/row";
+    AddButton(o, holder.gameObject(), gift.action, gift.count)
+        .alsoOnClick.push_back({&holder.gameObject(), "Close", {}, 0});
+    AddWidget(engine, o, "Icon", kCentre, {0, 22}, {120, 120})
+        .gameObject()
+        .AddComponent<eng::Image>()
+        .sprite = gift.picture;
+    AddText(engine, o, "Count", kCentre, {0, -70}, {150, 56}, 40, "+" + std::to_string(gift.count));
+  }
+  return lucky;
+}
+
+}  // namespace outside_dialogs
