@@ -17,15 +17,15 @@ using widgets::AddWidget;
 
 constexpr int kCardOrder = 1000;  // above every scene's canvases
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
-constexpr eng::Vec2 kPanelSize{620, 600};
+constexpr eng::Vec2 kPanelSize{620, 520};
 constexpr eng::Vec2 kButtonSize{250, 104};
 constexpr float kButtonGap = 280;
-constexpr float kDimAlpha = 0.86f;
 const eng::Color kTitleColor{1, 0.914f, 0.659f, 1};
 
 struct CardButton {
   std::string label;
   std::string action;
+  bool secondary = false;  // drawn as the quieter choice
 };
 
 struct CardText {
@@ -44,26 +44,24 @@ ServiceCard& BuildCard(eng::Engine& engine, const CardText& text,
   root.AddComponent<eng::RectTransform>();
   eng::RectTransform& dim = AddWidget(engine, root, "Dim", {0, 0}, {0, 0}, {0, 0});
   dim.anchorMax = {1, 1};
-  auto& shade = dim.gameObject().AddComponent<eng::Image>();
-  shade.sprite = "ui/dim";
-  shade.color.a = kDimAlpha;
+  dim.gameObject().AddComponent<eng::Image>().sprite = "ui/dim";
   dim.gameObject().AddComponent<eng::Button>();
   eng::GameObject& panel =
       AddWidget(engine, root, "Panel", kCentre, {0, 0}, kPanelSize).gameObject();
   panel.AddComponent<eng::Image>().sprite = "menu/panel";
-  AddText(engine, panel, "Title", kCentre, {0, 220}, {540, 80}, 46, text.title).color = kTitleColor;
-  AddText(engine, panel, "Body", kCentre, {0, 70}, {540, 200}, 30, text.body).wrap = true;
+  AddText(engine, panel, "Title", kCentre, {0, 180}, {540, 80}, 46, text.title).color = kTitleColor;
+  AddText(engine, panel, "Body", kCentre, {0, 50}, {540, 160}, 30, text.body).wrap = true;
   auto& card = root.AddComponent<ServiceCard>();
   card.seconds = seconds;
   card.countdownText = text.countdown;
   if (!text.countdown.empty())
-    card.countdown = &AddText(engine, panel, "Countdown", kCentre, {0, -70}, {540, 60}, 36);
+    card.countdown = &AddText(engine, panel, "Countdown", kCentre, {0, -50}, {540, 60}, 36);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const float x =
         (static_cast<float>(i) - static_cast<float>(buttons.size() - 1) / 2) * kButtonGap;
     eng::GameObject& b =
-        AddWidget(engine, panel, buttons[i].action, kCentre, {x, -200}, kButtonSize).gameObject();
-    b.AddComponent<eng::Image>().sprite = "ui/button";
+        AddWidget(engine, panel, buttons[i].action, kCentre, {x, -160}, kButtonSize).gameObject();
+    b.AddComponent<eng::Image>().sprite = buttons[i].secondary ? "menu/button" : "ui/button";
     auto& button = b.AddComponent<eng::Button>();
     button.target = &root;
     button.action = buttons[i].action;
@@ -154,7 +152,7 @@ void TestStore::InitiatePurchase(const eng::Product& product) {
                                  "Buy " + (product.title.empty() ? product.id : product.title) +
                                      "? Nothing is charged: this is a test store.",
                                  ""},
-                                {{"Buy", "Confirm"}, {"Cancel", "Cancel"}}, 0);
+                                {{"Buy", "Confirm"}, {"Cancel", "Cancel", true}}, 0);
   card_ = &card.gameObject();
   card.onClosed = [this, bought = product](ServiceCard::Outcome o) {
     if (!listener_) return;
