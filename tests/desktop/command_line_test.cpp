@@ -13,9 +13,10 @@ namespace {
 using desktop::ParseOptions;
 
 TEST(CommandLine, ReadsEveryOption) {
-  const auto parsed = ParseOptions({"--level", "12", "--seed", "9", "--prefs", "/tmp/p",
-                                    "--fixed-step", "--screenshot", "a.png", "--after-frames", "30",
-                                    "--replay", "r.txt", "--autoplay"});
+  const auto parsed =
+      ParseOptions({"--level", "12", "--seed", "9", "--prefs", "/tmp/p", "--fixed-step",
+                    "--screenshot", "a.png", "--after-frames", "30", "--replay", "r.txt",
+                    "--autoplay", "--video", "fails", "--ad-count-time", "0"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const desktop::Options& o = *parsed.options;
   EXPECT_EQ(o.level, 12);
@@ -26,6 +27,8 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.afterFrames, 30);
   EXPECT_EQ(o.replay, "r.txt");
   EXPECT_TRUE(o.autoplay);
+  EXPECT_EQ(o.video, "fails");
+  EXPECT_EQ(o.adCountTime, 0);
   EXPECT_EQ(o.scene, "");
   EXPECT_EQ(ParseOptions({"--mode", "survival"}).options->scene, "Survival");
   EXPECT_EQ(ParseOptions({"--mode", "timerush"}).options->scene, "TimeMode");
@@ -40,7 +43,8 @@ TEST(CommandLine, RejectsBadValues) {
       {"--seed", "-1"},    {"--after-frames", "0"},
       {"--prefs"},         {"--fullscreen"},
       {"--mode"},          {"--mode", "Survival"},
-      {"--mode", "level"}, {"--mode", "survival", "--level", "3"}};
+      {"--mode", "level"}, {"--mode", "survival", "--level", "3"},
+      {"--video", "off"},  {"--ad-count-time", "-1"}};
   for (const auto& args : bad) {
     const auto parsed = ParseOptions(args);
     EXPECT_FALSE(parsed.options) << args[0];
