@@ -59,10 +59,15 @@ constexpr Gift kGifts[] = {
     {"Lighting", "menu/item_lighting", "RewardShopTangtLigh", kLuckyLighting},
     {"Bomb", "menu/item_bomb", "RewardShopTangtBomb", kLuckyBomb}};
 
+// The further call of a button that closes a dialog: it lets the in-game screens go on.
+void AlsoTell(eng::Button& button, eng::GameObject* screens, std::string action) {
+  if (screens) button.alsoOnClick.push_back({screens, std::move(action), {}, 0});
+}
+
 }  // namespace
 
 RateManager& AddRatePanel(eng::Engine& engine, eng::GameObject& canvas,
-                          const GameSettings& settings) {
+                          const GameSettings& settings, eng::GameObject* screens) {
   eng::GameObject& holder = engine.CreateObject("RatePrompt");
   auto& rate = holder.AddComponent<RateManager>();
   rate.storePage = settings.StoreLink();
@@ -81,16 +86,16 @@ RateManager& AddRatePanel(eng::Engine& engine, eng::GameObject& canvas,
   eng::GameObject& main =
       AddWidget(engine, panel, "RateMain", kCentre, {0, kMainY}, kMainSize).gameObject();
   main.AddComponent<eng::Image>().sprite = "ui/button";
-  AddButton(main, holder, "SendFeedbackRate");
+  AlsoTell(AddButton(main, holder, "SendFeedbackRate"), screens, "ClickDilogRate");
   rate.btnText = &AddText(engine, main, "Caption", kCentre, {0, 4}, {kMainSize.x - 20, 80}, 40,
                           RateManager::msgs[RateManager::kRemindLater]);
   eng::Text& never =
       AddText(engine, panel, "RateNever", kCentre, {0, kNeverY}, {360, 60}, 28, "Don't ask again");
-  AddButton(never.gameObject(), holder, "OnClickNever");
+  AlsoTell(AddButton(never.gameObject(), holder, "OnClickNever"), screens, "ClickDilogRate");
   return rate;
 }
 
-DialogCall& AddLuckyDialog(eng::Engine& engine, eng::GameObject& canvas) {
+DialogCall& AddLuckyDialog(eng::Engine& engine, eng::GameObject& canvas, eng::GameObject* screens) {
   eng::RectTransform& holder = AddWidget(engine, canvas, "LuckyReward", {0, 0}, {0, 0}, {0, 0});
   holder.anchorMax = {1, 1};
   auto& lucky = holder.gameObject().AddComponent<DialogCall>();
@@ -102,8 +107,9 @@ DialogCall& AddLuckyDialog(eng::Engine& engine, eng::GameObject& canvas) {
                                    {static_cast<float>(i - 1) * kGiftGap, kGiftY}, kGiftSize)
                              .gameObject();
     o.AddComponent<eng::Image>().sprite = "menu/row";
-    AddButton(o, holder.gameObject(), gift.action, gift.count)
-        .alsoOnClick.push_back({&holder.gameObject(), "Close", {}, 0});
+    eng::Button& button = AddButton(o, holder.gameObject(), gift.action, gift.count);
+    button.alsoOnClick.push_back({&holder.gameObject(), "Close", {}, 0});
+    AlsoTell(button, screens, "ClickDilogLucky");
     AddWidget(engine, o, "Icon", kCentre, {0, 22}, {120, 120})
         .gameObject()
         .AddComponent<eng::Image>()

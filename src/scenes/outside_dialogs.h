@@ -15,10 +15,12 @@ inline constexpr int kLuckyMeat = 3;
 inline constexpr int kLuckyLighting = 2;
 inline constexpr int kLuckyBomb = 2;
 
-// The rate prompt on `canvas`: five stars, the main button and "never ask again".
+// The rate prompt on `canvas`: five stars, the main button and "never ask again". Each answer
+// also calls "ClickDilogRate" of `screens` (the in-game screens), when given.
 RateManager& AddRatePanel(eng::Engine& engine, eng::GameObject& canvas,
-                          const GameSettings& settings);
-// The lucky reward on `canvas`: one gift of three to pick, then it closes.
-DialogCall& AddLuckyDialog(eng::Engine& engine, eng::GameObject& canvas);
+                          const GameSettings& settings, eng::GameObject* screens);
+// The lucky reward on `canvas`: one gift of three to pick, then it closes and calls
+// "ClickDilogLucky" of `screens`, when given.
+DialogCall& AddLuckyDialog(eng::Engine& engine, eng::GameObject& canvas, eng::GameObject* screens);
 
 }  // namespace outside_dialogs

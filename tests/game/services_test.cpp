@@ -276,7 +276,7 @@ TEST_F(Services, AmountsThatAreNotNumbersCreditNothing) {
 
 TEST_F(Services, LuckyRewardsCreditTheItemBarOnly) {
   eng::GameObject& canvas = *engine.FindWithTag(tags::kCanvas);
-  DialogCall& lucky = outside_dialogs::AddLuckyDialog(engine, canvas);
+  DialogCall& lucky = outside_dialogs::AddLuckyDialog(engine, canvas, nullptr);
   Frames(1);
   lucky.Open();
   Frames(1);
@@ -311,8 +311,8 @@ class RatePrompt : public Services {
     settings.applicationId = "net.tombthumper.game";
     settings.storePage = "https://tombthumper.net/?id={id}";
     settings.feedbackAddress = "feedback@tombthumper.net";
-    RateManager& rate =
-        outside_dialogs::AddRatePanel(engine, *engine.FindWithTag(tags::kCanvas), settings);
+    RateManager& rate = outside_dialogs::AddRatePanel(engine, *engine.FindWithTag(tags::kCanvas),
+                                                      settings, nullptr);
     rate.delayToShowPopup = delay;
     Frames(1);
     return rate;
