@@ -59,6 +59,13 @@ constexpr Gift kGifts[] = {
     {"Lighting", "menu/item_lighting", "RewardShopTangtLigh", kLuckyLighting},
     {"Bomb", "menu/item_bomb", "RewardShopTangtBomb", kLuckyBomb}};
 
+// The whole screen, holding a dialog and the component that runs it.
+eng::GameObject& AddHolder(eng::Engine& engine, eng::GameObject& canvas, std::string name) {
+  eng::RectTransform& holder = AddWidget(engine, canvas, std::move(name), {0, 0}, {0, 0}, {0, 0});
+  holder.anchorMax = {1, 1};
+  return holder.gameObject();
+}
+
 // The further call of a button that closes a dialog: it lets the in-game screens go on.
 void AlsoTell(eng::Button& button, eng::GameObject* screens, std::string action) {
   if (screens) button.alsoOnClick.push_back({screens, std::move(action), {}, 0});
@@ -68,12 +75,12 @@ void AlsoTell(eng::Button& button, eng::GameObject* screens, std::string action)
 
 RateManager& AddRatePanel(eng::Engine& engine, eng::GameObject& canvas,
                           const GameSettings& settings, eng::GameObject* screens) {
-  eng::GameObject& holder = engine.CreateObject("RatePrompt");
+  eng::GameObject& holder = AddHolder(engine, canvas, "RatePrompt");
   auto& rate = holder.AddComponent<RateManager>();
   rate.storePage = settings.StoreLink();
   rate.email = settings.feedbackAddress;
   rate.starSp = {"ui/star_empty", "ui/star"};
-  eng::GameObject& panel = AddPanel(engine, canvas, "RatePanel", "Enjoying the game?");
+  eng::GameObject& panel = AddPanel(engine, holder, "RatePanel", "Enjoying the game?");
   rate.ratePanel = &panel;
   for (int i = 0; i < kStars; ++i) {
     const float x = static_cast<float>(i - kStars / 2) * kStarGap;
@@ -96,10 +103,9 @@ RateManager& AddRatePanel(eng::Engine& engine, eng::GameObject& canvas,
 }
 
 DialogCall& AddLuckyDialog(eng::Engine& engine, eng::GameObject& canvas, eng::GameObject* screens) {
-  eng::RectTransform& holder = AddWidget(engine, canvas, "LuckyReward", {0, 0}, {0, 0}, {0, 0});
-  holder.anchorMax = {1, 1};
-  auto& lucky = holder.gameObject().AddComponent<DialogCall>();
-  eng::GameObject& panel = AddPanel(engine, holder.gameObject(), "LuckyDialog", "Lucky reward!");
+  eng::GameObject& holder = AddHolder(engine, canvas, "LuckyReward");
+  auto& lucky = holder.AddComponent<DialogCall>();
+  eng::GameObject& panel = AddPanel(engine, holder, "LuckyDialog", "Lucky reward!");
   AddText(engine, panel, "Note", kCentre, {0, 150}, {540, 60}, 32, "Pick one gift");
   for (int i = 0; i < 3; ++i) {
     const Gift& gift = kGifts[i];
@@ -107,8 +113,8 @@ DialogCall& AddLuckyDialog(eng::Engine& engine, eng::GameObject& canvas, eng::Ga
                                    {static_cast<float>(i - 1) * kGiftGap, kGiftY}, kGiftSize)
                              .gameObject();
     o.AddComponent<eng::Image>().sprite = "menu/row";
-    eng::Button& button = AddButton(o, holder.gameObject(), gift.action, gift.count);
-    button.alsoOnClick.push_back({&holder.gameObject(), "Close", {}, 0});
+    eng::Button& button = AddButton(o, holder, gift.action, gift.count);
+    button.alsoOnClick.push_back({&holder, "Close", {}, 0});
     AlsoTell(button, screens, "ClickDilogLucky");
     AddWidget(engine, o, "Icon", kCentre, {0, 22}, {120, 120})
         .gameObject()
