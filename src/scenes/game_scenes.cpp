@@ -51,7 +51,7 @@ void AddAdvertising(eng::Engine& engine, const std::string& advertising_id) {
 
 // The menu's data, and the achievement watcher that every scene carries (the first one built
 // stays for the whole run).
-std::vector<achievements::Category> RegisterMenuScene(eng::Engine& engine) {
+MenuData RegisterMenuScene(eng::Engine& engine) {
   anims::RegisterMenu(engine);
   MenuData menu;
   menu.achievements.resize(keys::kAchievementCounters);
@@ -65,7 +65,7 @@ std::vector<achievements::Category> RegisterMenuScene(eng::Engine& engine) {
       [table = menu.achievements](eng::Engine& e) { achievement_screens::AddWatcher(e, table); });
   engine.RegisterScene(std::string(scenes::kStart),
                        [menu](eng::Engine& e) { BuildMenuScene(e, menu); });
-  return menu.achievements;
+  return menu;
 }
 
 }  // namespace
@@ -82,13 +82,13 @@ std::optional<templates::MonsterTuning> LoadMonsterTuning(eng::Engine& engine) {
 
 void RegisterGameScenes(eng::Engine& engine) {
   anims::Register(engine);
-  const std::vector<achievements::Category> missions = RegisterMenuScene(engine);
+  const MenuData menu = RegisterMenuScene(engine);
   const templates::MonsterTuning tuning =
       LoadMonsterTuning(engine).value_or(templates::MonsterTuning{});
   const templates::MonsterSet monsters = templates::BuildMonsterSet(tuning);
   engine.RegisterScene(std::string(scenes::kLevel),
-                       [monsters, points = tuning.touchPoints, missions](eng::Engine& e) {
-                         BuildLevelScene(e, monsters, points, missions);
+                       [monsters, points = tuning.touchPoints, menu](eng::Engine& e) {
+                         BuildLevelScene(e, monsters, points, menu.achievements, menu.settings);
                        });
   engine.RegisterScene(std::string(scenes::kSurvival),
                        [monsters, points = tuning.touchPoints](eng::Engine& e) {

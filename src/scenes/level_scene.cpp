@@ -6,6 +6,7 @@
 #include "platform/widgets.h"
 #include "play/check_heart.h"
 #include "play/score.h"
+#include "scenes/outside_dialogs.h"
 #include "scenes/play_field.h"
 #include "scenes/round_ui.h"
 #include "scenes/spawner_builders.h"
@@ -65,7 +66,8 @@ eng::GameObject& AddSpawner(eng::Engine& engine, const templates::MonsterSet& mo
 
 void BuildLevelScene(eng::Engine& engine, const templates::MonsterSet& monsters,
                      const templates::TouchPoints& points,
-                     const std::vector<achievements::Category>& missions) {
+                     const std::vector<achievements::Category>& missions,
+                     const GameSettings& settings) {
   eng::Engine::BuildScope scope(engine);
   BuildPlayField(engine, points);
   eng::GameObject& canvas = *engine.FindWithTag(tags::kCanvas);
@@ -76,6 +78,10 @@ void BuildLevelScene(eng::Engine& engine, const templates::MonsterSet& monsters,
   CheckHeart& round = round_ui::AddRoundController(engine, spawner);
   round_ui::AddHearts(engine, canvas, round);
   round.scoreNow = round_ui::AddScoreKeeper(engine, canvas).txtScore;
+  // Built before the screen controller, which finds them by their handles when it starts; their
+  // answers reach it on the object it is added to.
+  outside_dialogs::AddLuckyDialog(engine, canvas, round.canvasMusic.get());
+  outside_dialogs::AddRatePanel(engine, canvas, settings, round.canvasMusic.get());
   UIStoryManager& story = story_screens::AddStoryManager(engine, canvas, round);
   story_screens::AddStoryDialogs(engine, canvas, story, missions);
   story_screens::AddPauseDialog(engine, canvas, story);

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "platform/button.h"
+#include "scenes/dialog_builders.h"
 #include "scenes/widget_builders.h"
+#include "ui/dialog.h"
 
 namespace outside_dialogs {
 namespace {
@@ -13,8 +15,6 @@ using widgets::AddWidget;
 
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 constexpr eng::Vec2 kDialogSize{620, 640};
-constexpr float kTitleY = 230;
-constexpr float kTitleFont = 48;
 constexpr eng::Vec2 kStarSize{96, 96};
 constexpr float kStarGap = 104;
 constexpr float kStarsY = 80;
@@ -24,19 +24,6 @@ constexpr float kNeverY = -220;
 constexpr eng::Vec2 kGiftSize{170, 210};
 constexpr float kGiftGap = 185;
 constexpr float kGiftY = -40;
-const eng::Color kTitleColor{1, 0.914f, 0.659f, 1};
-
-eng::GameObject& AddPanel(eng::Engine& engine, eng::GameObject& parent, std::string name,
-                          std::string title) {
-  eng::GameObject& panel =
-      AddWidget(engine, parent, std::move(name), kCentre, {0, 0}, kDialogSize).gameObject();
-  panel.AddComponent<eng::Image>().sprite = "ui/panel";
-  AddText(engine, panel, "Title", kCentre, {0, kTitleY}, {kDialogSize.x - 60, 80}, kTitleFont,
-          std::move(title))
-      .color = kTitleColor;
-  panel.SetActive(false);
-  return panel;
-}
 
 eng::Button& AddButton(eng::GameObject& o, eng::GameObject& target, std::string action,
                        int number = 0) {
@@ -80,8 +67,10 @@ RateManager& AddRatePanel(eng::Engine& engine, eng::GameObject& canvas,
   rate.storePage = settings.StoreLink();
   rate.email = settings.feedbackAddress;
   rate.starSp = {"ui/star_empty", "ui/star"};
-  eng::GameObject& panel = AddPanel(engine, holder, "RatePanel", "Enjoying the game?");
-  rate.ratePanel = &panel;
+  const dialogs::Built d =
+      dialogs::Add<Dialog>(engine, holder, "RatePanel", "Enjoying the game?", kDialogSize);
+  eng::GameObject& panel = d.panel;
+  rate.ratePanel = &d.dialog;
   for (int i = 0; i < kStars; ++i) {
     const float x = static_cast<float>(i - kStars / 2) * kStarGap;
     eng::GameObject& star = AddWidget(engine, panel, "RateStar" + std::to_string(i + 1), kCentre,
@@ -105,7 +94,8 @@ RateManager& AddRatePanel(eng::Engine& engine, eng::GameObject& canvas,
 DialogCall& AddLuckyDialog(eng::Engine& engine, eng::GameObject& canvas, eng::GameObject* screens) {
   eng::GameObject& holder = AddHolder(engine, canvas, "LuckyReward");
   auto& lucky = holder.AddComponent<DialogCall>();
-  eng::GameObject& panel = AddPanel(engine, holder, "LuckyDialog", "Lucky reward!");
+  eng::GameObject& panel =
+      dialogs::Add<Dialog>(engine, holder, "LuckyDialog", "Lucky reward!", kDialogSize).panel;
   AddText(engine, panel, "Note", kCentre, {0, 150}, {540, 60}, 32, "Pick one gift");
   for (int i = 0; i < 3; ++i) {
     const Gift& gift = kGifts[i];

@@ -153,6 +153,17 @@ eng::GameObject& AddSwitch(eng::Engine& engine, eng::GameObject& panel, UIStoryM
   return off;
 }
 
+// The item bar's reward button pauses play before it asks for its video; the video's end resumes.
+void PauseForReward(eng::Engine& engine, UIStoryManager& story) {
+  eng::GameObject* reward = engine.FindWithTag(tags::kRewardHint);
+  auto* button = reward ? reward->GetComponent<eng::Button>() : nullptr;
+  if (!button) return;
+  button->alsoOnClick.insert(button->alsoOnClick.begin(),
+                             {button->target, button->action, button->argument, button->number});
+  button->target = &story.gameObject();
+  button->action = "RewardPause";
+}
+
 }  // namespace
 
 namespace story_screens {
@@ -171,6 +182,7 @@ UIStoryManager& AddStoryManager(eng::Engine& engine, eng::GameObject& canvas, Ch
   press.argument = &pause;
   press.pressedScale = 0.9f;
   story.pauseButton = &pause;
+  PauseForReward(engine, story);
   return story;
 }
 

@@ -81,10 +81,8 @@ void AdsManager::GrantRandomItem() {
   if (r == 3) items->TangtLigh();
 }
 
-// Play resumes through the in-game screens' own "Resume".
 void AdsManager::ResumePlay() {
-  if (UIStoryManager* screens = UIStoryManager::_instance.get())
-    screens->gameObject().SendAction("Resume", {});
+  if (UIStoryManager* screens = UIStoryManager::_instance.get()) screens->Resume();
 }
 
 bool AdsManager::IsInterReady() {

@@ -127,8 +127,10 @@ std::string RateManager::FeedbackLink() const {
   return "mailto:" + email + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body);
 }
 
+// A panel that is an animated dialog opens and closes as one.
 void RateManager::SetRatePanel(bool state, bool rateDone) {
-  if (eng::GameObject* panel = ratePanel.get()) panel->SetActive(state);
+  if (eng::GameObject* panel = ratePanel.get())
+    if (!panel->SendAction(state ? "Open" : "Close")) panel->SetActive(state);
   if (!rateDone) return;
   eng::Prefs& prefs = engine().prefs();
   prefs.SetInt(keys::kRated, 1);

@@ -2,6 +2,7 @@
 
 #include "items/each_item.h"
 #include "platform/engine.h"
+#include "ui/dialog.h"
 
 DialogCall::DialogCall() {
   using Args = const eng::ActionArgs&;
@@ -22,13 +23,18 @@ void DialogCall::OnCreate() {
   instanceDialogCall = this;
 }
 
-// The dialog is the first child of this object.
+Dialog* DialogCall::OwnDialog() const {
+  for (std::size_t i = 0; i < gameObject().childCount(); ++i)
+    if (auto* dialog = gameObject().Child(i).GetComponent<Dialog>()) return dialog;
+  return nullptr;
+}
+
 void DialogCall::Open() {
-  if (gameObject().childCount() > 0) gameObject().Child(0).SetActive(true);
+  if (Dialog* dialog = OwnDialog()) dialog->Open();
 }
 
 void DialogCall::Close() {
-  if (gameObject().childCount() > 0) gameObject().Child(0).SetActive(false);
+  if (Dialog* dialog = OwnDialog()) dialog->Close();
 }
 
 void DialogCall::RewardShopTangMeat(int meat) {

@@ -1,10 +1,12 @@
-// The lucky-reward dialog: opens and closes its dialog (the first child of its object), and its
+// The lucky-reward dialog: opens and closes the dialog among its object's children, and its
 // reward buttons credit a number of items of one kind to the item bar's stock (nothing where there
 // is no item bar). At most one lives: a second one removes itself at its creation.
 #pragma once
 
 #include "platform/component.h"
 #include "platform/ref.h"
+
+class Dialog;
 
 class DialogCall : public eng::Component {
  public:
@@ -22,4 +24,7 @@ class DialogCall : public eng::Component {
   void BuyShop16() {}
   void BuyShop21() {}
   void BuyShop23() {}
+
+ private:
+  Dialog* OwnDialog() const;
 };

@@ -9,8 +9,10 @@
 #include "core/scene_names.h"
 #include "platform/button.h"
 #include "play/check_heart.h"
+#include "services/rate_manager.h"
 #include "support/play_fixture.h"
 #include "ui/app_focus.h"
+#include "ui/dialog_call.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_story_manager.h"
 #include "waves/level_manager.h"
@@ -108,7 +110,7 @@ TEST_F(InGameScreens, StoryDialogLeftOpenHoldsNoLaterLevel) {
 
 // Levels 2 and 7 and the draws from level 8 on: the missions dialog when the lucky reward or
 // the rate prompt is not in the scene; a dialog that is not there holds nothing.
-TEST_F(InGameScreens, DrawnDialogsOpenOnlyWhatTheSceneHolds) {
+TEST_F(InGameScreens, DrawnDialogsOpenByLevelAndDraw) {
   PlayLevel(2);
   const GameObject& missions = *story().missionsDialog;
   EXPECT_TRUE(missions.activeSelf());
@@ -120,17 +122,25 @@ TEST_F(InGameScreens, DrawnDialogsOpenOnlyWhatTheSceneHolds) {
   Seconds(0.5f);
   EXPECT_FALSE(missions.activeSelf());
 
+  // What opens: the missions, the rate prompt, the lucky reward, or nothing.
   struct Case {
     int level, draw, rated;
-    bool missions;
-  } cases[] = {{7, -1, 0, false}, {7, -1, 1, true}, {5, 0, 0, false}, {8, 0, 0, false},
-               {10, 2, 0, false}, {11, 2, 0, true}, {13, 1, 1, true}, {13, 1, 0, false}};
+    bool missions, rate, lucky;
+  } cases[] = {{7, -1, 0, false, true, false},  {7, -1, 1, true, false, false},
+               {5, 0, 0, false, false, true},   {8, 0, 0, false, false, true},
+               {10, 2, 0, false, false, false}, {11, 2, 0, true, false, false},
+               {13, 1, 1, true, false, false},  {13, 1, 0, false, true, false}};
   for (const Case& c : cases) {
     prefs.SetInt(keys::kRated, c.rated);
     if (c.draw >= 0) engine.random().ScriptInts({c.draw});
     PlayLevel(c.level);
+    const GameObject& rate = *RateManager::_instance->ratePanel;
+    const GameObject& lucky = DialogCall::instanceDialogCall->gameObject().Child(0);
     EXPECT_EQ(story().missionsDialog->activeSelf(), c.missions) << c.level << " " << c.draw;
-    EXPECT_EQ(story().reSpawm->activeSelf(), !c.missions) << c.level << " " << c.draw;
+    EXPECT_EQ(rate.activeSelf(), c.rate) << c.level << " " << c.draw;
+    EXPECT_EQ(lucky.activeSelf(), c.lucky) << c.level << " " << c.draw;
+    EXPECT_EQ(story().reSpawm->activeSelf(), !c.missions && !c.rate && !c.lucky)
+        << c.level << " " << c.draw;
   }
 }
 

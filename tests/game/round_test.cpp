@@ -376,6 +376,7 @@ TEST_F(Round, DialogButtonsReplayAndGoOn) {
   EXPECT_TRUE(next->activeSelf());
   next->GetComponent<eng::Button>()->Click();
   Frames(1);
+  CloseHoldingDialog();  // level 100 may open a lucky reward or the rate prompt
   EXPECT_EQ(UIManager::level, 100);
   EXPECT_EQ(engine.FindComponent<LevelManager>()->txt->text, "level 100");
   EXPECT_EQ(Played("click"), 1);

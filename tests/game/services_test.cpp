@@ -27,15 +27,6 @@ constexpr std::int64_t kSecond = 1000;
 constexpr std::int64_t kHour = 3600 * kSecond;
 const std::string kPack162 = "net.tombthumper.game.tombthumper162shop";
 
-// Counts the in-game screens' "Resume" calls.
-class ResumeProbe : public eng::Component {
- public:
-  ResumeProbe() {
-    RegisterAction("Resume", [this] { ++resumes; });
-  }
-  int resumes = 0;
-};
-
 class Services : public tt_test::MenuFixture {
  protected:
   int Items() const {
@@ -47,16 +38,14 @@ class Services : public tt_test::MenuFixture {
   // The level-clear hook of the round controller, as it runs one second after a clear.
   void ClearHook() { engine.FindComponent<CheckHeart>()->ShowAds(); }
 
-  // A level with the in-game screens' resume counted and a video ready or not.
-  ResumeProbe& PlayWithVideo(bool ready) {
+  // A level with a video ready or not.
+  void PlayWithVideo(bool ready) {
     ads.ready = ready;
     LoadPlayScene(scenes::kLevel);
-    eng::GameObject& screens = engine.CreateObject("Screens");
-    screens.AddComponent<UIStoryManager>();
-    auto& probe = screens.AddComponent<ResumeProbe>();
-    Frames(1);
-    return probe;
   }
+  bool Paused() const { return engine.time().timeScale() == 0; }
+  // Frames enough for a dialog's closing animation.
+  void AfterClosing() { Seconds(0.6f); }
 
   // The brain shop of the menu, reached from the survival item shop.
   void OpenBrainShop(int brains) {
@@ -110,21 +99,23 @@ TEST_F(Services, ItemVideoFromTheItemBar) {
   };
   for (const Case c : {Case{eng::ShowResult::Skipped, 0}, Case{eng::ShowResult::Failed, 0},
                        Case{eng::ShowResult::Finished, 1}}) {
-    ResumeProbe& screens = PlayWithVideo(true);
+    PlayWithVideo(true);
     ASSERT_TRUE(Showing("RewardItem")) << "the reward button shows while a video is ready";
     const int items = Items();
     Click("RewardItem");
     EXPECT_EQ(ads.shows, 1);
-    EXPECT_EQ(screens.resumes, 0) << "play stays paused while the video plays";
+    EXPECT_TRUE(Paused()) << "play stands still while the video plays";
     ASSERT_TRUE(ads.Answer(c.result));
     EXPECT_EQ(Items(), items + c.items) << eng::ShowResultName(c.result);
-    EXPECT_EQ(screens.resumes, 1) << eng::ShowResultName(c.result);
+    EXPECT_FALSE(Paused()) << eng::ShowResultName(c.result);
+    AfterClosing();
+    EXPECT_FALSE(Showing("PauseDialog"));
     ads.shows = 0;
   }
 }
 
 TEST_F(Services, FinishedItemVideosGrantEachKindOneTimeInThree) {
-  ResumeProbe& screens = PlayWithVideo(true);
+  PlayWithVideo(true);
   const char* keys_by_draw[] = {"countMeat", "countBomb", "countLighting"};
   for (int draw = 1; draw <= 3; ++draw) {
     const int before = prefs.GetInt(keys_by_draw[draw - 1], 3);
@@ -133,18 +124,17 @@ TEST_F(Services, FinishedItemVideosGrantEachKindOneTimeInThree) {
     ASSERT_TRUE(ads.Answer(eng::ShowResult::Finished));
     EXPECT_EQ(prefs.GetInt(keys_by_draw[draw - 1], 3), before + 1) << draw;
   }
-  EXPECT_EQ(screens.resumes, 3);
 }
 
 TEST_F(Services, NoReadyVideoDoesNothing) {
-  ResumeProbe& screens = PlayWithVideo(false);
+  PlayWithVideo(false);
   EXPECT_FALSE(Showing("RewardItem")) << "no reward button without a video";
   const int items = Items();
   EachItem::instanceEI->RewardClick();
   EXPECT_EQ(ads.shows, 0);
   EXPECT_FALSE(ads.Answer(eng::ShowResult::Finished));
   EXPECT_EQ(Items(), items);
-  EXPECT_EQ(screens.resumes, 0);
+  EXPECT_FALSE(Paused());
 }
 
 TEST_F(Services, TheHintButtonFollowsTheVideoEveryMinute) {
@@ -170,6 +160,7 @@ TEST_F(Services, BrainVideoFromTheBrainShop) {
   EXPECT_EQ(Brains(), 12);
   EXPECT_EQ(IAPZombie::countBrainHit, 12);
   EXPECT_EQ(MenuBalance(), "x12");
+  EXPECT_FALSE(Paused()) << "a brains video resumes nothing";
   EXPECT_TRUE(log.Contains("Buy 2 Coin"));
   Frames(2);
   EXPECT_EQ(MenuBalance(), "x12");
@@ -275,14 +266,14 @@ TEST_F(Services, AmountsThatAreNotNumbersCreditNothing) {
 }
 
 TEST_F(Services, LuckyRewardsCreditTheItemBarOnly) {
-  eng::GameObject& canvas = *engine.FindWithTag(tags::kCanvas);
-  DialogCall& lucky = outside_dialogs::AddLuckyDialog(engine, canvas, nullptr);
-  Frames(1);
+  ASSERT_TRUE(DialogCall::instanceDialogCall) << "the level scene holds the lucky reward";
+  DialogCall& lucky = *DialogCall::instanceDialogCall;
   lucky.Open();
-  Frames(1);
+  AfterClosing();
   ASSERT_TRUE(Showing("LuckyDialog"));
   const int meat = prefs.GetInt(keys::kCountMeat, 3);
   Click("LuckyMeat");
+  AfterClosing();
   EXPECT_FALSE(Showing("LuckyDialog")) << "one gift, then it closes";
   EXPECT_EQ(prefs.GetInt(keys::kCountMeat, 3), meat + outside_dialogs::kLuckyMeat);
   lucky.RewardShopTangMeat(2);
@@ -306,16 +297,12 @@ TEST_F(Services, LuckyRewardsCreditTheItemBarOnly) {
 
 class RatePrompt : public Services {
  protected:
-  RateManager& Build(DelayTimer delay = DelayTimer::_1Day) {
-    GameSettings settings;
-    settings.applicationId = "net.tombthumper.game";
-    settings.storePage = "https://tombthumper.net/?id={id}";
-    settings.feedbackAddress = "feedback@tombthumper.net";
-    RateManager& rate = outside_dialogs::AddRatePanel(engine, *engine.FindWithTag(tags::kCanvas),
-                                                      settings, nullptr);
-    rate.delayToShowPopup = delay;
-    Frames(1);
-    return rate;
+  // The level scene's prompt.
+  RateManager& Prompt(DelayTimer delay = DelayTimer::_1Day) {
+    RateManager* rate = RateManager::Instance();
+    EXPECT_TRUE(rate) << "the level scene holds the rate prompt";
+    rate->delayToShowPopup = delay;
+    return *rate;
   }
   std::string Caption(RateManager& rate) { return rate.btnText->text; }
   int FullStars(RateManager& rate) {
@@ -327,9 +314,9 @@ class RatePrompt : public Services {
 };
 
 TEST_F(RatePrompt, StarsChooseTheMainButton) {
-  RateManager& rate = Build();
+  RateManager& rate = Prompt();
   auto& test = engine.CreateObject("Test").AddComponent<TestCode>();
-  Frames(1);
+  AfterClosing();
   ASSERT_TRUE(Showing("RatePanel")) << "shown when its scene starts";
   EXPECT_EQ(Caption(rate), "Remind Later");
   Click("RateStar3");
@@ -351,11 +338,12 @@ TEST_F(RatePrompt, StarsChooseTheMainButton) {
 }
 
 TEST_F(RatePrompt, AnswersOpenTheirLinksAndStoreRated) {
-  RateManager& rate = Build();
+  RateManager& rate = Prompt();
   rate.Show();
-  Frames(1);
+  AfterClosing();
   Click("RateStar2");
   Click("RateMain");
+  AfterClosing();
   EXPECT_FALSE(Showing("RatePanel"));
   ASSERT_EQ(device.openedUrls.size(), 1u);
   EXPECT_EQ(device.openedUrls[0],
@@ -363,17 +351,18 @@ TEST_F(RatePrompt, AnswersOpenTheirLinksAndStoreRated) {
   EXPECT_EQ(prefs.GetInt(keys::kRated, 0), 0);
 
   rate.Show();
-  Frames(1);
+  AfterClosing();
   Click("RateStar4");
   Click("RateMain");
   ASSERT_EQ(device.openedUrls.size(), 2u);
-  EXPECT_EQ(device.openedUrls[1], "https://tombthumper.net/?id=net.tombthumper.game");
+  EXPECT_EQ(device.openedUrls[1], "https://tombthumper.net/?id=net.tombthumper.game&hl=en");
   EXPECT_EQ(prefs.GetInt(keys::kRated, 0), 1);
 
   prefs.SetInt(keys::kRated, 0);
   rate.Show();
-  Frames(1);
+  AfterClosing();
   Click("RateNever");
+  AfterClosing();
   EXPECT_FALSE(Showing("RatePanel"));
   EXPECT_EQ(prefs.GetInt(keys::kRated, 0), 1);
   EXPECT_EQ(device.openedUrls.size(), 2u);
@@ -382,7 +371,7 @@ TEST_F(RatePrompt, AnswersOpenTheirLinksAndStoreRated) {
 TEST_F(RatePrompt, FeedbackTextIsAlwaysEscaped) {
   EXPECT_EQ(RateManager::MyEscapeURL("Tombthumper Feedback"), "Tombthumper%20Feedback");
   EXPECT_EQ(RateManager::MyEscapeURL("a+b&c=d?e"), "a%2Bb%26c%3Dd%3Fe");
-  RateManager& rate = Build();
+  RateManager& rate = Prompt();
   rate.body = "Great game!&subject=other";
   EXPECT_EQ(rate.FeedbackLink(),
             "mailto:feedback@tombthumper.net?subject=Tombthumper%20Feedback"
@@ -398,15 +387,18 @@ TEST_F(RatePrompt, RemindLaterWaitsForTheDelay) {
                        Case{DelayTimer::_1Day, 23 * kHour, 24 * kHour},
                        Case{DelayTimer::_3Days, 71 * kHour, 72 * kHour}}) {
     LoadPlayScene(scenes::kLevel);
-    RateManager& rate = Build(c.delay);
+    RateManager& rate = Prompt(c.delay);
     SetClock(1000 * kHour);
     rate.CheckForCondition();
+    AfterClosing();
     ASSERT_TRUE(Showing("RatePanel")) << "never answered: shown at once";
     Click("RateMain");  // no star: remind later
+    AfterClosing();
     EXPECT_FALSE(Showing("RatePanel"));
     EXPECT_EQ(rate.oldTimeExec.unixMillis, 1000 * kHour);
     SetClock(1000 * kHour + c.early);
     rate.CheckForCondition();
+    AfterClosing();
     EXPECT_FALSE(Showing("RatePanel")) << static_cast<int>(c.delay);
     SetClock(1000 * kHour + c.due);
     rate.CheckForCondition();
