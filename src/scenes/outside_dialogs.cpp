@@ -23,7 +23,8 @@ constexpr float kMainY = -90;
 constexpr float kNeverY = -220;
 constexpr eng::Vec2 kGiftSize{170, 210};
 constexpr float kGiftGap = 185;
-constexpr float kGiftY = -40;
+constexpr float kGiftY = -70;
+constexpr eng::Vec2 kLuckySize{620, 580};
 
 eng::Button& AddButton(eng::GameObject& o, eng::GameObject& target, std::string action,
                        int number = 0) {
@@ -68,7 +69,7 @@ RateManager& AddRatePanel(eng::Engine& engine, eng::GameObject& canvas,
   rate.email = settings.feedbackAddress;
   rate.starSp = {"ui/star_empty", "ui/star"};
   const dialogs::Built d =
-      dialogs::Add<Dialog>(engine, holder, "RatePanel", "Enjoying the game?", kDialogSize);
+      dialogs::Add<Dialog>(engine, holder, "RatePanel", "Like the game?", kDialogSize);
   eng::GameObject& panel = d.panel;
   rate.ratePanel = &d.dialog;
   for (int i = 0; i < kStars; ++i) {
@@ -95,8 +96,8 @@ DialogCall& AddLuckyDialog(eng::Engine& engine, eng::GameObject& canvas, eng::Ga
   eng::GameObject& holder = AddHolder(engine, canvas, "LuckyReward");
   auto& lucky = holder.AddComponent<DialogCall>();
   eng::GameObject& panel =
-      dialogs::Add<Dialog>(engine, holder, "LuckyDialog", "Lucky reward!", kDialogSize).panel;
-  AddText(engine, panel, "Note", kCentre, {0, 150}, {540, 60}, 32, "Pick one gift");
+      dialogs::Add<Dialog>(engine, holder, "LuckyDialog", "Lucky reward!", kLuckySize).panel;
+  AddText(engine, panel, "Note", kCentre, {0, 120}, {540, 60}, 32, "Pick one gift");
   for (int i = 0; i < 3; ++i) {
     const Gift& gift = kGifts[i];
     eng::GameObject& o = AddWidget(engine, panel, std::string("Lucky") + gift.name, kCentre,
