@@ -47,7 +47,7 @@ struct EngineServices {
   Device* device = nullptr;
   Resources* resources = nullptr;
   std::uint64_t seed = 1;
-  // The outside services; missing ones are absent: no videos, no host, no store, defaults.
+  // The outside services; missing ones are quiet: no videos, no host, no store, defaults.
   AdsService* ads = nullptr;
   RemoteConfig* remoteConfig = nullptr;
   HostBridge* host = nullptr;
