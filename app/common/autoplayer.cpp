@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/widgets.h"
 #include "play/check_multi_touch.h"
+#include "services/ads_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_story_manager.h"
 
@@ -67,24 +68,29 @@ bool RisksAChild(eng::Engine& engine, eng::Vec2 p) {
 
 }  // namespace
 
-// Whether a touch there would press the pause button instead of smashing.
-bool Autoplayer::OverPauseButton(const eng::Engine& engine, eng::Vec2 world) {
+// Whether a touch there would press the pause button or the reward button instead of smashing.
+bool Autoplayer::OverPlayButton(const eng::Engine& engine, eng::Vec2 world) {
   const UIStoryManager* story = UIStoryManager::_instance.get();
-  const eng::GameObject* pause = story ? story->pauseButton.get() : nullptr;
-  const auto* rect =
-      pause && pause->ActiveInHierarchy() ? pause->GetComponent<eng::RectTransform>() : nullptr;
-  return rect && eng::TouchedAt(*rect, eng::ScreenToCanvas(ScreenOf(engine, world),
-                                                           engine.device().ScreenSize()));
+  const AdsManager* ads = AdsManager::_instance.get();
+  const eng::Vec2 at = eng::ScreenToCanvas(ScreenOf(engine, world), engine.device().ScreenSize());
+  for (const eng::GameObject* button :
+       {story ? story->pauseButton.get() : nullptr, ads ? ads->hintBtn.get() : nullptr}) {
+    const auto* rect = button && button->ActiveInHierarchy()
+                           ? button->GetComponent<eng::RectTransform>()
+                           : nullptr;
+    if (rect && eng::TouchedAt(*rect, at)) return true;
+  }
+  return false;
 }
 
 // The lowest visible monster of the kind (or `best`, if lower) that a touch on it cannot
-// take for a child or the pause button.
+// take for a child or a button of play.
 eng::GameObject* Autoplayer::Lowest(eng::Engine& engine, std::string_view tag,
                                     eng::GameObject* best) {
   for (eng::GameObject* m : engine.FindAllWithTag(tag))
     if (!m->removing() && m->position().y < kVisibleTop &&
         (!best || m->position().y < best->position().y) &&
-        !RisksAChild(engine, m->position().xy()) && !OverPauseButton(engine, m->position().xy()))
+        !RisksAChild(engine, m->position().xy()) && !OverPlayButton(engine, m->position().xy()))
       best = m;
   return best;
 }

@@ -53,7 +53,7 @@ class Autoplayer {
   // A tap on the button, over two frames; true while it goes on.
   bool CloseDialog(eng::Engine& engine);
   void Tap(eng::Engine& engine);
-  static bool OverPauseButton(const eng::Engine& engine, eng::Vec2 world);
+  static bool OverPlayButton(const eng::Engine& engine, eng::Vec2 world);
   static eng::GameObject* Lowest(eng::Engine& engine, std::string_view tag, eng::GameObject* best);
   void Hold(eng::Engine& engine);
   void LiftAll(eng::Input& input);
