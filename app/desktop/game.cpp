@@ -33,7 +33,7 @@ namespace desktop {
 namespace {
 
 constexpr float kFixedStep = 1.0f / 60;
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kFont = TT_DATA_DIR "/fonts/CherryBomb-Regular.otf";
 
 // SDL and its helpers for the lifetime of the game.
 class SdlSession {

@@ -165,8 +165,13 @@ void Screen::DrawOne(const eng::DrawItem& item, const eng::Camera* camera, const
 // Text in its box: centred vertically, aligned left, centre or right, with a dark outline.
 void Screen::DrawText(const eng::DrawItem& item, SDL_FRect box, float scale) {
   int w = 0, h = 0;
-  SDL_Texture* texture = art_->Text(item.text, static_cast<int>(std::lround(item.fontSize * scale)),
-                                    w, h, item.wrap ? static_cast<int>(box.w) : 0, item.align);
+  int pixels = static_cast<int>(std::lround(item.fontSize * scale));
+  const int wrap = item.wrap ? static_cast<int>(box.w) : 0;
+  SDL_Texture* texture = art_->Text(item.text, pixels, w, h, wrap, item.align);
+  if (texture && item.shrink && !item.wrap && static_cast<float>(w) > box.w) {
+    pixels = static_cast<int>(static_cast<float>(pixels) * box.w / static_cast<float>(w));
+    texture = art_->Text(item.text, pixels, w, h, wrap, item.align);
+  }
   if (!texture) return;
   float x = box.x + (box.w - static_cast<float>(w)) / 2;
   if (item.align == 0) x = box.x;

@@ -262,6 +262,7 @@ void RenderList::AddCanvasTree(const GameObject& o, const GameObject& root, cons
         item->fontSize = text->fontSize * look.scale.y;
         item->align = static_cast<int>(text->align);
         item->wrap = text->wrap;
+        item->shrink = text->shrinkToFit;
       }
   }
   if (particles && particles->enabled())

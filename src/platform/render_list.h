@@ -30,8 +30,9 @@ struct DrawItem {
   bool flipX = false;
   Color color;
   float fontSize = 0;
-  int align = 1;      // 0 left, 1 centre, 2 right
-  bool wrap = false;  // text broken into lines as wide as the box
+  int align = 1;        // 0 left, 1 centre, 2 right
+  bool wrap = false;    // text broken into lines as wide as the box
+  bool shrink = false;  // text drawn smaller where it would overrun the box
   // Canvas items under a mask are drawn only inside its rectangle.
   bool clipped = false;
   Vec2 clipMin, clipSize;

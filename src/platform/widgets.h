@@ -93,7 +93,8 @@ class Text final : public Component {
   float fontSize = 40;
   Color color;
   Align align = Align::Center;
-  bool wrap = false;  // breaks into lines that fit its rectangle's width
+  bool wrap = false;         // breaks into lines that fit its rectangle's width
+  bool shrinkToFit = false;  // drawn smaller when one line would overrun its rectangle
 };
 
 class Image final : public Component {

@@ -224,7 +224,8 @@ void CheckMultiTouch::Convert(const eng::GameObject& WorldObject, eng::RectTrans
   UI_Element.anchoredPosition = at;
 }
 
-// A kill near an edge or under the HUD would hide its badge: it moves only as far as it must.
+// A kill near an edge or under the HUD would hide its badge, and one beside another kill would
+// stack on that one's badge: it moves only as far as it must.
 void CheckMultiTouch::KeepBadgeInView(eng::RectTransform& badge) {
   const eng::GameObject* canvas = engine().FindWithTag(tags::kCanvas);
   const auto* root = canvas ? canvas->GetComponent<eng::RectTransform>() : nullptr;
@@ -232,6 +233,10 @@ void CheckMultiTouch::KeepBadgeInView(eng::RectTransform& badge) {
   std::vector<eng::Rect> hud;
   for (const eng::Ref<eng::RectTransform>& piece : hudKeepClear)
     if (const eng::RectTransform* rect = piece.get(); rect && rect->IsActiveAndEnabled())
+      hud.push_back(rect->CanvasRect());
+  for (const eng::Ref<eng::RectTransform>& other : combo)
+    if (const eng::RectTransform* rect = other.get();
+        rect && rect != &badge && rect->IsActiveAndEnabled())
       hud.push_back(rect->CanvasRect());
   badge.anchoredPosition =
       badge.anchoredPosition + BadgeShiftIntoView(badge.CanvasRect(), root->CanvasRect(), hud);

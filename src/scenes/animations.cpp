@@ -16,6 +16,9 @@ constexpr float kHeartPopScale = 1.35f;
 constexpr float kDialogOpenSeconds = 0.3f;
 constexpr float kDialogHideSeconds = 0.2f;
 constexpr float kDialogSmallScale = 0.9f;
+constexpr float kMomentEntrySeconds = 0.3f;
+constexpr float kMomentExitSeconds = 0.4f;
+constexpr float kMomentExitRise = 60;
 
 eng::AnimationState State(std::string name, float length, bool loop, std::string sprite = "") {
   eng::AnimationState state;
@@ -123,6 +126,31 @@ Controller Dialog(std::vector<std::string> triggers, std::string cue) {
   hide.keys = {{0, 1, 1}, {kDialogHideSeconds, kDialogSmallScale, 0}};
   hide.events = {{kDialogHideSeconds, "CloseComplete"}};
   c->states = {open, hide};
+  return c;
+}
+
+Controller Moment(float seconds) {
+  auto c = std::make_shared<eng::AnimationController>();
+  c->name = "moment";
+  eng::AnimationState show = State("Show", seconds, false);
+  const float out = seconds - kMomentExitSeconds;
+  show.keys = {{0, 0.3f, 0},
+               {kMomentEntrySeconds * 0.6f, 1.12f, 1},
+               {kMomentEntrySeconds, 1, 1},
+               {out, 1, 1},
+               {seconds, 1.04f, 0, {0, kMomentExitRise}}};
+  show.events = {{seconds, "Hide"}};
+  c->states = {show};
+  return c;
+}
+
+Controller Flash(float seconds, float alpha) {
+  auto c = std::make_shared<eng::AnimationController>();
+  c->name = "flash";
+  eng::AnimationState show = State("Flash", seconds, false);
+  show.keys = {{0, 1, alpha}, {seconds, 1, 0}};
+  show.events = {{seconds, "Hide"}};
+  c->states = {show};
   return c;
 }
 

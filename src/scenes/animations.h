@@ -36,6 +36,12 @@ Controller Heart();
 // `triggers` are parameters others may fire on it.
 Controller Dialog(std::vector<std::string> triggers = {}, std::string cue = "");
 
+// A banner's moment: it pops in, stays, rises and fades out over `seconds`, then calls "Hide".
+Controller Moment(float seconds);
+
+// A flash over the screen: from `alpha` down to nothing over `seconds`, then "Hide".
+Controller Flash(float seconds, float alpha);
+
 // Registers the controllers that objects load by resource path.
 void Register(eng::Engine& engine);
 

@@ -1,18 +1,23 @@
 #include "scenes/level_scene.h"
 
 #include "core/tags.h"
+#include "platform/animator.h"
 #include "platform/engine.h"
 #include "platform/slider.h"
 #include "platform/widgets.h"
 #include "play/check_heart.h"
 #include "play/score.h"
+#include "scenes/animations.h"
+#include "scenes/hud.h"
 #include "scenes/outside_dialogs.h"
 #include "scenes/play_field.h"
 #include "scenes/round_ui.h"
 #include "scenes/spawner_builders.h"
 #include "scenes/story_screens.h"
 #include "scenes/widget_builders.h"
+#include "ui/self_hide.h"
 #include "ui/ui_story_manager.h"
+#include "ui/wave_label.h"
 #include "waves/level_manager.h"
 #include "waves/spawm_tranform_auto.h"
 
@@ -21,32 +26,41 @@ namespace {
 using widgets::AddText;
 using widgets::AddWidget;
 
+constexpr float kBannerSeconds = 2.0f;
+constexpr float kBannerFont = 46;
+constexpr eng::Color kBannerInk{1, 0.94f, 0.78f, 1};
+
 LevelManager& AddLevelManager(eng::Engine& engine, eng::GameObject& canvas) {
   eng::GameObject& holder = engine.CreateObject("LevelManager");
   auto& manager = holder.AddComponent<LevelManager>();
-  eng::RectTransform& label =
-      AddWidget(engine, canvas, "LevelLabel", {0.5f, 1}, {0, -48}, {360, 64});
-  KeepBadgesClearOf(engine, label);
-  auto& text = label.gameObject().AddComponent<eng::Text>();
-  text.fontSize = 44;
-  manager.txt = &text;
+  manager.txt =
+      &hud::AddSlotText(engine, canvas, "LevelLabel", hud::kLevelLabel, eng::Text::Align::Left);
   return manager;
 }
 
+// The final-wave banner: shown by the spawner as the last wave comes, it plays its moment
+// and hides itself, so it never covers the wave for long.
 eng::GameObject& AddBanner(eng::Engine& engine, eng::GameObject& canvas) {
-  eng::RectTransform& banner =
-      AddWidget(engine, canvas, "FinalWave", {0.5f, 0.5f}, {0, 180}, {560, 150});
-  banner.gameObject().AddComponent<eng::Image>().sprite = "ui/final_wave";
-  return banner.gameObject();
+  eng::GameObject& banner =
+      AddWidget(engine, canvas, "FinalWave", {0.5f, 0.5f}, {0, 180}, {560, 150}).gameObject();
+  banner.AddComponent<eng::Image>().sprite = "ui/final_wave";
+  banner.AddComponent<eng::CanvasGroup>().blocksRaycasts = false;
+  banner.AddComponent<eng::Animator>().controller = anims::Moment(kBannerSeconds);
+  banner.AddComponent<SelfHide>();
+  AddText(engine, banner, "Title", {0.5f, 0.5f}, {0, 6}, {330, 64}, kBannerFont, "Final wave")
+      .color = kBannerInk;
+  return banner;
 }
 
 eng::GameObject& AddWaveBar(eng::Engine& engine, eng::GameObject& canvas) {
-  eng::RectTransform& bar =
-      AddWidget(engine, canvas, "WaveSlider", {0.5f, 1}, {0, -104}, {420, 28});
+  eng::RectTransform& bar = hud::AddSlot(engine, canvas, "WaveSlider", hud::kWaveBar);
   KeepBadgesClearOf(engine, bar);
   auto& slider = bar.gameObject().AddComponent<eng::Slider>();
   slider.backSprite = "ui/wave_bar_back";
   slider.fillSprite = "ui/wave_bar_fill";
+  auto& label = bar.gameObject().AddComponent<WaveLabel>();
+  label.text =
+      &hud::AddSlotText(engine, canvas, "WaveLabel", hud::kWaveLabel, eng::Text::Align::Center);
   return bar.gameObject();
 }
 

@@ -35,7 +35,7 @@ constexpr Shape kZombieShape{{0.9f, 1.1f}, {0.7f, 0.95f}};
 constexpr Shape kDogShape{{1.0f, 0.85f}, {0.8f, 0.7f}};
 constexpr Shape kCapShape{{0.95f, 0.95f}, {0.75f, 0.8f}};
 constexpr Shape kGhostShape{{0.95f, 1.05f}, {0.75f, 0.9f}};
-constexpr Shape kHugeShape{{1.9f, 2.1f}, {1.6f, 1.8f}};
+constexpr Shape kHugeShape{{2.18f, 2.34f}, {1.6f, 1.8f}};  // its art has room for the arms
 constexpr Shape kMotherShape{{1.1f, 1.3f}, {0.9f, 1.1f}};
 constexpr Shape kChildShape{{0.6f, 0.75f}, {0.5f, 0.65f}};
 constexpr Shape kChildZombieShape{{0.65f, 0.8f}, {0.55f, 0.7f}};

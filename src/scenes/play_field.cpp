@@ -10,7 +10,9 @@
 #include "play/check_multi_touch.h"
 #include "scenes/animations.h"
 #include "scenes/field_layout.h"
+#include "scenes/hud.h"
 #include "scenes/item_bar.h"
+#include "scenes/widget_builders.h"
 #include "ui/bg_random.h"
 #include "ui/self_hide.h"
 #include "waves/spawm_tranform_auto.h"
@@ -18,6 +20,8 @@
 #include "waves/timer_mode_manager.h"
 
 namespace {
+
+constexpr eng::Color kBadgeInk{0.55f, 0.1f, 0.16f, 1};
 
 eng::Camera& AddCamera(eng::Engine& engine) {
   eng::GameObject& camera = engine.CreateObject("Main Camera");
@@ -53,6 +57,8 @@ void AddEdgeMarkers(eng::Engine& engine) {
   engine.CreateObject("CheckDown").SetTag(tags::kCheckDown);
 }
 
+// A combo badge: the combo's number (its first child, set by the touch handler) after a small
+// "x", in dark ink on the light plate.
 eng::RectTransform& AddBadge(eng::Engine& engine, eng::GameObject& canvas, int index) {
   eng::GameObject& badge = engine.CreateObject("Combo" + std::to_string(index), &canvas);
   auto& rect = badge.AddComponent<eng::RectTransform>();
@@ -60,14 +66,13 @@ eng::RectTransform& AddBadge(eng::Engine& engine, eng::GameObject& canvas, int i
   badge.AddComponent<eng::Image>().sprite = "ui/combo_badge";
   badge.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kComboBadge);
   badge.AddComponent<SelfHide>();
-  eng::GameObject& label = engine.CreateObject("Text", &badge);
-  auto& label_rect = label.AddComponent<eng::RectTransform>();
-  label_rect.anchorMin = {0, 0};
-  label_rect.anchorMax = {1, 1};
-  label_rect.sizeDelta = {0, 0};
-  label_rect.anchoredPosition = {18, -4};
-  auto& text = label.AddComponent<eng::Text>();
-  text.fontSize = 44;
+  eng::Text& number = widgets::AddText(engine, badge, "Text", {0, 0.5f}, {130, -2}, {62, 60}, 46);
+  number.align = eng::Text::Align::Left;
+  number.shrinkToFit = true;
+  number.color = kBadgeInk;
+  eng::Text& times =
+      widgets::AddText(engine, badge, "Times", {0, 0.5f}, {84, -4}, {24, 40}, 30, "x");
+  times.color = kBadgeInk;
   badge.SetActive(false);
   return rect;
 }
@@ -87,13 +92,7 @@ eng::GameObject& AddCanvas(eng::Engine& engine, eng::Camera& camera) {
 eng::Text& AddTouchWidgets(eng::Engine& engine, eng::GameObject& root, CheckMultiTouch& touch) {
   for (int i = 0; i < CheckMultiTouch::kBadges; ++i)
     touch.combo.emplace_back(&AddBadge(engine, root, i));
-  eng::GameObject& bonus = engine.CreateObject("BonusText", &root);
-  auto& rect = bonus.AddComponent<eng::RectTransform>();
-  rect.anchorMin = rect.anchorMax = {0, 1};
-  rect.anchoredPosition = {90, -60};
-  rect.sizeDelta = {140, 60};
-  touch.hudKeepClear.emplace_back(&rect);
-  return bonus.AddComponent<eng::Text>();
+  return hud::AddSlotText(engine, root, "BonusText", hud::kBonus, eng::Text::Align::Right);
 }
 
 CheckMultiTouch& AddTouchHandler(eng::Engine& engine, const templates::TouchPoints& points) {
@@ -128,6 +127,7 @@ void BuildPlayField(eng::Engine& engine, const templates::TouchPoints& points) {
   AddEdgeMarkers(engine);
   CheckMultiTouch& touch = AddTouchHandler(engine, points);
   eng::GameObject& canvas = AddCanvas(engine, camera);
+  hud::AddStrip(engine, canvas);
   touch.bonusTxt = &AddTouchWidgets(engine, canvas, touch);
   item_bar::AddItemBar(engine, canvas);
 }

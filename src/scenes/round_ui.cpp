@@ -17,12 +17,16 @@
 #include "scenes/animations.h"
 #include "scenes/dialog_builders.h"
 #include "scenes/field_layout.h"
+#include "scenes/hud.h"
 #include "scenes/play_field.h"
 #include "scenes/widget_builders.h"
 #include "ui/animation_cue.h"
 #include "ui/background_music.h"
 #include "ui/clear_dialog_init.h"
 #include "ui/mode_high_scores.h"
+#include "ui/score_count_up.h"
+#include "ui/screen_shake.h"
+#include "ui/self_hide.h"
 #include "ui/stars_module.h"
 #include "ui/switch_block.h"
 #include "ui/ui_manager.h"
@@ -40,14 +44,9 @@ const eng::AudioClip kHeartLostClip{"heart_lost", 0.5f};
 const eng::AudioClip kLevelClearClip{"level_clear", 2.0f};
 const eng::AudioClip kStarClip{"star", 0.5f};
 
+constexpr float kHurtFlashSeconds = 0.4f;
+
 // Layout, in reference-screen units.
-constexpr eng::Vec2 kHeartSize{72, 64};
-constexpr float kHeartRightX = -60;  // the first heart lost is the rightmost
-constexpr float kHeartGap = 84;
-constexpr float kTopRowY = -60;
-constexpr eng::Vec2 kScoreAt{200, -130};  // room for six-digit scores of the endless modes
-constexpr eng::Vec2 kScoreSize{360, 56};
-constexpr eng::Vec2 kClockSize{220, 80};
 constexpr eng::Vec2 kDialogSize = dialogs::kPanelSize;
 constexpr float kScoreLineY = 150;
 constexpr float kStarsY = 30;
@@ -57,7 +56,6 @@ constexpr int kStarSparks = 14;
 constexpr float kStarSparkSpeed = 320;
 constexpr float kStarSparkSize = 30;
 constexpr float kLineFont = 44;
-constexpr float kClockFont = 56;
 // The timed modes' dialog: two score columns, the list in two columns of five, two buttons.
 constexpr float kColumnX = 140;
 constexpr float kHeadingY = 250;
@@ -84,6 +82,22 @@ eng::Ref<eng::AudioSource> AddSource(eng::GameObject& o, const eng::AudioClip& c
   auto& source = o.AddComponent<eng::AudioSource>();
   source.clip = clip;
   return &source;
+}
+
+// A red rim over the whole screen that flashes, with a shake, when a heart is lost.
+eng::GameObject& AddHurtFlash(eng::Engine& engine, eng::GameObject& canvas) {
+  eng::GameObject& flash = engine.CreateObject("HurtFlash", &canvas);
+  flash.SetActive(false);
+  auto& rect = flash.AddComponent<eng::RectTransform>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  flash.AddComponent<eng::Image>().sprite = "ui/hurt_flash";
+  flash.AddComponent<eng::CanvasGroup>().blocksRaycasts = false;
+  flash.AddComponent<eng::Animator>().controller = anims::Flash(kHurtFlashSeconds, 0.9f);
+  flash.AddComponent<SelfHide>();
+  flash.AddComponent<ScreenShake>();
+  return flash;
 }
 
 // A star of the level-clear dialog: dark until its switch lights it with a burst and a sound.
@@ -183,15 +197,18 @@ CheckHeart& AddRoundController(eng::Engine& engine, eng::GameObject& spawner) {
 }
 
 void AddHearts(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
+  eng::GameObject& flash = AddHurtFlash(engine, canvas);
   for (int i = 0; i < CheckHeart::kHearts; ++i) {
-    const float x = kHeartRightX - static_cast<float>(i) * kHeartGap;
+    const float dx = -static_cast<float>(i) * hud::kHeartGap;
     eng::RectTransform& rect =
-        AddWidget(engine, canvas, "Heart" + std::to_string(i), {1, 1}, {x, kTopRowY}, kHeartSize);
+        hud::AddSlot(engine, canvas, "Heart" + std::to_string(i), hud::kHeart, dx);
     KeepBadgesClearOf(engine, rect);
     eng::GameObject& heart = rect.gameObject();
     heart.AddComponent<eng::Image>().sprite = "ui/heart";
     heart.AddComponent<eng::Animator>().controller = anims::Heart();
-    heart.AddComponent<AnimationCue>("HeartLost").source = AddSource(heart, kHeartLostClip);
+    auto& cue = heart.AddComponent<AnimationCue>("HeartLost");
+    cue.source = AddSource(heart, kHeartLostClip);
+    cue.flash = &flash;
     round.heart.emplace_back(&heart);
   }
 }
@@ -199,8 +216,9 @@ void AddHearts(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) 
 Score& AddScoreKeeper(eng::Engine& engine, eng::GameObject& canvas) {
   eng::GameObject& keeper = engine.CreateObject("Score");
   auto& score = keeper.AddComponent<Score>();
-  score.txtScore = &AddText(engine, canvas, "ScoreText", {0, 1}, kScoreAt, kScoreSize, kLineFont);
-  KeepBadgesClearOf(engine, *score.txtScore->gameObject().GetComponent<eng::RectTransform>());
+  score.txtScore =
+      &hud::AddSlotText(engine, canvas, "ScoreText", hud::kScore, eng::Text::Align::Left);
+  keeper.AddComponent<ScoreCountUp>().text = score.txtScore;
   score.survivalInt.assign(kHighScoreRows, 0);
   score.timeRushInt.assign(kHighScoreRows, 0);
   score.checkMulti = engine.FindWithTag(tags::kMultiTouch);
@@ -209,8 +227,7 @@ Score& AddScoreKeeper(eng::Engine& engine, eng::GameObject& canvas) {
 
 void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
   round.timerTXT =
-      &AddText(engine, canvas, "Clock", {0.5f, 1}, {0, kTopRowY}, kClockSize, kClockFont);
-  KeepBadgesClearOf(engine, *round.timerTXT->gameObject().GetComponent<eng::RectTransform>());
+      &hud::AddSlotText(engine, canvas, "Clock", hud::kClock, eng::Text::Align::Center);
 }
 
 void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,

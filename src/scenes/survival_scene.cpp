@@ -5,6 +5,7 @@
 #include "platform/widgets.h"
 #include "play/check_heart.h"
 #include "play/score.h"
+#include "scenes/hud.h"
 #include "scenes/play_field.h"
 #include "scenes/round_ui.h"
 #include "scenes/spawner_builders.h"
@@ -18,13 +19,11 @@ namespace {
 using widgets::AddText;
 using widgets::AddWidget;
 
-constexpr float kLabelFont = 44;
 constexpr float kBannerTitleFont = 40;
 constexpr float kBannerNumberFont = 64;
 
-// The level label, top centre, a little to the left so that long numbers clear the hearts.
 eng::Text& AddLevelLabel(eng::Engine& engine, eng::GameObject& canvas) {
-  return AddText(engine, canvas, "LevelLabel", {0.5f, 1}, {-50, -48}, {360, 64}, kLabelFont);
+  return hud::AddSlotText(engine, canvas, "LevelLabel", hud::kLevelLabel, eng::Text::Align::Left);
 }
 
 // The level-up banner, hidden until a level's waves are cleared; the new number on its ribbon.

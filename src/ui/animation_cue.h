@@ -1,5 +1,6 @@
 // When its object's animation calls `action`, plays `source` (obeying the effect sound setting
-// at that moment) and shows `sprite` on `image` when one is set.
+// at that moment), shows `sprite` on `image` when one is set, and switches `flash` on afresh
+// (an object whose own animation hides it again).
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@ class AnimationCue : public eng::Component {
   eng::Ref<eng::AudioSource> source;
   eng::Ref<eng::Image> image;
   std::string sprite;
+  eng::ObjectRef flash;
 
   explicit AnimationCue(std::string action);
 };

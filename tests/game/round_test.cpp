@@ -362,10 +362,21 @@ TEST_F(Round, ClearWaitsForTheFieldAndTheStoryDialog) {
   UIStoryManager::isDialog = false;
 }
 
-TEST_F(Round, RunningScoreShowsInLevel) {
-  Score::score = 45;
-  Frames(1);
-  EXPECT_EQ(round().scoreNow->text, "score 45");
+// The running score counts up to the score within a second, small gains and large, and goes
+// straight down to a lower one.
+TEST_F(Round, RunningScoreCountsUpToTheScoreInLevel) {
+  for (int score : {45, 99999, 3}) {
+    SCOPED_TRACE(score);
+    const std::string before = round().scoreNow->text;
+    Score::score = score;
+    Frames(1);
+    if (score > 3) {
+      EXPECT_NE(round().scoreNow->text, "score " + std::to_string(score));
+    }
+    EXPECT_NE(round().scoreNow->text, before);
+    Seconds(1);
+    EXPECT_EQ(round().scoreNow->text, "score " + std::to_string(score));
+  }
 }
 
 TEST_F(Round, DialogButtonsReplayAndGoOn) {

@@ -290,6 +290,29 @@ TEST_F(TouchSmash, BadgeNearTheTopOrAnEdgeMovesOnlyAsFarAsItMust) {
   EXPECT_GE(handler().hudKeepClear.size(), 6u);  // hearts, score, label, wave bar, brains
 }
 
+// Kills in quick succession close together, in the open and under the HUD: no badge lies on
+// another one still on show, and each stays on the screen.
+TEST_F(TouchSmash, BadgesOfKillsCloseTogetherNeverStack) {
+  for (float y : {0.0f, 4.8f}) {
+    SCOPED_TRACE(y);
+    CheckHeart::comboInt = 1;
+    std::vector<eng::Rect> shown;
+    for (float x : {-0.2f, 0.0f, 0.2f, 0.1f}) {
+      SpawnKind(tags::kZombie, {x, y, 0});
+      Frames(1);
+      Tap({x, y});
+      shown.push_back(
+          handler().combo[static_cast<std::size_t>(CheckHeart::comboInt)]->CanvasRect());
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_TRUE(shown[i].min.y >= 0 && shown[i].max().y <= 1280) << i;
+      for (std::size_t j = i + 1; j < shown.size(); ++j)
+        EXPECT_FALSE(shown[i].Overlaps(shown[j])) << i << " and " << j;
+    }
+    Seconds(1.5f);
+  }
+}
+
 TEST_F(TouchSmash, NothingHappensOutsideThePlayingState) {
   play_state::Set(engine.FindWithTag(tags::kBGCanvas), play_state::kPaused);
   eng::ObjectRef zombie = &SpawnKind(tags::kZombie, {0, 0, 0});

@@ -1,0 +1,21 @@
+// Builders of the play scenes' HUD pieces, each in its slot of the top strip (hud_layout.h).
+#pragma once
+
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/widgets.h"
+#include "scenes/hud_layout.h"
+
+namespace hud {
+
+// The translucent strip behind the HUD; made first, so that it is drawn under every piece.
+void AddStrip(eng::Engine& engine, eng::GameObject& canvas);
+// A rectangle in `slot`, moved `dx` to the right (the second and third heart).
+eng::RectTransform& AddSlot(eng::Engine& engine, eng::GameObject& canvas, std::string name,
+                            const Slot& slot, float dx = 0);
+// A one-line text in `slot`, drawn smaller rather than overrunning it.
+eng::Text& AddSlotText(eng::Engine& engine, eng::GameObject& canvas, std::string name,
+                       const Slot& slot, eng::Text::Align align);
+
+}  // namespace hud

@@ -1,0 +1,42 @@
+// Where the HUD of the play scenes stands: a translucent strip along the top of the screen in
+// two rows, each piece in a slot of its own that no other slot touches. Slots are anchored at
+// the top-left corner of the 720x1280 reference screen (x to the right, y up, so below the top
+// edge is negative); `at` is the slot's centre.
+#pragma once
+
+#include "platform/math.h"
+
+namespace hud {
+
+struct Slot {
+  eng::Vec2 at;
+  eng::Vec2 size;
+  float font = 0;  // for a text slot
+};
+
+inline constexpr eng::Vec2 kTopLeft{0, 1};
+
+// The strip behind both rows: monsters walk in under it and stay in sight.
+inline constexpr Slot kStrip{{360, -78}, {720, 156}};
+
+// Row 1: the pause button, the running score (left-aligned, so it grows to the right and never
+// drifts), the three hearts (the first one lost is the rightmost) or the time-rush clock.
+inline constexpr float kRow1Y = -50;
+inline constexpr Slot kPause{{62, kRow1Y}, {76, 76}};
+inline constexpr Slot kScore{{282, kRow1Y}, {340, 60}, 40};
+inline constexpr Slot kHeart{{666, kRow1Y}, {60, 54}};
+inline constexpr float kHeartGap = 68;
+inline constexpr Slot kClock{{598, kRow1Y}, {196, 64}, 52};
+
+// Row 2: the level label, the wave bar with its label on it, the brains picked up.
+inline constexpr float kRow2Y = -116;
+inline constexpr Slot kLevelLabel{{130, kRow2Y}, {212, 44}, 32};
+inline constexpr Slot kWaveBar{{398, kRow2Y}, {300, 30}};
+inline constexpr Slot kWaveLabel{{398, kRow2Y}, {300, 30}, 22};
+inline constexpr Slot kBonus{{628, kRow2Y}, {136, 44}, 32};
+
+// The widest glyph of the game font, in font heights: a text of n characters fits a slot when
+// n x this x font <= the slot's width.
+inline constexpr float kWidestGlyph = 0.7f;
+
+}  // namespace hud

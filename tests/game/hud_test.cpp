@@ -1,0 +1,131 @@
+// The HUD of the play scenes as rules: every piece in the top strip and on the screen, no two
+// pieces touching, and every text fitting its piece in the game font at the longest it gets
+// (level 100, a five-digit score, the last wave, two-digit brains).
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/field_kinds.h"
+#include "core/scene_names.h"
+#include "core/tags.h"
+#include "platform/animator.h"
+#include "play/check_heart.h"
+#include "play/check_multi_touch.h"
+#include "play/score.h"
+#include "scenes/hud_layout.h"
+#include "support/play_fixture.h"
+#include "ui/ui_manager.h"
+#include "waves/level_manager.h"
+#include "waves/spawm_tranform_auto.h"
+#include "waves/survival_manager.h"
+
+namespace {
+
+using eng::Rect;
+using eng::RectTransform;
+
+class Hud : public tt_test::PlayFixture {
+ protected:
+  // The HUD pieces on show, without the strip behind them.
+  std::vector<const RectTransform*> Pieces() {
+    std::vector<const RectTransform*> pieces;
+    for (const auto& piece : engine.FindComponent<CheckMultiTouch>()->hudKeepClear)
+      if (piece && piece->IsActiveAndEnabled() && piece->gameObject().name() != "HudStrip")
+        pieces.push_back(piece.get());
+    return pieces;
+  }
+  const RectTransform& Strip() {
+    for (const auto& piece : engine.FindComponent<CheckMultiTouch>()->hudKeepClear)
+      if (piece->gameObject().name() == "HudStrip") return *piece;
+    throw std::runtime_error("no strip");
+  }
+  static bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y &&
+           inner.max().x <= outer.max().x && inner.max().y <= outer.max().y;
+  }
+  // The label on the wave bar is meant to lie on it.
+  static bool OnePiece(const RectTransform& a, const RectTransform& b) {
+    return (a.gameObject().name() == "WaveLabel" && b.gameObject().name() == "WaveSlider") ||
+           (b.gameObject().name() == "WaveLabel" && a.gameObject().name() == "WaveSlider");
+  }
+
+  void ExpectLaidOut() {
+    const std::vector<const RectTransform*> pieces = Pieces();
+    ASSERT_GE(pieces.size(), 3u);  // time rush: score, clock, brains
+    const Rect strip = Strip().CanvasRect();
+    EXPECT_TRUE(Inside(strip, {{0, 0}, {720, 1280}}));
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const Rect r = pieces[i]->CanvasRect();
+      const std::string& name = pieces[i]->gameObject().name();
+      EXPECT_TRUE(Inside(r, strip)) << name << " leaves the strip";
+      for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+        if (OnePiece(*pieces[i], *pieces[j])) continue;
+        EXPECT_FALSE(r.Overlaps(pieces[j]->CanvasRect()))
+            << name << " touches " << pieces[j]->gameObject().name();
+      }
+      if (const auto* text = pieces[i]->gameObject().GetComponent<eng::Text>()) {
+        const float widest =
+            static_cast<float>(text->text.size()) * hud::kWidestGlyph * text->fontSize;
+        EXPECT_LE(widest, r.size.x) << name << " \"" << text->text << "\" overruns its piece";
+      }
+    }
+  }
+  eng::Text& Named(const std::string& name) {
+    for (const RectTransform* piece : Pieces())
+      if (piece->gameObject().name() == name) return *piece->gameObject().GetComponent<eng::Text>();
+    throw std::runtime_error("no " + name);
+  }
+};
+
+TEST_F(Hud, LevelPiecesNeverTouchFromLevelOneToAHundred) {
+  for (int level : {1, 9, 10, 99, 100}) {
+    SCOPED_TRACE(level);
+    UIManager::level = level;
+    LoadPlayScene(scenes::kLevel);
+    Score::score = 99999;
+    auto* spawner = engine.FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();
+    spawner->countWave = spawner->levelManager->timesWaveInt - 1;  // the last but one wave
+    Seconds(1);
+    EXPECT_EQ(Named("LevelLabel").text, "level " + std::to_string(level));
+    EXPECT_EQ(Named("ScoreText").text, "score 99999");
+    ExpectLaidOut();
+  }
+}
+
+TEST_F(Hud, EndlessModesPiecesNeverTouch) {
+  LoadPlayScene(scenes::kSurvival);
+  Score::score = 99999;
+  Seconds(1);
+  Named("LevelLabel").text = "level 999";
+  Named("BonusText").text = "99";
+  ExpectLaidOut();
+  LoadPlayScene(scenes::kTimeMode);
+  Score::score = 99999;
+  Seconds(1);
+  EXPECT_EQ(Named("Clock").text, "1:29");
+  ExpectLaidOut();
+}
+
+// The final-wave banner comes with the final wave, is gone two seconds later and stays gone
+// for the rest of the wave.
+TEST_F(Hud, FinalWaveBannerShowsForItsMomentOnly) {
+  UIManager::level = 4;
+  LoadPlayScene(scenes::kLevel);
+  auto& spawner = *engine.FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();
+  eng::GameObject& banner = *spawner.finalWave;
+  EXPECT_FALSE(banner.activeSelf());
+  spawner.countWave = spawner.levelManager->timesWaveInt - 1;
+  for (std::string_view tag : kFieldKinds)
+    for (eng::GameObject* o : engine.FindAllWithTag(tag)) engine.RemoveNow(*o);
+  Frames(2);
+  ASSERT_TRUE(spawner.finalWaved);
+  EXPECT_TRUE(banner.activeSelf());
+  Seconds(1.5f);
+  EXPECT_TRUE(banner.activeSelf());
+  Seconds(0.6f);
+  EXPECT_FALSE(banner.activeSelf());
+  Seconds(5);
+  EXPECT_FALSE(banner.activeSelf());
+}
+
+}  // namespace
