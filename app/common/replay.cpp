@@ -55,17 +55,31 @@ bool ReadCoordinate(std::string_view word, float& out) {
          std::abs(out) <= Replay::kFarthest;
 }
 
-// One touch line; nothing when it is not one.
-std::optional<ReplayTouch> ReadTouch(const std::vector<std::string_view>& words) {
+std::string Farthest() {
+  return std::to_string(static_cast<int>(Replay::kFarthest));
+}
+
+// One touch line; nothing when it is not one, with `why` naming the field that is wrong.
+std::optional<ReplayTouch> ReadTouch(const std::vector<std::string_view>& words, std::string& why) {
   ReplayTouch t;
   std::int64_t finger = -1;
-  if (words.size() != 5 || !ReadInt(words[0], t.frame) || t.frame < 1 ||
-      !ReadInt(words[1], finger) || finger < 0 || finger >= Replay::kFingers ||
-      !ReadPhase(words[2], t.phase) || !ReadCoordinate(words[3], t.x) ||
-      !ReadCoordinate(words[4], t.y))
-    return std::nullopt;
-  t.finger = static_cast<int>(finger);
-  return t;
+  if (words.size() != 5) {
+    why = "a touch is five fields, 'frame finger phase x y', not " + std::to_string(words.size());
+  } else if (!ReadInt(words[0], t.frame) || t.frame < 1) {
+    why = "the frame must be a whole number from 1 on";
+  } else if (!ReadInt(words[1], finger) || finger < 0 || finger >= Replay::kFingers) {
+    why = "the finger must be a whole number from 0 to " + std::to_string(Replay::kFingers - 1);
+  } else if (!ReadPhase(words[2], t.phase)) {
+    why = "the phase must be down, move or up";
+  } else if (!ReadCoordinate(words[3], t.x)) {
+    why = "x must be a number of pixels within " + Farthest() + " of the screen";
+  } else if (!ReadCoordinate(words[4], t.y)) {
+    why = "y must be a number of pixels within " + Farthest() + " of the screen";
+  } else {
+    t.finger = static_cast<int>(finger);
+    return t;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -80,9 +94,10 @@ Replay ParseReplay(std::string_view text) {
     ++number;
     const std::vector<std::string_view> words = Words(line);
     if (words.empty() || words[0].starts_with('#')) continue;
-    const std::optional<ReplayTouch> touch = ReadTouch(words);
+    std::string why;
+    const std::optional<ReplayTouch> touch = ReadTouch(words, why);
     if (!touch) {
-      replay.error = "line " + std::to_string(number) + ": " + Quoted(line);
+      replay.error = "line " + std::to_string(number) + ": " + Quoted(line) + " (" + why + ")";
       return replay;
     }
     replay.touches.push_back(*touch);

@@ -19,9 +19,11 @@
 #include "core/scene_names.h"
 #include "core/shared_values.h"
 #include "desktop/desktop_device.h"
+#include "desktop/file_checks.h"
 #include "desktop/mixer_audio.h"
 #include "desktop/outside_services.h"
 #include "desktop/screen.h"
+#include "desktop/window_place.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "progress/active_level_btb.h"
@@ -33,7 +35,7 @@ namespace desktop {
 namespace {
 
 constexpr float kFixedStep = 1.0f / 60;
-constexpr const char* kFont = TT_DATA_DIR "/fonts/CherryBomb-Regular.otf";
+constexpr const char* kFont = "/fonts/CherryBomb-Regular.otf";  // in the data folder
 
 // SDL and its helpers for the lifetime of the game.
 class SdlSession {
@@ -44,10 +46,7 @@ class SdlSession {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     ok_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    if (!ok_) {
-      eng::Log::Error(std::string("SDL: ") + SDL_GetError());
-      return;
-    }
+    if (!ok_) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
       eng::Log::Warning(std::string("SDL audio: ") + SDL_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -71,6 +70,34 @@ std::string PrefsPath(const Options& options) {
   std::string path = folder ? std::string(folder) + "prefs.txt" : "tombthumper-prefs.txt";
   SDL_free(folder);
   return path;
+}
+
+// The window's place is kept beside the save.
+std::string WindowPlacePath(const Options& options) {
+  if (!options.prefsPath.empty()) return options.prefsPath + ".window";
+  char* folder = SDL_GetPrefPath("tombthumper", "tombthumper");
+  std::string path = folder ? std::string(folder) + "window.txt" : "tombthumper-window.txt";
+  SDL_free(folder);
+  return path;
+}
+
+// A size from the command line (the window centred), else where the window was last time.
+std::optional<WindowPlace> StartPlace(const Options& options, eng::FileAccess& files,
+                                      const std::string& path) {
+  if (options.windowWidth > 0)
+    return WindowPlace{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                        options.windowHeight}};
+  if (!options.screenshot.empty()) return std::nullopt;
+  return LoadWindowPlace(files, path);
+}
+
+// No window can be opened: say so plainly, with what SDL found.
+void ReportNoDisplay() {
+  std::fprintf(stderr,
+               "tombthumper: no display to open the game's window on (%s).\n"
+               "Start it from a desktop session; from a terminal, DISPLAY (X11) or "
+               "WAYLAND_DISPLAY must name the display.\n",
+               SDL_GetError());
 }
 
 std::optional<app::Replay> LoadReplay(const std::string& path) {
@@ -285,23 +312,41 @@ int LogToStderr() {
 
 int RunGame(const Options& options) {
   const auto started = std::chrono::steady_clock::now();
+  if (!options.screenshot.empty()) {
+    if (const std::string why = WhyNotWritable(options.screenshot); !why.empty()) {
+      std::fprintf(stderr, "tombthumper: cannot write the screenshot %s: %s\n",
+                   app::Quoted(options.screenshot).c_str(), why.c_str());
+      return 2;
+    }
+  }
   LogToStderr();
   ResetSharedValues();
   SdlSession sdl;
-  if (!sdl.ok()) return 1;
+  if (!sdl.ok()) {
+    ReportNoDisplay();
+    return 1;
+  }
   app::DiskFiles files;
   std::optional<app::Replay> replay;
   if (!options.replay.empty() && !(replay = LoadReplay(options.replay))) return 2;
   app::SaveOnDisk save(files, PrefsPath(options));
   if (options.level > 0 && !LevelIsOpen(options.level, save.prefs())) return 2;
   if (!options.scene.empty() && !ModeIsOpen(options.scene, save.prefs())) return 2;
-  eng::FolderResources resources(files, TT_DATA_DIR);
+  const std::string data = DataFolder();
+  eng::FolderResources resources(files, data);
   const bool played = options.screenshot.empty();
-  Screen screen("Tombthumper", std::string(TT_DATA_DIR) + "/art", kFont, played);
-  if (!screen.ok()) return 1;
+  const std::string place_path = WindowPlacePath(options);
+  Screen screen("Tombthumper", data + "/art", data + kFont, played,
+                StartPlace(options, files, place_path));
+  if (!screen.ok()) {
+    ReportNoDisplay();
+    return 1;
+  }
   Game game(options, resources, save.prefs(), screen);
   if (replay) game.set_replay(std::move(*replay));
-  return game.Run(started);
+  const int result = game.Run(started);
+  if (played) SaveWindowPlace(files, place_path, screen.Place());
+  return result;
 }
 
 }  // namespace desktop

@@ -31,6 +31,28 @@ bool ReadInt(const std::string& text, long long low, long long high, long long& 
   return ec == std::errc() && ptr == end && out >= low && out <= high;
 }
 
+// What an option's value must be, for the error when it is not.
+std::string Expected(const std::string& option) {
+  if (option == "--mode") return "survival or timerush";
+  if (option == "--window") return "a size WxH, each from 100 to 8192 pixels (e.g. 1280x720)";
+  if (option == "--level") return "a level number from 1 to " + std::to_string(kLastLevel);
+  if (option == "--seed") return "a whole number from 1 to 2^62";
+  if (option == "--after-frames" || option == "--quit-after") return "a number of frames from 1 on";
+  return "a file path";
+}
+
+// "WxH", each from 100 to 8192 pixels.
+bool ReadSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  long long w = 0, h = 0;
+  if (x == std::string::npos || !ReadInt(text.substr(0, x), 100, 8192, w) ||
+      !ReadInt(text.substr(x + 1), 100, 8192, h))
+    return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -45,6 +67,7 @@ const char* UsageText() {
          "  --screenshot FILE      write a PNG of the screen after --after-frames N frames, then "
          "quit\n"
          "  --after-frames N       frames to draw before the screenshot (default 60)\n"
+         "  --window WxH           open the window at this size (default: as it was last time)\n"
          "  --quit-after N         quit after N frames\n"
          "  --replay FILE          play back timed touches: one per line, 'frame finger phase x "
          "y',\n"
@@ -94,6 +117,8 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
       o.fixedStep = true;
     } else if (arg == "--screenshot") {
       ok = text(o.screenshot);
+    } else if (arg == "--window") {
+      ok = has_value && ReadSize(args[i + 1], o.windowWidth, o.windowHeight) && (++i, true);
     } else if (arg == "--after-frames") {
       ok = number(1, 1LL << 30) && (o.afterFrames = static_cast<int>(n), true);
     } else if (arg == "--quit-after") {
@@ -111,7 +136,11 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
     } else {
       return {std::nullopt, "unknown option " + app::Quoted(arg)};
     }
-    if (!ok) return {std::nullopt, "bad or missing value for " + arg};
+    if (!ok) {
+      const std::string got =
+          has_value ? ", not " + app::Quoted(args[i + 1]) : ", but nothing follows it";
+      return {std::nullopt, arg + " needs " + Expected(arg) + got};
+    }
   }
   if (!o.scene.empty() && o.level > 0) return {std::nullopt, "--mode and --level: choose one"};
   return {o, ""};

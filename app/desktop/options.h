@@ -16,6 +16,8 @@ struct Options {
   bool fixedStep = false;  // every frame lasts 1/60 s, for repeatable runs
   std::string screenshot;  // write a PNG after `afterFrames` frames, then quit
   int afterFrames = 0;
+  int windowWidth = 0;  // --window WxH; 0: the remembered size, or one that fits the display
+  int windowHeight = 0;
   int quitAfter = 0;   // quit after this many frames (0: run until closed)
   std::string replay;  // timed touches to play back
   bool autoplay = false;

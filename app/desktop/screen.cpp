@@ -23,6 +23,8 @@ SDL_Point StartSize() {
   return {static_cast<int>(Screen::kWidth * scale), static_cast<int>(Screen::kHeight * scale)};
 }
 
+constexpr int kIconSize = 256;
+
 Uint8 Channel(float v) {
   return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
 }
@@ -30,14 +32,22 @@ Uint8 Channel(float v) {
 }  // namespace
 
 Screen::Screen(const std::string& title, const std::string& art_folder,
-               const std::string& font_path, bool played) {
-  const SDL_Point size = played ? StartSize() : SDL_Point{kWidth, kHeight};
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                             size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+               const std::string& font_path, bool played, const std::optional<WindowPlace>& place) {
+  const SDL_Point size = place    ? SDL_Point{place->rect.w, place->rect.h}
+                         : played ? StartSize()
+                                  : SDL_Point{kWidth, kHeight};
+  const bool placed = played && place;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (placed && place->fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ =
+      SDL_CreateWindow(title.c_str(), placed ? place->rect.x : SDL_WINDOWPOS_CENTERED,
+                       placed ? place->rect.y : SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!window_) {
     eng::Log::Error(std::string("window: ") + SDL_GetError());
     return;
   }
+  SetIcon(art_folder);
+  if (placed) windowed_ = place->rect;
   const Renderer chosen = CreateRenderer(window_);
   renderer_ = chosen.renderer;
   if (renderer_) eng::Log::Info("drawing with the " + chosen.why);
@@ -55,8 +65,33 @@ Screen::~Screen() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
+void Screen::SetIcon(const std::string& art_folder) {
+  SDL_RWops* file = SDL_RWFromFile((art_folder + "/icon.svg").c_str(), "rb");
+  SDL_Surface* icon = file ? IMG_LoadSizedSVG_RW(file, kIconSize, kIconSize) : nullptr;
+  if (file) SDL_RWclose(file);
+  if (!icon) {
+    eng::Log::Warning("window: no icon in \"" + art_folder + "/icon.svg\"");
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+WindowPlace Screen::Place() const {
+  WindowPlace place;
+  place.fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (place.fullscreen) {
+    place.rect = windowed_;
+  } else {
+    SDL_GetWindowPosition(window_, &place.rect.x, &place.rect.y);
+    SDL_GetWindowSize(window_, &place.rect.w, &place.rect.h);
+  }
+  return place;
+}
+
 void Screen::ToggleFullscreen() {
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (!full) windowed_ = Place().rect;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   Resized();
 }

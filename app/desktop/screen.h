@@ -5,10 +5,12 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "desktop/art.h"
+#include "desktop/window_place.h"
 #include "platform/math.h"
 #include "platform/render_list.h"
 
@@ -23,16 +25,19 @@ class Screen {
   static constexpr int kWidth = 720;
   static constexpr int kHeight = 1280;
 
-  // Opens the window; `ok()` tells whether it worked. A played window fits the display and
-  // lets large pictures arrive a moment later; otherwise (screenshots) the window has the
-  // reference size and every frame is drawn whole.
+  // Opens the window, with the game's icon; `ok()` tells whether it worked. A played window
+  // stands at `place` when one is given, else it fits the display; it lets large pictures
+  // arrive a moment later. Otherwise (screenshots) the window has the reference size, or
+  // `place`'s size, and every frame is drawn whole.
   Screen(const std::string& title, const std::string& art_folder, const std::string& font_path,
-         bool played);
+         bool played, const std::optional<WindowPlace>& place = std::nullopt);
   ~Screen();
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
 
   bool ok() const { return renderer_ != nullptr; }
+  // Where the window stands now (its size and place before it went full screen).
+  WindowPlace Place() const;
   void ToggleFullscreen();
   // The window changed size: the art is rasterized again at the new scale.
   void Resized();
@@ -55,6 +60,8 @@ class Screen {
   void DrawOne(const eng::DrawItem& item, const eng::Camera* camera, const SDL_Rect& field);
   void DrawText(const eng::DrawItem& item, SDL_FRect box, float scale);
 
+  void SetIcon(const std::string& art_folder);
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Art> art_;
@@ -62,6 +69,7 @@ class Screen {
   eng::Vec3 shown_camera_;
   float shown_camera_size_ = 0;
   bool shown_valid_ = false;
+  SDL_Rect windowed_{};  // the window's place before it went full screen
 };
 
 }  // namespace desktop

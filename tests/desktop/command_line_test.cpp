@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "common/replay.h"
 #include "desktop/options.h"
@@ -50,6 +51,11 @@ TEST(CommandLine, RejectsBadValues) {
     EXPECT_FALSE(parsed.options) << args[0];
     EXPECT_FALSE(parsed.error.empty());
   }
+  // The error says what the value must be, and what it was.
+  EXPECT_EQ(ParseOptions({"--level", "3x"}).error,
+            "--level needs a level number from 1 to 100, not \"3x\"");
+  EXPECT_EQ(ParseOptions({"--mode"}).error,
+            "--mode needs survival or timerush, but nothing follows it");
 }
 
 TEST(Replay, ReadsTouchesAndFeedsThemOnTheirFrame) {
@@ -65,13 +71,19 @@ TEST(Replay, ReadsTouchesAndFeedsThemOnTheirFrame) {
   EXPECT_EQ(input.GetTouch(0).position, (eng::Vec2{100, 1280 - 200}));  // y from the top
 }
 
-TEST(Replay, StopsAtTheFirstBadLine) {
-  for (const char* line :
-       {"x 0 down 1 1", "0 0 down 1 1", "5 0 press 1 1", "5 0 down 1", "5 0 up 1 1 1",
-        "5 0 down 1e12 5", "5 0 down 5 -100001", "5 0 down nan 5", "5 0 move inf 5",
-        "5 32 down 1 1", "5 -1 down 1 1", "5 99999999999 down 1 1"}) {
+// The error names the line and the field that is wrong.
+TEST(Replay, StopsAtTheFirstBadLineAndSaysWhy) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"x 0 down 1 1", "the frame"},     {"0 0 down 1 1", "the frame"},
+      {"5 0 press 1 1", "the phase"},    {"5 0 down 1", "five fields"},
+      {"5 0 up 1 1 1", "five fields"},   {"5 0 down 1e12 5", "(x must"},
+      {"5 0 down 5 -100001", "(y must"}, {"5 0 down nan 5", "(x must"},
+      {"5 0 move inf 5", "(x must"},     {"5 32 down 1 1", "the finger"},
+      {"5 -1 down 1 1", "the finger"},   {"5 99999999999 down 1 1", "the finger"}};
+  for (const auto& [line, why] : cases) {
     const app::Replay replay = app::ParseReplay(std::string("1 0 down 1 1\n") + line + "\n");
     EXPECT_EQ(replay.error.rfind("line 2:", 0), 0u) << line;
+    EXPECT_NE(replay.error.find(why), std::string::npos) << replay.error;
   }
 }
 
@@ -81,7 +93,7 @@ TEST(Replay, BadLineIsQuotedSafely) {
       app::ParseReplay("1 0 down 1 1\n2 0 \x1b[2J\"\\\xff" + std::string(200, 'x') + "\n");
   EXPECT_EQ(replay.error.rfind("line 2: \"2 0 \\x1b[2J\\\"\\\\\\xffxxx", 0), 0u) << replay.error;
   EXPECT_EQ(replay.error.find_first_of("\x1b\xff\n"), std::string::npos);
-  EXPECT_LT(replay.error.size(), 120u);
+  EXPECT_LT(replay.error.size(), 200u);
 }
 
 TEST(Replay, TouchesOutOfOrderAreFedOnTheirOwnFrame) {
