@@ -131,7 +131,7 @@ bool Screen::Draw(const eng::RenderList& list, const eng::Camera* camera, bool a
   shown_camera_ = at;
   shown_camera_size_ = size;
   shown_valid_ = true;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_SetRenderDrawColor(renderer_, 14, 10, 20, 255);  // the bars beside the field: the night's ink
   SDL_RenderClear(renderer_);
   const SDL_Rect field = Field();
   SDL_RenderSetClipRect(renderer_, &field);
