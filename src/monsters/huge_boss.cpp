@@ -1,5 +1,7 @@
 #include "monsters/huge_boss.h"
 
+#include <algorithm>
+
 #include "core/effect_sound.h"
 #include "core/saved_counter.h"
 #include "core/saved_keys.h"
@@ -21,6 +23,11 @@ void HugeBOSS::OnFirstFrame() {
   audiSour = gameObject().GetComponent<eng::AudioSource>();
   SwitchOffWhenSilent(audiSour.get(), btbSoundInt);
   animr = gameObject().GetComponent<eng::Animator>();
+  if (seenWholeX > 0) {
+    eng::Vec3 at = gameObject().position();
+    at.x = std::clamp(at.x, -seenWholeX, seenWholeX);
+    gameObject().SetPosition(at);
+  }
 }
 
 void HugeBOSS::OnFrame() {

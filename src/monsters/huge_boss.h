@@ -29,6 +29,9 @@ class HugeBOSS : public eng::Component {
   int hugeScore = 0;                    // points for killing it by holding it
   float posX = 0;                       // largest distance of x from 0
   float posY = 0;                       // highest y
+  // Farthest x from 0 at which its art is still whole on the screen; 0 leaves it where it
+  // came. A huge boss that comes in a side column starts this far in.
+  float seenWholeX = 0;
 
   HugeBOSS();
 

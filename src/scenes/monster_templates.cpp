@@ -18,6 +18,7 @@
 #include "platform/skeleton.h"
 #include "platform/sprite.h"
 #include "scenes/animations.h"
+#include "scenes/field_layout.h"
 
 namespace templates {
 namespace {
@@ -204,6 +205,7 @@ eng::Template Huge(const HugeValues& v, std::vector<eng::Template> drops) {
     boss.blood = blood;
     boss.item = drops;
     boss.hugeScore = v.hugeScore;
+    boss.seenWholeX = field::kHalfWidth - kHugeShape.picture.x / 2;
     SetCommon(boss, v);
     return huge;
   });

@@ -1,6 +1,8 @@
-// The HUD of the play scenes as rules: every piece in the top strip and on the screen, no two
+// The look of the play scenes as rules: every HUD piece in the top strip and on the screen, no two
 // pieces touching, and every text fitting its piece in the game font at the longest it gets
-// (level 100, a five-digit score, the last wave, two-digit brains).
+// (level 100, a five-digit score, the last wave, two-digit brains); the final-wave banner
+// gone after its moment; the huge boss whole on the screen.
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,10 +11,14 @@
 #include "core/scene_names.h"
 #include "core/tags.h"
 #include "platform/animator.h"
+#include "platform/camera.h"
+#include "platform/sprite.h"
 #include "play/check_heart.h"
 #include "play/check_multi_touch.h"
 #include "play/score.h"
+#include "scenes/field_layout.h"
 #include "scenes/hud_layout.h"
+#include "scenes/monster_templates.h"
 #include "support/play_fixture.h"
 #include "ui/ui_manager.h"
 #include "waves/level_manager.h"
@@ -126,6 +132,26 @@ TEST_F(Hud, FinalWaveBannerShowsForItsMomentOnly) {
   EXPECT_FALSE(banner.activeSelf());
   Seconds(5);
   EXPECT_FALSE(banner.activeSelf());
+}
+
+// A huge boss that comes in any column of the spawn grid (a follower can, above level 20)
+// starts with its whole art on the screen; in the columns of a huge-boss wave it stays put.
+TEST_F(Hud, HugeBossStartsWholeOnTheScreenInEveryColumn) {
+  const templates::MonsterSet monsters = templates::BuildMonsterSet(tuning());
+  const eng::Template& huge = monsters.bosses.at(SpawmTranformAuto::kHugeBoss);
+  const float half_screen = engine.MainCamera()->orthographicSize * 720 / 1280;
+  for (int column = 0; column < 6; ++column) {
+    const float x = (static_cast<float>(column) - 2.5f) * field::kGridColumnGap;
+    SCOPED_TRACE(x);
+    eng::GameObject& boss = *engine.Instantiate(huge, {x, 3, 0}, 0);
+    Frames(1);
+    const float half_art = boss.GetComponent<eng::SpriteRenderer>()->size.x / 2;
+    EXPECT_LE(std::abs(boss.position().x) + half_art, half_screen + 1e-4f);
+    if (column == 1 || column == 4) {
+      EXPECT_FLOAT_EQ(boss.position().x, x);
+    }
+    engine.RemoveNow(boss);
+  }
 }
 
 }  // namespace
