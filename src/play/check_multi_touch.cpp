@@ -152,6 +152,7 @@ bool CheckMultiTouch::Smash(eng::GameObject& hit) {
     PlayClip(kChildClip);
     LeaveCorpse<ChildBOSS>(hit);
     CheckHeart::myheart = 3;
+    childTouched = true;
   } else if (tag == tags::kZombie) {
     zombieInt = CountUp(engine().prefs(), keys::Object(keys::kZombiesKilled));
     PlayKillSound();

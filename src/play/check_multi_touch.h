@@ -34,9 +34,10 @@ class CheckMultiTouch : public eng::Component {
   eng::Ref<eng::AudioSource> audiSour;
   int vibrateInt = 0;
   eng::ObjectRef BGCanvas;
-  int zombieInt = 0;  // copy of "Object0"
-  int dogInt = 0;     // copy of "Object1"
-  int bonus = 0;      // brains picked up in this scene
+  int zombieInt = 0;          // copy of "Object0"
+  int dogInt = 0;             // copy of "Object1"
+  int bonus = 0;              // brains picked up in this scene
+  bool childTouched = false;  // the round was lost by touching the child
   eng::Ref<eng::Text> bonusTxt;
   eng::ObjectRef checkDown;
   eng::ObjectRef checkUp;

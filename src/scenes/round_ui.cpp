@@ -13,6 +13,7 @@
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "play/check_heart.h"
+#include "play/check_multi_touch.h"
 #include "play/score.h"
 #include "scenes/animations.h"
 #include "scenes/dialog_builders.h"
@@ -24,6 +25,7 @@
 #include "ui/background_music.h"
 #include "ui/clear_dialog_init.h"
 #include "ui/mode_high_scores.h"
+#include "ui/round_end_reason.h"
 #include "ui/score_count_up.h"
 #include "ui/screen_shake.h"
 #include "ui/self_hide.h"
@@ -55,13 +57,16 @@ constexpr eng::Vec2 kStarSize{130, 124};
 constexpr int kStarSparks = 14;
 constexpr float kStarSparkSpeed = 320;
 constexpr float kStarSparkSize = 30;
+constexpr float kReasonY = 262;
+constexpr float kReasonFont = 30;
+constexpr eng::Color kReasonInk{1, 0.72f, 0.6f, 1};
 constexpr float kLineFont = 44;
 // The timed modes' dialog: two score columns, the list in two columns of five, two buttons.
 constexpr float kColumnX = 140;
-constexpr float kHeadingY = 250;
-constexpr float kValueY = 196;
-constexpr float kListHeadingY = 120;
-constexpr float kFirstRowY = 70;
+constexpr float kHeadingY = 214;
+constexpr float kValueY = 164;
+constexpr float kListHeadingY = 98;
+constexpr float kFirstRowY = 52;
 constexpr float kRowGap = 44;
 constexpr int kRowsPerColumn = 5;
 constexpr float kTimedFirstButtonY = -210;
@@ -154,6 +159,16 @@ void AddLevelClearDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHear
   round.levelClearDialog = &d.dialog;
 }
 
+// Under the title of a game-over dialog: why the round was lost.
+void AddReason(eng::Engine& engine, eng::GameObject& panel) {
+  auto& reason = panel.AddComponent<RoundEndReason>();
+  reason.text =
+      &AddText(engine, panel, "Reason", kCentre, {0, kReasonY}, {kDialogSize.x, 48}, kReasonFont);
+  reason.text->color = kReasonInk;
+  if (eng::GameObject* touch = engine.FindWithTag(tags::kMultiTouch))
+    reason.touch = touch->GetComponent<CheckMultiTouch>();
+}
+
 // A heading with the value under it; returns the value's text.
 eng::Text& AddScoreColumn(eng::Engine& engine, eng::GameObject& dialog, const std::string& heading,
                           float x) {
@@ -233,6 +248,7 @@ void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
 void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,
                      UIStoryManager& story) {
   dialogs::Built over = dialogs::Add<Dialog>(engine, canvas, "GameOverDialog", "Game over");
+  AddReason(engine, over.panel);
   dialogs::AddButton(engine, over.panel, 0, "Retry", story.gameObject(), "Restart");
   AddMenuButton(engine, over.panel, 1, story, "MenuLevel");
   round.gameOverLevelDialog = &over.dialog;
@@ -242,6 +258,7 @@ void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& r
 void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round, Score& score,
                     std::string title, UIStoryManager& story) {
   dialogs::Built over = dialogs::Add<Dialog>(engine, canvas, "GameOverDialog", std::move(title));
+  AddReason(engine, over.panel);
   score.txtScoreDie = &AddScoreColumn(engine, over.panel, "Score", -kColumnX);
   score.txtHighScore = &AddScoreColumn(engine, over.panel, "Best", kColumnX);
   AddHighScoreRows(engine, over.panel, score);

@@ -20,6 +20,7 @@
 #include "scenes/hud_layout.h"
 #include "scenes/monster_templates.h"
 #include "support/play_fixture.h"
+#include "ui/round_end_reason.h"
 #include "ui/ui_manager.h"
 #include "waves/level_manager.h"
 #include "waves/spawm_tranform_auto.h"
@@ -30,7 +31,7 @@ namespace {
 using eng::Rect;
 using eng::RectTransform;
 
-class Hud : public tt_test::PlayFixture {
+class PlayLook : public tt_test::PlayFixture {
  protected:
   // The HUD pieces on show, without the strip behind them.
   std::vector<const RectTransform*> Pieces() {
@@ -83,7 +84,7 @@ class Hud : public tt_test::PlayFixture {
   }
 };
 
-TEST_F(Hud, LevelPiecesNeverTouchFromLevelOneToAHundred) {
+TEST_F(PlayLook, LevelPiecesNeverTouchFromLevelOneToAHundred) {
   for (int level : {1, 9, 10, 99, 100}) {
     SCOPED_TRACE(level);
     UIManager::level = level;
@@ -98,7 +99,7 @@ TEST_F(Hud, LevelPiecesNeverTouchFromLevelOneToAHundred) {
   }
 }
 
-TEST_F(Hud, EndlessModesPiecesNeverTouch) {
+TEST_F(PlayLook, EndlessModesPiecesNeverTouch) {
   LoadPlayScene(scenes::kSurvival);
   Score::score = 99999;
   Seconds(1);
@@ -114,7 +115,7 @@ TEST_F(Hud, EndlessModesPiecesNeverTouch) {
 
 // The final-wave banner comes with the final wave, is gone two seconds later and stays gone
 // for the rest of the wave.
-TEST_F(Hud, FinalWaveBannerShowsForItsMomentOnly) {
+TEST_F(PlayLook, FinalWaveBannerShowsForItsMomentOnly) {
   UIManager::level = 4;
   LoadPlayScene(scenes::kLevel);
   auto& spawner = *engine.FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();
@@ -136,7 +137,7 @@ TEST_F(Hud, FinalWaveBannerShowsForItsMomentOnly) {
 
 // A huge boss that comes in any column of the spawn grid (a follower can, above level 20)
 // starts with its whole art on the screen; in the columns of a huge-boss wave it stays put.
-TEST_F(Hud, HugeBossStartsWholeOnTheScreenInEveryColumn) {
+TEST_F(PlayLook, HugeBossStartsWholeOnTheScreenInEveryColumn) {
   const templates::MonsterSet monsters = templates::BuildMonsterSet(tuning());
   const eng::Template& huge = monsters.bosses.at(SpawmTranformAuto::kHugeBoss);
   const float half_screen = engine.MainCamera()->orthographicSize * 720 / 1280;
@@ -151,6 +152,36 @@ TEST_F(Hud, HugeBossStartsWholeOnTheScreenInEveryColumn) {
       EXPECT_FLOAT_EQ(boss.position().x, x);
     }
     engine.RemoveNow(boss);
+  }
+}
+
+// The game-over dialog says why the round was lost.
+TEST_F(PlayLook, GameOverDialogSaysWhy) {
+  struct Case {
+    std::string_view scene;
+    bool child;
+    std::string_view why;
+  } cases[] = {{scenes::kLevel, false, RoundEndReason::kHearts},
+               {scenes::kLevel, true, RoundEndReason::kChild},
+               {scenes::kSurvival, false, RoundEndReason::kHearts},
+               {scenes::kTimeMode, true, RoundEndReason::kChild},
+               {scenes::kTimeMode, false, RoundEndReason::kTime}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scene << " " << c.why);
+    LoadPlayScene(c.scene);
+    if (c.child) {
+      SpawnKind(tags::kChild, {0, 0, 0});
+      Frames(1);
+      Tap({0, 0});
+    } else if (c.scene == scenes::kTimeMode) {
+      CheckHeart::timerDefault = 1;
+    } else {
+      CheckHeart::myheart = CheckHeart::kHearts;
+    }
+    Seconds(3);
+    eng::GameObject& dialog = *engine.FindComponent<CheckHeart>()->gameOverLevelDialog;
+    ASSERT_TRUE(dialog.activeSelf());
+    EXPECT_EQ(dialog.GetComponent<RoundEndReason>()->text->text, c.why);
   }
 }
 
