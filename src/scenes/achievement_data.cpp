@@ -39,6 +39,8 @@ Category Read(const Json& j, std::size_t k) {
   c.title = j["title"].get<std::string>();
   c.goal = j["goal"].get<std::string>();
   c.icon = j["icon"].get<std::string>();
+  if (j.contains("goalOne") && j["goalOne"].is_string())
+    c.goalOfOne = j["goalOne"].get<std::string>();
   c.thresholds = std::move(thresholds);
   return c;
 }
@@ -62,6 +64,7 @@ std::vector<Category> Parse(std::string_view json) {
 }
 
 std::string Goal(const Category& category, int threshold) {
+  if (threshold == 1 && !category.goalOfOne.empty()) return category.goalOfOne;
   std::string goal = category.goal;
   if (const auto at = goal.find("{n}"); at != std::string::npos)
     goal.replace(at, 3, std::to_string(threshold));

@@ -24,6 +24,17 @@ TEST(AchievementData, FaultyCategoriesHaveNoTiers) {
   EXPECT_EQ(achievements::Parse("{").size(), 10u);
 }
 
+// A tier of one reads in the singular where the category says how.
+TEST(AchievementData, TierOfOneReadsInTheSingular) {
+  const auto table = achievements::Parse(R"({"categories": [
+    {"title": "A", "goal": "Bring down {n} huge bosses", "goalOne": "Bring down a huge boss",
+     "icon": "a", "thresholds": [1, 10]},
+    {"title": "B", "goal": "Smash {n} dogs", "icon": "b", "thresholds": [1]}]})");
+  EXPECT_EQ(achievements::Goal(table[0], 1), "Bring down a huge boss");
+  EXPECT_EQ(achievements::Goal(table[0], 10), "Bring down 10 huge bosses");
+  EXPECT_EQ(achievements::Goal(table[1], 1), "Smash 1 dogs");
+}
+
 TEST(AchievementData, ThresholdsAsBadgesShowThem) {
   for (auto [n, text] : {std::pair{950, "950"}, {1000, "1k"}, {1500, "1.5k"}, {20000, "20k"}})
     EXPECT_EQ(achievements::Short(n), text);
