@@ -11,6 +11,7 @@
 #include "platform/widgets.h"
 #include "play/check_heart.h"
 #include "scenes/dialog_builders.h"
+#include "scenes/hud.h"
 #include "scenes/play_field.h"
 #include "scenes/widget_builders.h"
 #include "ui/close_button.h"
@@ -24,8 +25,6 @@ using widgets::AddText;
 using widgets::AddWidget;
 
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
-constexpr eng::Vec2 kPauseAt{56, -210};  // under the score, clear of the level label
-constexpr eng::Vec2 kPauseSize{84, 84};
 constexpr float kBodyFont = 34;
 constexpr float kArtY = 150;
 constexpr float kArtSize = 170;
@@ -172,7 +171,7 @@ UIStoryManager& AddStoryManager(eng::Engine& engine, eng::GameObject& canvas, Ch
   auto& story = round.canvasMusic->AddComponent<UIStoryManager>();
   if (eng::GameObject* panel = engine.FindWithTag(tags::kBGCanvas))
     story.BG = panel->GetComponent<eng::Image>();
-  eng::RectTransform& rect = AddWidget(engine, canvas, "PauseButton", {0, 1}, kPauseAt, kPauseSize);
+  eng::RectTransform& rect = hud::AddSlot(engine, canvas, "PauseButton", hud::kPause);
   KeepBadgesClearOf(engine, rect);
   eng::GameObject& pause = rect.gameObject();
   pause.AddComponent<eng::Image>().sprite = "ui/pause";

@@ -89,6 +89,7 @@ TEST_F(PlayLook, LevelPiecesNeverTouchFromLevelOneToAHundred) {
     SCOPED_TRACE(level);
     UIManager::level = level;
     LoadPlayScene(scenes::kLevel);
+    CloseHoldingDialog();
     Score::score = 99999;
     auto* spawner = engine.FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();
     spawner->countWave = spawner->levelManager->timesWaveInt - 1;  // the last but one wave
@@ -180,8 +181,10 @@ TEST_F(PlayLook, GameOverDialogSaysWhy) {
     }
     Seconds(3);
     eng::GameObject& dialog = *engine.FindComponent<CheckHeart>()->gameOverLevelDialog;
-    ASSERT_TRUE(dialog.activeSelf());
-    EXPECT_EQ(dialog.GetComponent<RoundEndReason>()->text->text, c.why);
+    ASSERT_TRUE(dialog.ActiveInHierarchy());
+    const auto* reason = dialog.GetComponentInChildren<RoundEndReason>();
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(reason->text->text, c.why);
   }
 }
 

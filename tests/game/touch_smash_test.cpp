@@ -256,7 +256,7 @@ TEST_F(TouchSmash, BadgeNearTheTopOrAnEdgeMovesOnlyAsFarAsItMust) {
   struct Case {
     Vec2 kill;
     bool under_hud;
-  } cases[] = {{{-2.3f, 4.8f}, true},
+  } cases[] = {{{-1.9f, 4.8f}, true},  // under the score, not the pause button
                {{0, 4.8f}, true},
                {{2.3f, 4.8f}, true},
                {{-2.7f, 0}, false},
