@@ -254,7 +254,8 @@ void CheckHeart::AwardStars() {
   }
   prefs.SetInt(key, startEnd);
   if (startEnd < 2) return;
-  IAPZombie::countBrainHit = SaturatingAdd(IAPZombie::countBrainHit, startEnd - 1);
+  bonusBrains = startEnd - 1;
+  IAPZombie::countBrainHit = SaturatingAdd(IAPZombie::countBrainHit, bonusBrains);
   prefs.SetInt(keys::kCountBrainHit, IAPZombie::countBrainHit);
 }
 

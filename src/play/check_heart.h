@@ -34,6 +34,7 @@ class CheckHeart : public eng::Component {
   std::vector<eng::ObjectRef> heart;  // three icons, each with an animator taking "Fire"
   int startEnd = 0;                   // stars of this clear: 3 minus hearts lost
   int tempStart = 0;                  // stars stored before for the level replayed
+  int bonusBrains = 0;                // brains the star bonus of this clear granted
   eng::Ref<eng::Text> scoreDead;      // score on the level-clear dialog
   eng::Ref<eng::Text> scoreNow;       // running score in "Level"
   eng::Ref<eng::Text> timerTXT;       // the time-rush clock

@@ -53,17 +53,30 @@ template Built Add<ClearDialogInit>(eng::Engine&, eng::GameObject&, std::string,
                                     eng::Vec2, std::vector<std::string>, std::string);
 
 eng::GameObject& AddButton(eng::Engine& engine, eng::GameObject& panel, int row, std::string label,
-                           eng::GameObject& target, std::string action, float first_y) {
+                           eng::GameObject& target, std::string action, float first_y,
+                           Style style) {
   const float y = first_y - static_cast<float>(row) * kButtonGap;
-  eng::GameObject& o =
-      AddWidget(engine, panel, label + "Button", kCentre, {0, y}, kButtonSize).gameObject();
-  o.AddComponent<eng::Image>().sprite = "ui/button";
+  return AddButtonAt(engine, panel, {0, y}, kButtonSize, std::move(label), target,
+                     std::move(action), style);
+}
+
+eng::GameObject& AddButtonAt(eng::Engine& engine, eng::GameObject& panel, eng::Vec2 at,
+                             eng::Vec2 size, std::string label, eng::GameObject& target,
+                             std::string action, Style style) {
+  eng::GameObject& o = AddWidget(engine, panel, label + "Button", kCentre, at, size).gameObject();
+  o.AddComponent<eng::Image>().sprite =
+      style == Style::Primary ? "ui/button" : "ui/button_secondary";
   auto& button = o.AddComponent<eng::Button>();
   button.target = &target;
   button.action = std::move(action);
   eng::Text& text = AddText(engine, o, "Label", {0, 0}, {0, 0}, {0, 0}, kLabelFont, label);
   text.gameObject().GetComponent<eng::RectTransform>()->anchorMax = {1, 1};  // fills the button
+  text.shrinkToFit = true;
   return o;
+}
+
+eng::Text& TitleOf(eng::GameObject& panel) {
+  return *panel.Child(0).GetComponent<eng::Text>();
 }
 
 }  // namespace dialogs

@@ -12,6 +12,7 @@
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/engine.h"
+#include "platform/particles.h"
 #include "play/check_heart.h"
 #include "play/check_multi_touch.h"
 #include "play/score.h"
@@ -24,6 +25,7 @@
 #include "ui/animation_cue.h"
 #include "ui/background_music.h"
 #include "ui/clear_dialog_init.h"
+#include "ui/clear_summary.h"
 #include "ui/mode_high_scores.h"
 #include "ui/round_end_reason.h"
 #include "ui/score_count_up.h"
@@ -50,8 +52,33 @@ constexpr float kHurtFlashSeconds = 0.4f;
 
 // Layout, in reference-screen units.
 constexpr eng::Vec2 kDialogSize = dialogs::kPanelSize;
-constexpr float kScoreLineY = 150;
-constexpr float kStarsY = 30;
+// The panels fit what they hold; each has its emblem on its top edge.
+constexpr eng::Vec2 kClearSize{600, 740};
+constexpr eng::Vec2 kLostSize{600, 500};
+constexpr eng::Vec2 kEmblemSize{170, 170};
+constexpr eng::Vec2 kTimedEmblemSize{130, 130};
+constexpr float kClearTitleY = 268;
+constexpr float kLostTitleY = 135;
+constexpr float kLostReasonY = 80;
+constexpr float kScoreCaptionY = 205;
+constexpr float kScoreLineY = 160;
+constexpr float kStarsY = 68;
+constexpr float kBestY = -26;
+constexpr float kBestStarGap = 44;
+constexpr eng::Vec2 kBestStarSize{38, 38};
+constexpr float kBrainsY = -74;
+constexpr float kNextY = -150;
+constexpr float kAsideY = -262;  // Retry and Menu side by side
+constexpr float kAsideX = 138;
+constexpr eng::Vec2 kAsideSize{256, 80};
+constexpr float kLostFirstButtonY = -20;
+constexpr float kCaptionFont = 28;
+constexpr float kScoreFont = 52;
+constexpr float kBrainsFont = 34;
+constexpr float kLastLineFont = 30;
+constexpr eng::Color kCaptionInk{0.8f, 0.74f, 0.92f, 1};
+constexpr eng::Color kBrainsInk{0.62f, 0.95f, 0.5f, 1};
+constexpr int kCrownSparks = 40;
 constexpr float kStarGap = 160;
 constexpr eng::Vec2 kStarSize{130, 124};
 constexpr int kStarSparks = 14;
@@ -60,7 +87,6 @@ constexpr float kStarSparkSize = 30;
 constexpr float kReasonY = 262;
 constexpr float kReasonFont = 30;
 constexpr eng::Color kReasonInk{1, 0.72f, 0.6f, 1};
-constexpr float kLineFont = 44;
 // The timed modes' dialog: two score columns, the list in two columns of five, two buttons.
 constexpr float kColumnX = 140;
 constexpr float kHeadingY = 214;
@@ -80,7 +106,24 @@ constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 void AddMenuButton(eng::Engine& engine, eng::GameObject& panel, int row, UIStoryManager& story,
                    std::string action, float first_y = dialogs::kFirstButtonY) {
   if (engine.HasScene(scenes::kStart))
-    dialogs::AddButton(engine, panel, row, "Menu", story.gameObject(), std::move(action), first_y);
+    dialogs::AddButton(engine, panel, row, "Menu", story.gameObject(), std::move(action), first_y,
+                       dialogs::Style::Secondary);
+}
+
+// A picture centred on the panel's top edge.
+eng::Image& AddEmblem(eng::Engine& engine, eng::GameObject& panel, eng::Vec2 panel_size,
+                      eng::Vec2 size, std::string sprite) {
+  eng::Image& emblem = AddWidget(engine, panel, "Emblem", kCentre, {0, panel_size.y / 2}, size)
+                           .gameObject()
+                           .AddComponent<eng::Image>();
+  emblem.sprite = std::move(sprite);
+  return emblem;
+}
+
+void MoveTitle(eng::GameObject& panel, float y) {
+  eng::Text& title = dialogs::TitleOf(panel);
+  title.gameObject().GetComponent<eng::RectTransform>()->anchoredPosition = {0, y};
+  title.shrinkToFit = true;
 }
 
 eng::Ref<eng::AudioSource> AddSource(eng::GameObject& o, const eng::AudioClip& clip) {
@@ -140,30 +183,78 @@ void AddStars(eng::Engine& engine, eng::GameObject& panel, CheckHeart& round) {
     *stars[static_cast<std::size_t>(i)] = &AddStar(engine, row, i);
 }
 
+// Below the stars: the level's best stars, small, after a caption.
+void AddBestStars(eng::Engine& engine, eng::GameObject& panel, ClearSummary& summary) {
+  AddText(engine, panel, "BestCaption", kCentre, {-kBestStarGap * 2.2f, kBestY}, {120, 40},
+          kCaptionFont, "best")
+      .color = kCaptionInk;
+  for (int i = 0; i < CheckHeart::kHearts; ++i) {
+    const float x = static_cast<float>(i) * kBestStarGap - kBestStarGap * 0.5f;
+    eng::Image& star = AddWidget(engine, panel, "Best" + std::to_string(i + 1), kCentre,
+                                 {x, kBestY}, kBestStarSize)
+                           .gameObject()
+                           .AddComponent<eng::Image>();
+    star.sprite = "ui/star_empty";
+    summary.bestStars.emplace_back(&star);
+  }
+}
+
+// The last level's moment: a shower of sparks from its crown, played once.
+eng::ParticleSystem& AddCrownSparks(eng::GameObject& emblem) {
+  auto& burst = emblem.AddComponent<eng::ParticleSystem>();
+  burst.sprite = "items/spark";
+  burst.count = kCrownSparks;
+  burst.speed = kStarSparkSpeed * 1.5f;
+  burst.size = kStarSparkSize;
+  burst.lifetime = 1.2f;
+  burst.SetEnabled(false);
+  return burst;
+}
+
 void AddLevelClearDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,
                          UIStoryManager& story) {
   std::vector<std::string> triggers;
   for (int i = 1; i <= CheckHeart::kHearts; ++i) triggers.push_back("Start" + std::to_string(i));
-  dialogs::Built d =
-      dialogs::Add<ClearDialogInit>(engine, canvas, "LevelClearDialog", "Level clear",
-                                    dialogs::kPanelSize, triggers, "ClearSound");
+  dialogs::Built d = dialogs::Add<ClearDialogInit>(
+      engine, canvas, "LevelClearDialog", "Level clear", kClearSize, triggers, "ClearSound");
   d.dialog.AddComponent<AnimationCue>("ClearSound").source = AddSource(d.dialog, kLevelClearClip);
-  round.scoreDead = &AddText(engine, d.panel, "Score", kCentre, {0, kScoreLineY},
-                             {dialogs::kPanelSize.x, 64}, kLineFont);
+  auto& summary = d.panel.AddComponent<ClearSummary>();
+  summary.round = &round;
+  summary.lastLevel = round_ui::kLastLevel;
+  summary.emblem = &AddEmblem(engine, d.panel, kClearSize, kEmblemSize, "ui/emblem_win");
+  summary.burst = &AddCrownSparks(summary.emblem->gameObject());
+  MoveTitle(d.panel, kClearTitleY);
+  summary.title = &dialogs::TitleOf(d.panel);
+  AddText(engine, d.panel, "ScoreCaption", kCentre, {0, kScoreCaptionY}, {kClearSize.x, 40},
+          kCaptionFont, "score")
+      .color = kCaptionInk;
+  round.scoreDead =
+      &AddText(engine, d.panel, "Score", kCentre, {0, kScoreLineY}, {kClearSize.x, 64}, kScoreFont);
   AddStars(engine, d.panel, round);
-  // The last level has no next one.
-  dialogs::AddButton(engine, d.panel, 0, "Next", story.gameObject(), "NextLevel")
+  AddBestStars(engine, d.panel, summary);
+  summary.brains =
+      &AddText(engine, d.panel, "Brains", kCentre, {0, kBrainsY}, {kClearSize.x, 48}, kBrainsFont);
+  summary.brains->color = kBrainsInk;
+  // The last level has no next one: its own line stands there.
+  dialogs::AddButton(engine, d.panel, 0, "Next", story.gameObject(), "NextLevel", kNextY)
       .SetActive(UIManager::level < round_ui::kLastLevel);
-  dialogs::AddButton(engine, d.panel, 1, "Retry", story.gameObject(), "Restart");
-  AddMenuButton(engine, d.panel, 2, story, "MenuLevel");
+  summary.line = &AddText(engine, d.panel, "LastLevel", kCentre, {0, kNextY},
+                          {kClearSize.x - 60, 88}, kLastLineFont);
+  summary.line->wrap = true;
+  const bool menu = engine.HasScene(scenes::kStart);
+  dialogs::AddButtonAt(engine, d.panel, {menu ? -kAsideX : 0, kAsideY}, kAsideSize, "Retry",
+                       story.gameObject(), "Restart", dialogs::Style::Secondary);
+  if (menu)
+    dialogs::AddButtonAt(engine, d.panel, {kAsideX, kAsideY}, kAsideSize, "Menu",
+                         story.gameObject(), "MenuLevel", dialogs::Style::Secondary);
   round.levelClearDialog = &d.dialog;
 }
 
 // Under the title of a game-over dialog: why the round was lost.
-void AddReason(eng::Engine& engine, eng::GameObject& panel) {
+void AddReason(eng::Engine& engine, eng::GameObject& panel, float y) {
   auto& reason = panel.AddComponent<RoundEndReason>();
   reason.text =
-      &AddText(engine, panel, "Reason", kCentre, {0, kReasonY}, {kDialogSize.x, 48}, kReasonFont);
+      &AddText(engine, panel, "Reason", kCentre, {0, y}, {kDialogSize.x, 48}, kReasonFont);
   reason.text->color = kReasonInk;
   if (eng::GameObject* touch = engine.FindWithTag(tags::kMultiTouch))
     reason.touch = touch->GetComponent<CheckMultiTouch>();
@@ -247,10 +338,14 @@ void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
 
 void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,
                      UIStoryManager& story) {
-  dialogs::Built over = dialogs::Add<Dialog>(engine, canvas, "GameOverDialog", "Game over");
-  AddReason(engine, over.panel);
-  dialogs::AddButton(engine, over.panel, 0, "Retry", story.gameObject(), "Restart");
-  AddMenuButton(engine, over.panel, 1, story, "MenuLevel");
+  dialogs::Built over =
+      dialogs::Add<Dialog>(engine, canvas, "GameOverDialog", "Game over", kLostSize);
+  AddEmblem(engine, over.panel, kLostSize, kEmblemSize, "ui/emblem_lost");
+  MoveTitle(over.panel, kLostTitleY);
+  AddReason(engine, over.panel, kLostReasonY);
+  dialogs::AddButton(engine, over.panel, 0, "Retry", story.gameObject(), "Restart",
+                     kLostFirstButtonY);
+  AddMenuButton(engine, over.panel, 1, story, "MenuLevel", kLostFirstButtonY);
   round.gameOverLevelDialog = &over.dialog;
   AddLevelClearDialog(engine, canvas, round, story);
 }
@@ -258,7 +353,8 @@ void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& r
 void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round, Score& score,
                     std::string title, UIStoryManager& story) {
   dialogs::Built over = dialogs::Add<Dialog>(engine, canvas, "GameOverDialog", std::move(title));
-  AddReason(engine, over.panel);
+  AddEmblem(engine, over.panel, kDialogSize, kTimedEmblemSize, "ui/emblem_lost");
+  AddReason(engine, over.panel, kReasonY);
   score.txtScoreDie = &AddScoreColumn(engine, over.panel, "Score", -kColumnX);
   score.txtHighScore = &AddScoreColumn(engine, over.panel, "Best", kColumnX);
   AddHighScoreRows(engine, over.panel, score);

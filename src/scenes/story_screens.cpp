@@ -203,9 +203,11 @@ void AddPauseDialog(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager
       dialogs::AddButton(engine, d.panel, 0, "Resume", story.gameObject(), "Resume");
   resume.GetComponent<eng::Button>()->alsoOnClick.push_back(
       {&story.gameObject(), "ButtonDown", story.pauseButton, 0});
-  dialogs::AddButton(engine, d.panel, 1, "Restart", story.gameObject(), "Restart");
+  dialogs::AddButton(engine, d.panel, 1, "Restart", story.gameObject(), "Restart",
+                     dialogs::kFirstButtonY, dialogs::Style::Secondary);
   if (engine.HasScene(scenes::kStart))
-    dialogs::AddButton(engine, d.panel, 2, "Menu", story.gameObject(), "MenuLevel");
+    dialogs::AddButton(engine, d.panel, 2, "Menu", story.gameObject(), "MenuLevel",
+                       dialogs::kFirstButtonY, dialogs::Style::Secondary);
   story.pauseDialog = &d.dialog;
 }
 

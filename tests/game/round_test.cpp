@@ -17,6 +17,7 @@
 #include "scenes/field_layout.h"
 #include "services/iap_zombie.h"
 #include "support/play_fixture.h"
+#include "ui/clear_summary.h"
 #include "ui/switch_block.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_story_manager.h"
@@ -403,6 +404,38 @@ TEST_F(Round, DialogButtonsReplayAndGoOn) {
   EXPECT_EQ(engine.activeSceneName(), scenes::kSurvival);
   EXPECT_EQ(CheckHeart::myheart, 0);
   EXPECT_FALSE(gameOver().activeSelf());
+}
+
+// The level-clear dialog says what the clear earned and the level's best; the last level has
+// its own title and line, and no way on.
+TEST_F(Round, ClearDialogShowsBestStarsAndBrainsEarned) {
+  auto summary = [&] { return levelClear().GetComponentInChildren<ClearSummary>(); };
+  auto best = [&] {
+    int lit = 0;
+    for (const auto& star : summary()->bestStars) lit += star->sprite == "ui/star" ? 1 : 0;
+    return lit;
+  };
+  PlayLevel(7, 7, 0);
+  FinishLastWave(1);
+  Frames(1);
+  ASSERT_NE(summary(), nullptr);
+  EXPECT_EQ(summary()->brains->text, "+1 brain");
+  EXPECT_EQ(best(), 2);
+  EXPECT_EQ(summary()->title->text, "Level clear");
+  EXPECT_EQ(summary()->line->text, "");
+  PlayLevel(7, 8, 0);  // played again, one star this time: nothing earned, the best stays
+  FinishLastWave(2);
+  Frames(1);
+  EXPECT_EQ(summary()->brains->text, "");
+  EXPECT_EQ(best(), 2);
+  PlayLevel(100, 100, 0);
+  FinishLastWave(0);
+  Frames(1);
+  EXPECT_EQ(summary()->brains->text, "+2 brains");
+  EXPECT_EQ(best(), 3);
+  EXPECT_EQ(summary()->title->text, ClearSummary::kLastLevelTitle);
+  EXPECT_EQ(summary()->line->text, ClearSummary::kLastLevelLine);
+  EXPECT_EQ(summary()->emblem->sprite, "ui/emblem_champion");
 }
 
 }  // namespace
