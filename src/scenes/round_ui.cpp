@@ -67,10 +67,10 @@ constexpr float kBestY = -26;
 constexpr float kBestStarGap = 44;
 constexpr eng::Vec2 kBestStarSize{38, 38};
 constexpr float kBrainsY = -74;
-constexpr float kNextY = -150;
-constexpr float kAsideY = -262;  // Retry and Menu side by side
-constexpr float kAsideX = 138;
-constexpr eng::Vec2 kAsideSize{256, 80};
+constexpr float kNextY = -142;
+constexpr float kAsideY = -246;  // Retry and Menu side by side
+constexpr float kAsideX = 124;
+constexpr eng::Vec2 kAsideSize{232, 80};
 constexpr float kLostFirstButtonY = -20;
 constexpr float kCaptionFont = 28;
 constexpr float kScoreFont = 52;

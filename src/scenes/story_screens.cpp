@@ -31,7 +31,9 @@ constexpr float kArtSize = 170;
 constexpr float kBodyY = -110;
 constexpr eng::Vec2 kBodySize{520, 260};
 constexpr float kOkY = -330;
-constexpr float kSwitchY = 150;
+constexpr float kSwitchY = 160;
+constexpr eng::Vec2 kPauseSize{600, 760};  // fits the switches and three buttons
+constexpr float kPauseFirstButtonY = -30;
 constexpr float kSwitchGap = 150;
 constexpr eng::Vec2 kSwitchSize{116, 116};
 constexpr float kMissionsFirstY = 190;
@@ -193,21 +195,21 @@ void AddStoryDialogs(eng::Engine& engine, eng::GameObject& canvas, UIStoryManage
 }
 
 void AddPauseDialog(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story) {
-  dialogs::Built d = dialogs::Add<Dialog>(engine, canvas, "PauseDialog", "Paused");
+  dialogs::Built d = dialogs::Add<Dialog>(engine, canvas, "PauseDialog", "Paused", kPauseSize);
   story.BgSoundChild =
       &AddSwitch(engine, d.panel, story, "BGMusic", "menu/icon_music", -kSwitchGap);
   story.BtbSoundChild = &AddSwitch(engine, d.panel, story, "Sound", "menu/icon_sound", 0);
   story.VibrateChild =
       &AddSwitch(engine, d.panel, story, "Vibrate", "menu/icon_vibrate", kSwitchGap);
-  eng::GameObject& resume =
-      dialogs::AddButton(engine, d.panel, 0, "Resume", story.gameObject(), "Resume");
+  eng::GameObject& resume = dialogs::AddButton(engine, d.panel, 0, "Resume", story.gameObject(),
+                                               "Resume", kPauseFirstButtonY);
   resume.GetComponent<eng::Button>()->alsoOnClick.push_back(
       {&story.gameObject(), "ButtonDown", story.pauseButton, 0});
   dialogs::AddButton(engine, d.panel, 1, "Restart", story.gameObject(), "Restart",
-                     dialogs::kFirstButtonY, dialogs::Style::Secondary);
+                     kPauseFirstButtonY, dialogs::Style::Secondary);
   if (engine.HasScene(scenes::kStart))
     dialogs::AddButton(engine, d.panel, 2, "Menu", story.gameObject(), "MenuLevel",
-                       dialogs::kFirstButtonY, dialogs::Style::Secondary);
+                       kPauseFirstButtonY, dialogs::Style::Secondary);
   story.pauseDialog = &d.dialog;
 }
 
