@@ -6,7 +6,7 @@ namespace field {
 
 inline constexpr float kCameraZ = -10;
 inline constexpr float kHalfWidth = 2.8125f;  // half the width the camera shows (5 x 9 / 16)
-inline constexpr float kWallX = 3.05f;  // centre of each side wall, just off screen
+inline constexpr float kWallX = 3.05f;        // centre of each side wall, just off screen
 inline constexpr float kWallWidth = 0.5f;
 inline constexpr float kWallHeight = 30;
 inline constexpr float kProbeOffset = 0.25f;  // distance of the four touch probes
