@@ -15,6 +15,16 @@ bool ReadInt(const std::string& text, long long low, long long high, long long& 
   return ec == std::errc() && ptr == end && out >= low && out <= high;
 }
 
+// What an option's value must be, for the error when it is not.
+std::string Expected(const std::string& option) {
+  if (option == "--mode") return "level, survival or timerush";
+  if (option == "--level")
+    return "a level number from 1 to " + std::to_string(round_ui::kLastLevel);
+  if (option == "--seed") return "a whole number from 1 to 2^62";
+  if (option == "--frames" || option == "--longest-round") return "a number of frames from 1 on";
+  return "a file path";
+}
+
 }  // namespace
 
 const char* SimUsageText() {
@@ -81,7 +91,11 @@ ParsedSim ParseSimOptions(const std::vector<std::string>& args) {
     } else {
       return {std::nullopt, "unknown option " + app::Quoted(arg)};
     }
-    if (!ok) return {std::nullopt, "bad or missing value for " + arg};
+    if (!ok) {
+      const std::string got =
+          has_value ? ", not " + app::Quoted(args[i + 1]) : ", but nothing follows it";
+      return {std::nullopt, arg + " needs " + Expected(arg) + got};
+    }
   }
   if (o.repeat && o.frames == 0) return {std::nullopt, "--repeat needs --frames"};
   if ((o.checkFlat || o.longestRound > 0) && !o.repeat)

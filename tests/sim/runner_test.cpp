@@ -135,6 +135,8 @@ TEST(RunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
     EXPECT_FALSE(refused.options) << args[0];
     EXPECT_EQ(refused.error.find('\x1b'), std::string::npos);
   }
+  EXPECT_EQ(sim::ParseSimOptions({"--mode", "menu"}).error,
+            "--mode needs level, survival or timerush, not \"menu\"");
 }
 
 }  // namespace
