@@ -12,11 +12,10 @@
 #include "play/check_heart.h"
 #include "scenes/dialog_builders.h"
 #include "scenes/hud.h"
+#include "scenes/missions_dialog.h"
 #include "scenes/play_field.h"
 #include "scenes/widget_builders.h"
-#include "ui/close_button.h"
 #include "ui/dialog.h"
-#include "ui/missions_board.h"
 #include "ui/ui_story_manager.h"
 
 namespace {
@@ -36,9 +35,6 @@ constexpr eng::Vec2 kPauseSize{600, 760};  // fits the switches and three button
 constexpr float kPauseFirstButtonY = -30;
 constexpr float kSwitchGap = 150;
 constexpr eng::Vec2 kSwitchSize{116, 116};
-constexpr float kMissionsFirstY = 190;
-constexpr float kMissionGap = 130;
-constexpr int kMissionRows = 3;
 
 // What a story dialog teaches: its title, the art it shows side by side, and its text.
 struct Story {
@@ -109,26 +105,6 @@ eng::GameObject& AddStory(eng::Engine& engine, eng::GameObject& canvas, UIStoryM
   return d.dialog;
 }
 
-// The goals the player is closest to; its button closes it and lets the monsters come.
-eng::GameObject& AddMissions(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story,
-                             const std::vector<achievements::Category>& table) {
-  dialogs::Built d = dialogs::Add<Dialog>(engine, canvas, "MissionsDialog", "Missions");
-  auto& board = d.dialog.AddComponent<MissionsBoard>();
-  for (const achievements::Category& c : table) {
-    MissionsBoard::Mission& m = board.missions.emplace_back();
-    m.thresholds = c.thresholds;
-    for (int t : c.thresholds) m.goals.push_back(achievements::Goal(c, t));
-  }
-  for (int i = 0; i < kMissionRows; ++i)
-    board.rows.emplace_back(
-        &AddBody(engine, d.panel, "", kMissionsFirstY - static_cast<float>(i) * kMissionGap));
-  eng::GameObject& ok = dialogs::AddButton(engine, d.panel, 0, "OK", d.dialog, "CloseDialog", kOkY);
-  d.dialog.AddComponent<CloseButton>().dialog = d.dialog.GetComponent<Dialog>();
-  ok.GetComponent<eng::Button>()->alsoOnClick.push_back(
-      {&story.gameObject(), "ClickDilogMissions", {}, 0});
-  return d.dialog;
-}
-
 // A switch of the pause dialog: its button switches the setting off, its marker on.
 eng::GameObject& AddSwitch(eng::Engine& engine, eng::GameObject& panel, UIStoryManager& story,
                            std::string name, const char* icon, float x) {
@@ -191,7 +167,7 @@ void AddStoryDialogs(eng::Engine& engine, eng::GameObject& canvas, UIStoryManage
                      const std::vector<achievements::Category>& table) {
   for (int n = 0; n < UIStoryManager::kStoryDialogs; ++n)
     story.Dialog.emplace_back(&AddStory(engine, canvas, story, n));
-  story.missionsDialog = &AddMissions(engine, canvas, story, table);
+  story.missionsDialog = &missions_dialog::Add(engine, canvas, story, table);
 }
 
 void AddPauseDialog(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story) {

@@ -8,9 +8,18 @@
 namespace {
 
 struct Next {
-  double done;  // how far along, 0 to below 1
-  std::string text;
+  float done;  // how far along, 0 to below 1
+  std::string goal;
+  std::string count;
+  std::string icon;
 };
+
+void Show(MissionsBoard::Row& row, const Next& next) {
+  if (eng::Text* goal = row.goal.get()) goal->text = next.goal;
+  if (eng::Text* count = row.count.get()) count->text = next.count;
+  if (eng::Image* icon = row.icon.get()) icon->sprite = next.icon;
+  if (eng::Slider* bar = row.bar.get()) bar->value = next.done;
+}
 
 }  // namespace
 
@@ -19,19 +28,20 @@ void MissionsBoard::Fill() {
   std::vector<Next> open;
   for (std::size_t k = 0; k < missions.size() && k < keys::kAchievementCounters; ++k) {
     const Mission& m = missions[k];
-    const int count = prefs.GetInt(keys::ObjectKey(static_cast<int>(k)), 0);
+    const int count = std::max(prefs.GetInt(keys::ObjectKey(static_cast<int>(k)), 0), 0);
     for (std::size_t tier = 0; tier < m.thresholds.size() && tier < m.goals.size(); ++tier) {
       const int goal = m.thresholds[tier];
       if (count >= goal || goal <= 0) continue;
-      open.push_back({static_cast<double>(std::max(count, 0)) / goal,
-                      m.goals[tier] + "\n" + std::to_string(std::max(count, 0)) + " / " +
-                          std::to_string(goal)});
+      open.push_back({static_cast<float>(static_cast<double>(count) / goal), m.goals[tier],
+                      std::to_string(count) + " / " + std::to_string(goal), m.icon});
       break;
     }
   }
   std::stable_sort(open.begin(), open.end(),
                    [](const Next& a, const Next& b) { return a.done > b.done; });
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (eng::Text* row = rows[i].get())
-      row->text = i < open.size() ? open[i].text : (i == 0 ? "Every mission done!" : "");
+  if (open.empty()) open.push_back({1, "Every mission done!", "", kAllDoneIcon});
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i < open.size()) Show(rows[i], open[i]);
+    if (eng::GameObject* row = rows[i].row.get()) row->SetActive(i < open.size());
+  }
 }

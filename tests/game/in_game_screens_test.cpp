@@ -116,7 +116,7 @@ TEST_F(InGameScreens, DrawnDialogsOpenByLevelAndDraw) {
   EXPECT_TRUE(missions.activeSelf());
   EXPECT_FALSE(UIStoryManager::isDialog);
   EXPECT_FALSE(story().reSpawm->activeSelf());
-  EXPECT_NE(Named(missions, "Text")->GetComponent<eng::Text>()->text, "");
+  EXPECT_NE(Named(missions, "Goal")->GetComponent<eng::Text>()->text, "");
   CloseHoldingDialog();
   EXPECT_TRUE(story().reSpawm->activeSelf());
   Seconds(0.5f);
