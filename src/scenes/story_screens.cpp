@@ -25,11 +25,12 @@ using widgets::AddWidget;
 
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 constexpr float kBodyFont = 34;
+constexpr eng::Vec2 kStorySize{600, 760};  // fits the art, six lines of text and the button
 constexpr float kArtY = 150;
 constexpr float kArtSize = 170;
-constexpr float kBodyY = -110;
-constexpr eng::Vec2 kBodySize{520, 260};
-constexpr float kOkY = -330;
+constexpr float kBodyY = -45;
+constexpr eng::Vec2 kBodySize{520, 220};
+constexpr float kOkY = -268;
 constexpr float kSwitchY = 160;
 constexpr eng::Vec2 kPauseSize{600, 760};  // fits the switches and three buttons
 constexpr float kPauseFirstButtonY = -30;
@@ -98,7 +99,7 @@ eng::GameObject& AddStory(eng::Engine& engine, eng::GameObject& canvas, UIStoryM
                           int n) {
   const Story& s = kStories[static_cast<std::size_t>(n)];
   dialogs::Built d =
-      dialogs::Add<Dialog>(engine, canvas, "StoryDialog" + std::to_string(n), s.title);
+      dialogs::Add<Dialog>(engine, canvas, "StoryDialog" + std::to_string(n), s.title, kStorySize);
   AddArt(engine, d.panel, s.art);
   AddBody(engine, d.panel, s.text, kBodyY);
   dialogs::AddButton(engine, d.panel, 0, "OK", story.gameObject(), "ClickDilog", kOkY);
