@@ -22,7 +22,7 @@ constexpr eng::Vec2 kMainSize{400, 112};
 constexpr float kMainY = -90;
 constexpr float kNeverY = -220;
 constexpr eng::Vec2 kGiftSize{170, 210};
-constexpr float kGiftGap = 185;
+constexpr float kGiftGap = 180;
 constexpr float kGiftY = -70;
 constexpr eng::Vec2 kLuckySize{620, 580};
 

@@ -13,6 +13,7 @@
 #include "platform/widgets.h"
 #include "services/iap_zombie.h"
 #include "support/menu_fixture.h"
+#include "support/panel_fit.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -246,6 +247,33 @@ TEST_F(Menu, FirstRunCountsAndTheBrainShopWayBack) {
   Seconds(0.6f);
   EXPECT_TRUE(Showing("buyItemDialog"));
   EXPECT_FALSE(Showing("shop"));
+}
+
+// The brain shop's panel holds the six packs and "Restore purchases" inside its frame; the video
+// button, shown only while a video is ready, lies under the panel on the screen, so the panel
+// is the same with it or without it.
+TEST_F(Menu, TheBrainShopPanelHoldsItsPacksAndTheVideoLiesUnderIt) {
+  OpenModes(40);
+  Click("SurvivalMode");
+  Seconds(0.6f);
+  Click("MoreBrains");
+  Seconds(0.6f);
+  ASSERT_TRUE(Showing("shop"));
+  const auto rect = [this](std::string_view name) {
+    return Widget(name).GetComponent<eng::RectTransform>()->CanvasRect();
+  };
+  std::vector<const eng::RectTransform*> pieces;
+  for (std::string_view name :
+       {"Pack15", "Pack40", "Pack81", "Pack162", "Pack404", "Pack808", "RestorePurchases"}) {
+    pieces.push_back(Widget(name).GetComponent<eng::RectTransform>());
+    tt_test::CollectPieces(Widget(name), "", pieces);
+  }
+  const eng::Rect panel = rect("ShopPanel");
+  constexpr float kArtWidth = 680, kArtBorder = 40;  // the menu panel's picture
+  tt_test::ExpectInsideFrame(tt_test::PanelFace(panel, kArtWidth, kArtBorder), pieces);
+  const eng::Rect video = rect("BrainVideo");
+  EXPECT_LE(video.max().y, panel.min.y) << "the video button over the panel";
+  EXPECT_GE(video.min.y, 0) << "the video button off the screen";
 }
 
 // A switch saved off shows its marker and keeps its sound off; one press on it switches it on.

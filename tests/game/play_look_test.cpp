@@ -1,7 +1,8 @@
 // The look of the play scenes as rules: every HUD piece in the top strip and on the screen, no two
 // pieces touching, and every text fitting its piece in the game font at the longest it gets
 // (level 100, a five-digit score, the last wave, two-digit brains); the final-wave banner
-// gone after its moment; the huge boss whole on the screen.
+// gone after its moment; the huge boss whole on the screen; every dialog holding its pieces inside
+// its frame.
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include "scenes/field_layout.h"
 #include "scenes/hud_layout.h"
 #include "scenes/monster_templates.h"
+#include "support/panel_fit.h"
 #include "support/play_fixture.h"
 #include "ui/round_end_reason.h"
 #include "ui/ui_manager.h"
@@ -186,6 +188,26 @@ TEST_F(PlayLook, GameOverDialogSaysWhy) {
     ASSERT_NE(reason, nullptr);
     EXPECT_EQ(reason->text->text, c.why);
   }
+}
+
+// Every dialog of the level mode (the stories, the missions, the lucky reward, the rate prompt,
+// the pause and end dialogs) holds its pictures and buttons inside its frame; only the end
+// dialogs' emblem stands on the frame's top edge.
+TEST_F(PlayLook, EveryDialogHoldsItsPiecesInsideItsFrame) {
+  constexpr float kArtWidth = 600, kArtBorder = 40;  // the dialog panel's picture
+  UIManager::level = 2;
+  LoadPlayScene(scenes::kLevel);
+  int panels = 0;
+  for (eng::Component* c : engine.componentsInOrder()) {
+    if (!c || !c->Is<RectTransform>() || c->gameObject().name() != "Panel") continue;
+    SCOPED_TRACE(c->gameObject().parent()->name());
+    std::vector<const RectTransform*> pieces;
+    tt_test::CollectPieces(c->gameObject(), "Emblem", pieces);
+    const Rect panel = static_cast<const RectTransform*>(c)->CanvasRect();
+    tt_test::ExpectInsideFrame(tt_test::PanelFace(panel, kArtWidth, kArtBorder), pieces);
+    ++panels;
+  }
+  EXPECT_GE(panels, 12);  // seven stories, the missions, lucky, rate, pause, two ends
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// A framed panel as a rule: every picture and button it holds lies on its face, inside the
+// wooden frame.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/game_object.h"
+#include "platform/widgets.h"
+
+namespace tt_test {
+
+// The face of a panel whose picture of `art_width` has a frame `art_border` wide on each side.
+inline eng::Rect PanelFace(const eng::Rect& panel, float art_width, float art_border) {
+  const float border = panel.size.x * art_border / art_width;
+  return {panel.min + eng::Vec2{border, border}, panel.size - eng::Vec2{2 * border, 2 * border}};
+}
+
+// The pieces under `o` with a picture or a button, deepest too, shown or not, but for those
+// named `crest` (which stand on the frame by design) and theirs. A text's rectangle is wider
+// than its letters, so texts are left to the look.
+inline void CollectPieces(const eng::GameObject& o, const std::string& crest,
+                          std::vector<const eng::RectTransform*>& out) {
+  for (std::size_t i = 0; i < o.childCount(); ++i) {
+    const eng::GameObject& child = o.Child(i);
+    if (child.name() == crest) continue;
+    if (!child.GetComponent<eng::Text>())
+      if (const auto* rect = child.GetComponent<eng::RectTransform>()) out.push_back(rect);
+    CollectPieces(child, crest, out);
+  }
+}
+
+inline void ExpectInsideFrame(const eng::Rect& face,
+                              const std::vector<const eng::RectTransform*>& pieces) {
+  ASSERT_FALSE(pieces.empty());
+  for (const eng::RectTransform* piece : pieces) {
+    const eng::Rect r = piece->CanvasRect();
+    const std::string& name = piece->gameObject().name();
+    EXPECT_GE(r.min.x, face.min.x) << name << " over the left of the frame";
+    EXPECT_LE(r.max().x, face.max().x) << name << " over the right of the frame";
+    EXPECT_GE(r.min.y, face.min.y) << name << " over the foot of the frame";
+    EXPECT_LE(r.max().y, face.max().y) << name << " over the top of the frame";
+  }
+}
+
+}  // namespace tt_test
