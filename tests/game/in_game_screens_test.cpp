@@ -13,6 +13,7 @@
 #include "support/play_fixture.h"
 #include "ui/app_focus.h"
 #include "ui/dialog_call.h"
+#include "ui/missions_board.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_story_manager.h"
 #include "waves/level_manager.h"
@@ -142,6 +143,37 @@ TEST_F(InGameScreens, DrawnDialogsOpenByLevelAndDraw) {
     EXPECT_EQ(story().reSpawm->activeSelf(), !c.missions && !c.rate && !c.lucky)
         << c.level << " " << c.draw;
   }
+}
+
+// The missions board: the goals nearest to done first, each with its badge icon, its count and
+// its bar; once every goal is reached, one row says so and the others are hidden.
+TEST_F(InGameScreens, MissionsShowTheNearestGoalsWithTheirBadgesAndBars) {
+  prefs.SetInt(keys::ObjectKey(0), 9);   // zombies: 9 of 10
+  prefs.SetInt(keys::ObjectKey(1), 50);  // dogs: the second tier reached, 50 of 250
+  PlayLevel(2);
+  const auto& board = *story().missionsDialog->GetComponent<MissionsBoard>();
+  ASSERT_EQ(board.rows.size(), 3u);
+  struct Row {
+    std::string goal, count, icon;
+    float bar;
+  } rows[] = {{"Smash 10 zombies", "9 / 10", "zombie1/walk", 0.9f},
+              {"Smash 250 dogs", "50 / 250", "menu/icon_dog", 0.2f},
+              {"Bring down a huge boss", "0 / 1", "huge/Run", 0}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const MissionsBoard::Row& shown = board.rows[i];
+    EXPECT_TRUE(shown.row->activeSelf()) << i;
+    EXPECT_EQ(shown.goal->text, rows[i].goal);
+    EXPECT_EQ(shown.count->text, rows[i].count);
+    EXPECT_EQ(shown.icon->sprite, rows[i].icon);
+    EXPECT_FLOAT_EQ(shown.bar->value, rows[i].bar) << i;
+  }
+  for (int k = 0; k < keys::kAchievementCounters; ++k) prefs.SetInt(keys::ObjectKey(k), 1000000);
+  PlayLevel(2);
+  const auto& done = *story().missionsDialog->GetComponent<MissionsBoard>();
+  EXPECT_EQ(done.rows[0].goal->text, "Every mission done!");
+  EXPECT_FLOAT_EQ(done.rows[0].bar->value, 1);
+  EXPECT_FALSE(done.rows[1].row->activeSelf());
+  EXPECT_FALSE(done.rows[2].row->activeSelf());
 }
 
 TEST_F(InGameScreens, PauseAndResumeByTheButtons) {
