@@ -1,0 +1,62 @@
+// The render list as plain numbers for the page: every item placed in pixels of the 720x1280
+// reference screen (y down, world items through the camera), one row of kStride floats each.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render_list.h"
+
+namespace eng {
+class Camera;
+}  // namespace eng
+
+namespace web {
+
+// The columns of a row.
+enum DrawColumn : int {
+  kKind,    // 0 picture, 1 text
+  kSprite,  // a picture's art id (SpriteName)
+  kX,       // the box's centre
+  kY,
+  kBoxWidth,
+  kBoxHeight,
+  kRotation,  // degrees, clockwise on the screen
+  kFlags,     // kFlipX | kWrap | kClipped
+  kRed,
+  kGreen,
+  kBlue,
+  kAlpha,
+  kFontSize,
+  kAlign,  // 0 left, 1 centre, 2 right
+  kClipX,  // the mask's top-left corner and size
+  kClipY,
+  kClipWidth,
+  kClipHeight,
+  kStride
+};
+enum DrawFlag : int { kFlipX = 1, kWrap = 2, kClipped = 4 };
+
+class DrawBuffer {
+ public:
+  // Takes this frame's list; false when it would look exactly like the last one taken.
+  bool Take(const eng::RenderList& list, const eng::Camera* camera);
+
+  const float* rows() const { return rows_.data(); }
+  int count() const { return static_cast<int>(rows_.size() / kStride); }
+  // The text of row `index`, empty for a picture.
+  const std::string& text(int index) const;
+  // The art name of a picture's id, for every id taken so far.
+  const std::string& spriteName(int id) const;
+
+ private:
+  void Add(const eng::DrawItem& item, const eng::Camera* camera);
+
+  std::vector<float> rows_;
+  std::vector<float> last_rows_;
+  std::vector<const eng::DrawItem*> items_;
+  std::vector<std::string> last_texts_;
+  std::vector<std::string> sprite_names_;  // by id
+};
+
+}  // namespace web

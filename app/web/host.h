@@ -1,0 +1,19 @@
+// What the page's JavaScript does for the game (host_calls.js hands each call to the page):
+// storage, resources, sound, links, the screen and the log. Texts that come back were allocated
+// with malloc and are the caller's to free; a null pointer means there is nothing.
+#pragma once
+
+extern "C" {
+char* tt_host_storage_get(const char* key);
+int tt_host_storage_has(const char* key);
+// 1 when the whole value was stored, 0 when the browser refused it.
+int tt_host_storage_set(const char* key, const char* data, int length);
+char* tt_host_resource(const char* path);
+void tt_host_play(double voice, const char* clip, int loop);
+void tt_host_stop(double voice);
+void tt_host_pause_sound(int paused);
+void tt_host_open_url(const char* url);
+void tt_host_vibrate();
+void tt_host_keep_awake(int on);
+void tt_host_log(int level, const char* line, int length);
+}

@@ -1,0 +1,47 @@
+// The page's side of app/web/host.h: each call goes to `Module.host`, which the page hands to
+// the game as it starts it (page/host.js).
+mergeInto(LibraryManager.library, {
+  $hostText__deps: ['malloc'],
+  $hostText: function (text) {
+    if (text === null || text === undefined) return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
+  },
+  tt_host_storage_get__deps: ['$hostText'],
+  tt_host_storage_get: function (key) {
+    return hostText(Module.host.storageGet(UTF8ToString(key)));
+  },
+  tt_host_storage_has: function (key) {
+    return Module.host.storageHas(UTF8ToString(key)) ? 1 : 0;
+  },
+  tt_host_storage_set: function (key, data, length) {
+    return Module.host.storageSet(UTF8ToString(key), UTF8ToString(data, length)) ? 1 : 0;
+  },
+  tt_host_resource__deps: ['$hostText'],
+  tt_host_resource: function (path) {
+    return hostText(Module.host.resource(UTF8ToString(path)));
+  },
+  tt_host_play: function (voice, clip, loop) {
+    Module.host.play(voice, UTF8ToString(clip), loop !== 0);
+  },
+  tt_host_stop: function (voice) {
+    Module.host.stop(voice);
+  },
+  tt_host_pause_sound: function (paused) {
+    Module.host.pauseSound(paused !== 0);
+  },
+  tt_host_open_url: function (url) {
+    Module.host.openUrl(UTF8ToString(url));
+  },
+  tt_host_vibrate: function () {
+    Module.host.vibrate();
+  },
+  tt_host_keep_awake: function (on) {
+    Module.host.keepAwake(on !== 0);
+  },
+  tt_host_log: function (level, line, length) {
+    Module.host.log(level, UTF8ToString(line, length));
+  },
+});

@@ -1,0 +1,86 @@
+// What the page does for the game (app/web/host.h): the save in localStorage, the data it
+// fetched, sound, links in a new tab, vibration, keeping the screen awake, and the log.
+
+const LEVELS = ['debug', 'info', 'warning', 'error'];
+const LINK = /^(https?:|mailto:)/i;
+
+// A browser may refuse its storage altogether (a private window, a blocked site) or refuse a
+// write (full, evicted): reads then find nothing and writes say they failed, and the game keeps
+// its state in memory and tries again.
+function storage() {
+  try {
+    return window.localStorage;
+  } catch {
+    return null;
+  }
+}
+
+export function log(level, line) {
+  const text = `[${LEVELS[level] ?? 'info'}] ${line}`;
+  if (level >= 3) console.error(text);
+  else if (level === 2) console.warn(text);
+  else console.info(text);
+}
+
+export function createHost({ data, art, sound }) {
+  let wakeLock = null;
+  let keepAwake = false;
+  const lockScreen = () => {
+    if (!keepAwake || wakeLock || !navigator.wakeLock || document.hidden) return;
+    navigator.wakeLock.request('screen').then(
+      (lock) => {
+        wakeLock = lock;
+        lock.addEventListener('release', () => (wakeLock = null));
+      },
+      () => {},
+    );
+  };
+  document.addEventListener('visibilitychange', lockScreen);
+
+  return {
+    storageGet(key) {
+      try {
+        return storage()?.getItem(key) ?? null;
+      } catch {
+        return null;
+      }
+    },
+    storageHas(key) {
+      return this.storageGet(key) !== null;
+    },
+    storageSet(key, value) {
+      const store = storage();
+      if (!store) return false;
+      try {
+        store.setItem(key, value);
+        return true;
+      } catch {
+        return false;
+      }
+    },
+    resource(path) {
+      return data[path] ?? art[path] ?? null;
+    },
+    play: (voice, clip, loop) => sound.play(voice, clip, loop),
+    stop: (voice) => sound.stop(voice),
+    pauseSound: (paused) => sound.setPaused(paused),
+    openUrl(url) {
+      if (!LINK.test(url)) {
+        log(2, `not opening "${url}": only web and mail links are opened`);
+        return;
+      }
+      log(1, `opening ${url}`);
+      window.open(url, '_blank', 'noopener,noreferrer');
+    },
+    vibrate() {
+      // Browsers refuse (and complain) before the player has touched the page.
+      if (navigator.userActivation?.hasBeenActive) navigator.vibrate?.(40);
+    },
+    keepAwake(on) {
+      keepAwake = on;
+      if (on) lockScreen();
+      else wakeLock?.release();
+    },
+    log,
+  };
+}

@@ -1,0 +1,148 @@
+// Starts the game in the page: fetches the data and the art, starts the compiled game with the
+// page's services, and runs a frame on every display refresh (the engine caps a long one).
+// The address may start a level or mode that the save has open and let the autoplayer play:
+// ?level=18, ?mode=survival|timerush, ?seed=N, ?autoplay, ?step=fixed (every frame 1/60 s) and
+// ?hold (no frames until `tombthumper.advance(n)`, for tests).
+import { createHost, log } from './host.js';
+import { Fingers } from './fingers.js';
+import { FONT, Screen } from './screen.js';
+import { Sound } from './sound.js';
+
+const SCENES = { level: 'Level', survival: 'Survival', timerush: 'TimeMode' };
+const params = new URLSearchParams(location.search);
+
+async function fetchJson(name) {
+  const response = await fetch(name);
+  if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
+  return response.json();
+}
+
+function loadFont(screen) {
+  const face = new FontFace(FONT, 'url(fonts/game-bold.woff2)', { weight: 'bold' });
+  document.fonts.add(face);
+  face.load().then(
+    () => (screen.dirty = true),
+    () => log(2, 'text: cannot load the game font; drawing with the browser\'s own'),
+  );
+}
+
+function startSettings() {
+  const level = Number.parseInt(params.get('level') ?? '0', 10) || 0;
+  const mode = params.get('mode') ?? (level > 0 ? 'level' : '');
+  const seed = Number.parseInt(params.get('seed') ?? '0', 10) || Math.floor(Math.random() * 2 ** 31) * 2 + 1;
+  return { scene: SCENES[mode] ?? '', level, seed, autoplay: params.has('autoplay') ? 1 : 0 };
+}
+
+function registerWorker() {
+  if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+  navigator.serviceWorker.register('sw.js').catch((e) => log(2, `offline copy: ${e.message}`));
+}
+
+async function start() {
+  const [data, art] = await Promise.all([fetchJson('data.json'), fetchJson('art.json')]);
+  const sound = new Sound();
+  const game = await createTombthumper({ host: createHost({ data, art, sound }) });
+  const s = startSettings();
+  game.ccall('tt_start', null, ['string', 'number', 'number', 'number'],
+    [s.scene, s.level, s.seed, s.autoplay]);
+  const canvas = document.getElementById('screen');
+  const screen = new Screen(canvas, game, art, log);
+  loadFont(screen);
+  new Fingers(canvas, game, screen, () => sound.unlock());
+  const loop = new Loop(game, screen, sound);
+  window.tombthumper = loop.hooks();
+  if (!params.has('hold')) loop.run();
+  registerWorker();
+}
+
+// The frames: one per display refresh while the page is shown; none while it is hidden, when
+// the game pauses as on the desktop when its window loses the focus.
+class Loop {
+  constructor(game, screen, sound) {
+    this.game = game;
+    this.screen = screen;
+    this.sound = sound;
+    this.fixed = params.get('step') === 'fixed';
+    this.frames = 0;
+    this.firstFrame = null; // ms from the start of the page's loading
+    this.work = []; // ms each frame took, the game and its drawing
+    this.last = null;
+    this.running = false;
+    this.pending = false; // a frame is asked for
+    document.addEventListener('visibilitychange', () => this.visibility());
+    window.addEventListener('pagehide', () => game._tt_save());
+  }
+
+  run() {
+    this.running = true;
+    this.last = null;
+    this.schedule();
+  }
+
+  schedule() {
+    if (this.pending || !this.running) return;
+    this.pending = true;
+    requestAnimationFrame((now) => {
+      this.pending = false;
+      this.tick(now);
+    });
+  }
+
+  tick(now) {
+    if (document.hidden) return;
+    const delta = this.fixed || this.last === null ? 1 / 60 : (now - this.last) / 1000;
+    this.last = now;
+    this.step(delta);
+    this.schedule();
+  }
+
+  step(delta) {
+    const began = performance.now();
+    const changed = this.game._tt_frame(delta);
+    if (changed || this.screen.dirty) this.screen.draw();
+    const done = performance.now();
+    if (this.work.length < 100000) this.work.push(done - began);
+    if (++this.frames === 1) {
+      this.firstFrame = done;
+      log(1, `first frame shown after ${Math.round(done)} ms`);
+      this.sound.startMaking();
+    }
+  }
+
+  visibility() {
+    const hidden = document.hidden;
+    this.game._tt_visible(hidden ? 0 : 1);
+    this.sound.setHidden(hidden);
+    if (!hidden) {
+      this.last = null;
+      this.schedule();
+    }
+  }
+
+  // What tests and benchmarks drive and read.
+  hooks() {
+    const game = this.game;
+    const text = (name, arg) => game.UTF8ToString(game.ccall(name, 'number', ['string'], [arg]));
+    return {
+      loop: this,
+      advance: (frames) => {
+        for (let i = 0; i < frames; ++i) this.step(1 / 60);
+        this.screen.draw();
+      },
+      run: () => this.run(),
+      where: (tag) => text('tt_where', tag).split('\n').filter(Boolean)
+        .map((line) => line.split(' ').map(Number)),
+      scene: () => game.UTF8ToString(game._tt_scene()),
+      summary: () => JSON.parse(game.UTF8ToString(game._tt_summary())),
+      toWindow: (x, y) => {
+        const f = this.screen.field;
+        return { x: (f.x + x * f.scale) / f.ratio, y: (f.y + y * f.scale) / f.ratio };
+      },
+    };
+  }
+}
+
+start().catch((e) => {
+  log(3, `the game could not start: ${e.message}`);
+  document.getElementById('failed').hidden = false;
+});

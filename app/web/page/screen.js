@@ -1,0 +1,182 @@
+// The canvas: the 720x1280 field letterboxed into the window at the device's pixel ratio, and
+// the drawing of the game's rows (app/web/draw_buffer.h): pictures from the art, and text in the
+// game's font with a dark outline, as the desktop draws them.
+import { Pictures } from './pictures.js';
+
+export const WIDTH = 720;
+export const HEIGHT = 1280;
+export const FONT = 'Tombthumper Sans';
+
+// The columns of a row, in the order of app/web/draw_buffer.h.
+const [KIND, SPRITE, X, Y, BOX_W, BOX_H, ROTATION, FLAGS, RED, GREEN, BLUE, ALPHA] =
+  [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11];
+const [FONT_SIZE, ALIGN, CLIP_X, CLIP_Y, CLIP_W, CLIP_H] = [12, 13, 14, 15, 16, 17];
+const FLIP_X = 1;
+const WRAP = 2;
+const CLIPPED = 4;
+const LINE_SPACING = 1.164; // the font's line height for its size
+const MOST_WRAPPED = 256;
+
+export class Screen {
+  constructor(canvas, game, art, log) {
+    this.canvas = canvas;
+    this.context = canvas.getContext('2d', { alpha: false });
+    this.game = game;
+    this.stride = game._tt_row_stride();
+    this.names = new Map(); // art id -> name
+    this.wrapped = new Map(); // text layout cache
+    this.dirty = true; // the next frame is drawn even when the game's rows did not change
+    this.pictures = new Pictures(art, log, () => (this.dirty = true));
+    this.resize();
+    window.addEventListener('resize', () => this.resize());
+  }
+
+  resize() {
+    const ratio = window.devicePixelRatio || 1;
+    this.canvas.width = Math.max(1, Math.round(window.innerWidth * ratio));
+    this.canvas.height = Math.max(1, Math.round(window.innerHeight * ratio));
+    const scale = Math.min(this.canvas.width / WIDTH, this.canvas.height / HEIGHT);
+    const width = Math.round(WIDTH * scale);
+    const height = Math.round(HEIGHT * scale);
+    this.field = {
+      x: Math.floor((this.canvas.width - width) / 2),
+      y: Math.floor((this.canvas.height - height) / 2),
+      width,
+      height,
+      scale: width / WIDTH,
+      ratio,
+    };
+    this.dirty = true;
+  }
+
+  // A point of the window (CSS pixels) as a point of the field, held inside it.
+  toField(clientX, clientY) {
+    const f = this.field;
+    const x = ((clientX * f.ratio - f.x) / f.width) * WIDTH;
+    const y = ((clientY * f.ratio - f.y) / f.height) * HEIGHT;
+    return { x: Math.min(Math.max(x, 0), WIDTH), y: Math.min(Math.max(y, 0), HEIGHT) };
+  }
+
+  draw() {
+    this.dirty = false;
+    const c = this.context;
+    const f = this.field;
+    const game = this.game;
+    const count = game._tt_row_count();
+    const rows = new Float32Array(game.HEAPF32.buffer, game._tt_rows(), count * this.stride);
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.fillStyle = '#000';
+    c.fillRect(0, 0, this.canvas.width, this.canvas.height);
+    c.save();
+    c.beginPath();
+    c.rect(f.x, f.y, f.width, f.height);
+    c.clip();
+    c.fillStyle = 'rgb(18, 22, 30)';
+    c.fillRect(f.x, f.y, f.width, f.height);
+    for (let i = 0; i < count; ++i) {
+      const at = i * this.stride;
+      if (rows[at + ALPHA] <= 0) continue;
+      const clipped = rows[at + FLAGS] & CLIPPED;
+      if (clipped) {
+        c.save();
+        c.beginPath();
+        c.rect(f.x + rows[at + CLIP_X] * f.scale, f.y + rows[at + CLIP_Y] * f.scale,
+          rows[at + CLIP_W] * f.scale, rows[at + CLIP_H] * f.scale);
+        c.clip();
+      }
+      if (rows[at + KIND] === 1) this.drawText(rows, at, i);
+      else this.drawPicture(rows, at);
+      if (clipped) c.restore();
+    }
+    c.restore();
+  }
+
+  nameOf(id) {
+    let name = this.names.get(id);
+    if (name === undefined) {
+      name = this.game.UTF8ToString(this.game._tt_sprite_name(id));
+      this.names.set(id, name);
+    }
+    return name;
+  }
+
+  drawPicture(rows, at) {
+    const f = this.field;
+    const w = rows[at + BOX_W] * f.scale;
+    const h = rows[at + BOX_H] * f.scale;
+    if (w < 0.5 || h < 0.5) return;
+    const bitmap = this.pictures.get(this.nameOf(rows[at + SPRITE]), w, h, rows[at + RED],
+      rows[at + GREEN], rows[at + BLUE]);
+    if (!bitmap) return;
+    const c = this.context;
+    const x = f.x + rows[at + X] * f.scale;
+    const y = f.y + rows[at + Y] * f.scale;
+    const flip = rows[at + FLAGS] & FLIP_X ? -1 : 1;
+    const turn = (rows[at + ROTATION] * Math.PI) / 180;
+    const cos = Math.cos(turn);
+    const sin = Math.sin(turn);
+    c.globalAlpha = Math.min(rows[at + ALPHA], 1);
+    c.setTransform(cos * flip, sin * flip, -sin, cos, x, y);
+    c.drawImage(bitmap, -w / 2, -h / 2, w, h);
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.globalAlpha = 1;
+  }
+
+  // Text in its box: centred vertically, aligned left, centre or right, broken into lines as
+  // wide as the box when it wraps.
+  drawText(rows, at, row) {
+    const text = this.game.UTF8ToString(this.game._tt_row_text(row));
+    if (!text) return;
+    const f = this.field;
+    const c = this.context;
+    const size = Math.min(Math.max(Math.round(rows[at + FONT_SIZE] * f.scale), 6), 400);
+    const boxW = rows[at + BOX_W] * f.scale;
+    const left = f.x + rows[at + X] * f.scale - boxW / 2;
+    const align = rows[at + ALIGN];
+    c.font = `bold ${size}px "${FONT}", sans-serif`;
+    c.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
+    c.textBaseline = 'middle';
+    const lines = rows[at + FLAGS] & WRAP ? this.wrap(text, size, boxW) : [text];
+    const x = align === 0 ? left : align === 2 ? left + boxW : left + boxW / 2;
+    const lineHeight = size * LINE_SPACING;
+    let y = f.y + rows[at + Y] * f.scale - ((lines.length - 1) * lineHeight) / 2;
+    const outline = Math.max(1, 2 * f.scale);
+    c.globalAlpha = Math.min(rows[at + ALPHA], 1);
+    const color = `rgb(${rows[at + RED] * 255}, ${rows[at + GREEN] * 255}, ${rows[at + BLUE] * 255})`;
+    for (const line of lines) {
+      c.fillStyle = 'rgb(20, 16, 24)';
+      c.fillText(line, x - outline, y);
+      c.fillText(line, x + outline, y);
+      c.fillText(line, x, y - outline);
+      c.fillText(line, x, y + outline);
+      c.fillStyle = color;
+      c.fillText(line, x, y);
+      y += lineHeight;
+    }
+    c.globalAlpha = 1;
+  }
+
+  // The lines of `text` broken at spaces (and at its own line breaks) to fit `width`.
+  wrap(text, size, width) {
+    const key = `${size}|${Math.round(width)}|${text}`;
+    let lines = this.wrapped.get(key);
+    if (lines) return lines;
+    lines = [];
+    for (const paragraph of text.split('\n')) {
+      let line = '';
+      for (const word of paragraph.split(' ')) {
+        const tried = line ? `${line} ${word}` : word;
+        if (line && this.context.measureText(tried).width > width) {
+          lines.push(line);
+          line = word;
+        } else {
+          line = tried;
+        }
+      }
+      lines.push(line);
+    }
+    if (this.wrapped.size >= MOST_WRAPPED) this.wrapped.clear();
+    this.wrapped.set(key, lines);
+    return lines;
+  }
+}

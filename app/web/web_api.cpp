@@ -1,0 +1,128 @@
+// The C API the page's JavaScript drives the game through: start, run a frame, read what to
+// draw, hand over fingers and the back key, take sound clips, and a few questions for tests.
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "common/sound_bank.h"
+#include "core/shared_values.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+#include "web/host.h"
+#include "web/web_game.h"
+
+namespace {
+
+std::unique_ptr<web::WebGame> game;
+std::string answer;  // the last text handed to the page
+app::Pcm clip;       // the last clip made
+
+// Info and above go to the page's console.
+void LogToPage() {
+  eng::Log::AddSink([](eng::LogLevel level, std::string_view line) {
+    if (level == eng::LogLevel::Debug) return;
+    tt_host_log(static_cast<int>(level), line.data(), static_cast<int>(line.size()));
+  });
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts the game; `scene` empty for the menu. Once only.
+EMSCRIPTEN_KEEPALIVE void tt_start(const char* scene, int level, double seed, int autoplay) {
+  if (game) return;
+  LogToPage();
+  ResetSharedValues();
+  game = std::make_unique<web::WebGame>(
+      web::StartSettings{.scene = scene,
+                         .level = level,
+                         .seed = static_cast<std::uint64_t>(seed),
+                         .autoplay = autoplay != 0});
+}
+
+// Runs one frame; 1 when it should be drawn (it differs from the last one).
+EMSCRIPTEN_KEEPALIVE int tt_frame(float real_delta) {
+  return game->Frame(real_delta) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const float* tt_rows() {
+  return game->drawn().rows();
+}
+EMSCRIPTEN_KEEPALIVE int tt_row_count() {
+  return game->drawn().count();
+}
+EMSCRIPTEN_KEEPALIVE int tt_row_stride() {
+  return web::kStride;
+}
+EMSCRIPTEN_KEEPALIVE const char* tt_row_text(int row) {
+  return game->drawn().text(row).c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* tt_sprite_name(int id) {
+  return game->drawn().spriteName(id).c_str();
+}
+
+// A finger went down (0), moved (1) or lifted (2) at a point of the reference screen, in pixels
+// from its top-left corner.
+EMSCRIPTEN_KEEPALIVE void tt_finger(int phase, int finger, float x, float y) {
+  eng::Input& input = game->engine().input();
+  const eng::Vec2 at{x, 1280 - y};
+  if (phase == 0) input.FingerDown(finger, at);
+  if (phase == 1) input.FingerMove(finger, at);
+  if (phase == 2) input.FingerUp(finger, at);
+}
+
+EMSCRIPTEN_KEEPALIVE void tt_back() {
+  game->engine().input().PressBack();
+}
+
+EMSCRIPTEN_KEEPALIVE void tt_visible(int visible) {
+  game->SetVisible(visible != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void tt_save() {
+  game->engine().prefs().Save();
+}
+
+// The sound bank, for the page's sound worker (no game needed): the clips' names, one a line,
+// and the clip `name` as tt_clip_length() 16-bit mono samples at tt_clip_rate(), kept until the
+// next call.
+EMSCRIPTEN_KEEPALIVE const char* tt_clip_names() {
+  answer.clear();
+  for (std::string_view name : app::ClipNames()) answer.append(name).append("\n");
+  return answer.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const std::int16_t* tt_clip(const char* name) {
+  clip = app::Synthesize(name);
+  return clip.samples.data();
+}
+EMSCRIPTEN_KEEPALIVE int tt_clip_length() {
+  return static_cast<int>(clip.samples.size());
+}
+EMSCRIPTEN_KEEPALIVE int tt_clip_rate() {
+  return clip.rate;
+}
+
+// For tests: where the live objects tagged `tag` are on the reference screen, in pixels from
+// its top-left corner, "x y" each, one a line.
+EMSCRIPTEN_KEEPALIVE const char* tt_where(const char* tag) {
+  answer.clear();
+  const eng::Camera* camera = game->engine().MainCamera();
+  if (!camera) return answer.c_str();
+  for (const eng::GameObject* found : game->engine().FindAllWithTag(tag)) {
+    const eng::Vec3 s = camera->WorldToScreenPoint(found->position());
+    answer += std::to_string(s.x) + " " + std::to_string(1280 - s.y) + "\n";
+  }
+  return answer.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* tt_scene() {
+  answer = game->engine().activeSceneName();
+  return answer.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* tt_summary() {
+  answer = game->SummaryJson();
+  return answer.c_str();
+}
+
+}  // extern "C"

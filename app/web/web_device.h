@@ -1,0 +1,24 @@
+// The browser as a device: the screen is the 720x1280 reference screen (the page letterboxes
+// it), vibration and keeping the screen awake go to the browser where it offers them, the clock
+// is the page's, and links open in a new tab.
+#pragma once
+
+#include <emscripten/html5.h>
+
+#include "platform/device.h"
+#include "web/host.h"
+
+namespace web {
+
+class WebDevice final : public eng::Device {
+ public:
+  void Vibrate() override { tt_host_vibrate(); }
+  eng::Vec2 ScreenSize() const override { return {720, 1280}; }
+  void SetSleepTimeout(int timeout) override { tt_host_keep_awake(timeout == kNeverSleep); }
+  eng::DateTime Now() const override {
+    return {static_cast<std::int64_t>(emscripten_date_now())};
+  }
+  void OpenURL(const std::string& url) override { tt_host_open_url(url.c_str()); }
+};
+
+}  // namespace web

@@ -1,0 +1,76 @@
+#include "web/web_game.h"
+
+#include "core/scene_names.h"
+#include "platform/log.h"
+#include "progress/active_level_btb.h"
+#include "scenes/game_scenes.h"
+#include "ui/ui_manager.h"
+
+namespace web {
+namespace {
+
+eng::FilePrefs& Loaded(eng::FilePrefs& prefs) {
+  prefs.Load();
+  return prefs;
+}
+
+}  // namespace
+
+WebGame::WebGame(const StartSettings& settings)
+    : prefs_(storage_, kSaveKey),
+      seed_(settings.seed),
+      engine_(eng::EngineServices{.prefs = &Loaded(prefs_),
+                                  .audio = &audio_,
+                                  .device = &device_,
+                                  .resources = &resources_,
+                                  .seed = settings.seed}),
+      autoplay_(settings.autoplay) {
+  RegisterGameScenes(engine_);
+  const std::string scene = FirstScene(settings, prefs_);
+  UIManager::level = scene == scenes::kLevel ? settings.level : 0;
+  engine_.LoadScene(scene);
+  record_.emplace(prefs_, seed_);
+}
+
+// A level or mode asked for in the page's address must be open in the save, as in the menu;
+// otherwise the game starts in the menu.
+std::string WebGame::FirstScene(const StartSettings& settings, eng::Prefs& prefs) {
+  if (settings.scene.empty()) return std::string(scenes::kStart);
+  ActiveLevelBtb::OpenLevels(prefs);
+  const int open = ActiveLevelBtb::currentLevel;
+  int needs = settings.level;
+  if (settings.scene == scenes::kSurvival) needs = UIManager::kSurvivalLevel;
+  if (settings.scene == scenes::kTimeMode) needs = UIManager::kTimeRushLevel;
+  const bool known = settings.scene == scenes::kLevel || settings.scene == scenes::kSurvival ||
+                     settings.scene == scenes::kTimeMode;
+  if (known && needs >= 1 && needs <= open) return settings.scene;
+  eng::Log::Warning("\"" + settings.scene + "\" at level " + std::to_string(settings.level) +
+                    " is not open yet (levels 1 to " + std::to_string(open) +
+                    " are); starting in the menu");
+  return std::string(scenes::kStart);
+}
+
+bool WebGame::Frame(float real_delta) {
+  if (autoplay_) autoplayer_.Play(engine_);
+  engine_.RunFrame(real_delta);
+  return drawn_.Take(engine_.renderList(), engine_.MainCamera());
+}
+
+void WebGame::SetVisible(bool visible) {
+  eng::Audio& audio = engine_.audio();
+  if (!visible && !audio.paused()) {
+    audio.SetPaused(true);
+    paused_for_hiding_ = true;
+  }
+  if (visible && paused_for_hiding_) {
+    audio.SetPaused(false);
+    paused_for_hiding_ = false;
+  }
+  if (!visible) prefs_.Save();
+}
+
+std::string WebGame::SummaryJson() {
+  return app::ToJson(record_->Summary(engine_, prefs_));
+}
+
+}  // namespace web
