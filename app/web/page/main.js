@@ -125,8 +125,11 @@ class Loop {
     const text = (name, arg) => game.UTF8ToString(game.ccall(name, 'number', ['string'], [arg]));
     return {
       loop: this,
-      advance: (frames) => {
+      // Runs frames at once; the promise settles when the last is drawn with all its pictures.
+      advance: async (frames) => {
         for (let i = 0; i < frames; ++i) this.step(1 / 60);
+        this.screen.draw();
+        await this.screen.pictures.decoded();
         this.screen.draw();
       },
       run: () => this.run(),

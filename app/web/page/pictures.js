@@ -29,6 +29,12 @@ export class Pictures {
     return this.tinted(entry, r, g, b);
   }
 
+  // Settles when no picture asked for is still being decoded.
+  async decoded() {
+    const waiting = [...this.entries.values()].filter((e) => e.state === 'loading');
+    await Promise.all(waiting.map((e) => e.decoding));
+  }
+
   load(name) {
     const entry = { state: 'loading', bitmap: null, width: 0, height: 0, tints: new Map() };
     this.entries.set(name, entry);
@@ -44,16 +50,20 @@ export class Pictures {
     }
     const image = new Image();
     const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
-    image.onload = () => {
-      entry.state = 'ready';
-      entry.image = image;
-      URL.revokeObjectURL(url);
-      this.onReady();
-    };
-    image.onerror = () => {
-      URL.revokeObjectURL(url);
-      missing();
-    };
+    entry.decoding = new Promise((done) => {
+      image.onload = () => {
+        entry.state = 'ready';
+        entry.image = image;
+        URL.revokeObjectURL(url);
+        this.onReady();
+        done();
+      };
+      image.onerror = () => {
+        URL.revokeObjectURL(url);
+        missing();
+        done();
+      };
+    });
     image.src = url;
     return entry;
   }

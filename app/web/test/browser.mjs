@@ -38,9 +38,11 @@ export async function openBrowser(site) {
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 export const DESKTOP = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 };
 
-// A page of a new context, whose console errors and uncaught exceptions are collected.
-export async function openPage(session, device, path = '') {
+// A page of a new context, whose console errors and uncaught exceptions are collected; `init`
+// runs in the page before its own scripts.
+export async function openPage(session, device, path = '', init = null, arg = undefined) {
   const context = await session.browser.newContext(device);
+  if (init) await context.addInitScript(init, arg);
   const page = await context.newPage();
   const errors = [];
   const lines = [];

@@ -1,0 +1,195 @@
+// The browser test: the built page (TT_WEB_SITE, else build-web/site) in headless chromium, at
+// a phone's size with touch. The game starts and draws, a touch at a zombie leaves its corpse,
+// two fingers smash two zombies in one frame, a reload keeps the save, a damaged save is kept
+// aside, a browser that refuses its storage loses nothing, the page starts offline, a seeded
+// round plays as the native runner plays it, and no error reaches the console.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { openBrowser, openPage, PHONE } from './browser.mjs';
+
+const ROOT = new URL('../../../', import.meta.url).pathname;
+const SITE = process.env.TT_WEB_SITE ?? `${ROOT}build-web/site`;
+const NATIVE_RUNNER = process.env.TT_SIM ?? `${ROOT}build-test/app/sim/tombthumper-sim`;
+const SAVE = 'tombthumper-prefs';
+const LEVEL_1 = '?level=1&seed=11&step=fixed&hold';
+const TOUCH_FRAME = 300; // the leader has walked to the middle of the field by then
+
+let session;
+before(async () => (session = await openBrowser(SITE)));
+after(async () => session?.close());
+
+// Opens the page and checks, when the test is done, that nothing wrote an error.
+async function open(t, path, init = null, arg = undefined) {
+  const opened = await openPage(session, PHONE, path, init, arg);
+  t.after(async () => {
+    await opened.context.close();
+    assert.deepEqual(opened.errors, [], 'errors on the console');
+  });
+  return opened;
+}
+
+const advance = (page, frames) => page.evaluate((n) => tombthumper.advance(n), frames);
+const zombies = (page) => page.evaluate(() => tombthumper.where('Zombie'));
+const kills = (page) => page.evaluate(() => tombthumper.summary().kills.Zombie ?? 0);
+const saved = (page, key = SAVE) => page.evaluate((k) => localStorage.getItem(k), key);
+
+// The canvas's pixels in a square of `half` reference pixels around a field point.
+function square(page, x, y, half) {
+  return page.evaluate(({ x, y, half }) => {
+    const canvas = document.getElementById('screen');
+    const f = tombthumper.loop.screen.field;
+    const size = Math.round(2 * half * f.scale);
+    const left = Math.round(f.x + (x - half) * f.scale);
+    const top = Math.round(f.y + (y - half) * f.scale);
+    return Array.from(canvas.getContext('2d').getImageData(left, top, size, size).data);
+  }, { x, y, half });
+}
+
+// Mean difference per colour channel of two squares.
+function difference(a, b) {
+  let sum = 0;
+  for (let i = 0; i < a.length; i += 4)
+    sum += Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
+  return sum / ((a.length / 4) * 3);
+}
+
+// Fingers on the screen at field points, all in one touch event, as a phone sends them.
+async function touch(page, points) {
+  const client = await page.context().newCDPSession(page);
+  const at = await page.evaluate(
+    (ps) => ps.map(([x, y], id) => ({ ...tombthumper.toWindow(x, y), id })), points);
+  await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at });
+  await advance(page, 2);
+  await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await advance(page, 2);
+}
+
+// Advances until the first zombie is well inside the field; where it is.
+async function zombieOnField(page) {
+  await advance(page, TOUCH_FRAME);
+  const [zombie] = await zombies(page);
+  assert.ok(zombie, 'no zombie on the field');
+  assert.ok(zombie[1] > 300 && zombie[1] < 1000, `zombie at ${zombie}`);
+  return zombie;
+}
+
+test('the game draws a zombie and a touch leaves its corpse', async (t) => {
+  const { page } = await open(t, LEVEL_1);
+  await advance(page, 1);
+  const [x, y] = await page.evaluate(async (n) => {
+    await tombthumper.advance(n);
+    return tombthumper.where('Zombie')[0];
+  }, TOUCH_FRAME - 1);
+  assert.ok(y > 300 && y < 1000, `zombie at ${x},${y}`);
+  const half = 30;
+  const { page: other } = await open(t, LEVEL_1);
+  await advance(other, 1);
+  const empty = await square(other, x, y, half);
+  const before = await square(page, x, y, half);
+  await touch(page, [[x, y]]);
+  await advance(page, 6);
+  const corpse = await square(page, x, y, half);
+  assert.ok(difference(before, empty) > 12, 'no zombie drawn');
+  assert.ok(difference(corpse, empty) > 8, 'no corpse drawn');
+  assert.ok(difference(corpse, before) > 8, 'the zombie is still there');
+  assert.equal(await kills(page), 1);
+});
+
+test('two fingers at once smash two zombies in one frame', async (t) => {
+  const { page } = await open(t, LEVEL_1);
+  await zombieOnField(page);
+  let found = [];
+  for (let frames = 0; frames < 1200 && found.length < 2; frames += 10) {
+    found = (await zombies(page)).filter(([, y]) => y > 250 && y < 1050);
+    if (found.length < 2) await advance(page, 10);
+  }
+  assert.ok(found.length >= 2, 'never two zombies on the field');
+  await touch(page, found.slice(0, 2));
+  assert.equal(await kills(page), 2);
+});
+
+test('a reload keeps the save, and the game goes on from it', async (t) => {
+  const { page } = await open(t, LEVEL_1);
+  const [x, y] = await zombieOnField(page);
+  await touch(page, [[x, y]]);
+  const first = await saved(page);
+  assert.match(first, /^tombthumper-prefs 1\n/);
+  assert.match(first, /\nObject0\t1\n/);
+  await page.reload();
+  await page.waitForFunction(() => window.tombthumper !== undefined);
+  assert.equal(await saved(page), first);
+  const [x2, y2] = await zombieOnField(page);
+  await touch(page, [[x2, y2]]);
+  assert.match(await saved(page), /\nObject0\t2\n/);
+});
+
+test('a damaged save is kept aside and its readable values are played on', async (t) => {
+  const { page } = await open(t, '?hold');
+  const damaged = 'not a save\nObject0\t5\nCurrentLev';
+  await page.evaluate(([key, text]) => localStorage.setItem(key, text), [SAVE, damaged]);
+  await page.goto(`${session.url}${LEVEL_1}`);
+  await page.waitForFunction(() => window.tombthumper !== undefined);
+  const [x, y] = await zombieOnField(page);
+  await touch(page, [[x, y]]);
+  assert.equal(await saved(page, `${SAVE}.damaged`), damaged);
+  assert.match(await saved(page), /\nObject0\t6\n/);
+});
+
+// Storage.setItem throws, as in a full or blocked storage, while `window.refuse` is set.
+function refuseStorage() {
+  window.refuse = true;
+  const set = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (key, value) {
+    if (window.refuse) throw new DOMException('full', 'QuotaExceededError');
+    return set.call(this, key, value);
+  };
+}
+
+test('a browser that refuses its storage loses nothing: the write is tried again', async (t) => {
+  const { page, lines } = await open(t, LEVEL_1, refuseStorage);
+  const [x, y] = await zombieOnField(page);
+  await touch(page, [[x, y]]);
+  assert.equal(await saved(page), null);
+  assert.ok(lines.some((l) => l.includes(`Could not write prefs file '${SAVE}'; will retry`)));
+  await page.evaluate(() => (window.refuse = false));
+  await advance(page, 1);
+  assert.match(await saved(page), /\nObject0\t1\n/);
+});
+
+test('the page starts again without a network, from its offline copy', async (t) => {
+  const { page, context } = await open(t, '?hold');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => window.tombthumper !== undefined);
+  await advance(page, 2);
+  assert.equal(await page.evaluate(() => tombthumper.scene()), 'Start');
+  await context.setOffline(false);
+});
+
+test('a seeded round on autoplay ends as the native runner plays it', async (t) => {
+  if (!existsSync(NATIVE_RUNNER)) {
+    t.skip(`no native runner at ${NATIVE_RUNNER}`);
+    return;
+  }
+  // Both start from the same save, with level 3 open.
+  const save = 'tombthumper-prefs 1\nCurrentLevel\t3\nfirst\t1\n';
+  const folder = mkdtempSync(join(tmpdir(), 'tt_web_'));
+  t.after(() => rmSync(folder, { recursive: true }));
+  writeFileSync(join(folder, 'prefs.txt'), save);
+  const frames = 1200;
+  const native = JSON.parse(execFileSync(NATIVE_RUNNER, ['--level', '3', '--seed', '5', '--autoplay',
+    '--frames', `${frames}`, '--prefs', join(folder, 'prefs.txt'), '--json'], { encoding: 'utf8' }));
+  const { page } = await open(t, '?level=3&seed=5&autoplay&step=fixed&hold',
+    (text) => localStorage.setItem('tombthumper-prefs', text), save);
+  const web = await page.evaluate(async (n) => {
+    await tombthumper.advance(n);
+    return tombthumper.summary();
+  }, frames);
+  assert.deepEqual(web, native);
+});
