@@ -50,8 +50,8 @@ void DrawBuffer::Add(const eng::DrawItem& item, const eng::Camera* camera) {
   const std::uint32_t id = item.sprite.id();
   if (id >= sprite_names_.size()) sprite_names_.resize(id + 1);
   if (sprite_names_[id].empty()) sprite_names_[id] = item.sprite.str();
-  const int flags = (item.flipX ? kFlipX : 0) | (item.wrap ? kWrap : 0) |
-                    (item.clipped ? kClipped : 0);
+  const int flags =
+      (item.flipX ? kFlipX : 0) | (item.wrap ? kWrap : 0) | (item.clipped ? kClipped : 0);
   const float row[kStride] = {
       item.kind == eng::DrawItem::Kind::Text ? 1.0f : 0.0f,
       static_cast<float>(id),

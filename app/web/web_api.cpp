@@ -35,11 +35,10 @@ EMSCRIPTEN_KEEPALIVE void tt_start(const char* scene, int level, double seed, in
   if (game) return;
   LogToPage();
   ResetSharedValues();
-  game = std::make_unique<web::WebGame>(
-      web::StartSettings{.scene = scene,
-                         .level = level,
-                         .seed = static_cast<std::uint64_t>(seed),
-                         .autoplay = autoplay != 0});
+  game = std::make_unique<web::WebGame>(web::StartSettings{.scene = scene,
+                                                           .level = level,
+                                                           .seed = static_cast<std::uint64_t>(seed),
+                                                           .autoplay = autoplay != 0});
 }
 
 // Runs one frame; 1 when it should be drawn (it differs from the last one).

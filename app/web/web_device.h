@@ -15,9 +15,7 @@ class WebDevice final : public eng::Device {
   void Vibrate() override { tt_host_vibrate(); }
   eng::Vec2 ScreenSize() const override { return {720, 1280}; }
   void SetSleepTimeout(int timeout) override { tt_host_keep_awake(timeout == kNeverSleep); }
-  eng::DateTime Now() const override {
-    return {static_cast<std::int64_t>(emscripten_date_now())};
-  }
+  eng::DateTime Now() const override { return {static_cast<std::int64_t>(emscripten_date_now())}; }
   void OpenURL(const std::string& url) override { tt_host_open_url(url.c_str()); }
 };
 

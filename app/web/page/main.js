@@ -65,7 +65,8 @@ class Loop {
     this.fixed = params.get('step') === 'fixed';
     this.frames = 0;
     this.firstFrame = null; // ms from the start of the page's loading
-    this.work = []; // ms each frame took, the game and its drawing
+    this.firstComplete = null; // the same for the first frame drawn with all its pictures
+    this.work = []; // [game, drawing] ms of each frame
     this.last = null;
     this.running = false;
     this.pending = false; // a frame is asked for
@@ -99,13 +100,18 @@ class Loop {
   step(delta) {
     const began = performance.now();
     const changed = this.game._tt_frame(delta);
-    if (changed || this.screen.dirty) this.screen.draw();
+    const played = performance.now();
+    const drawn = changed || this.screen.dirty;
+    if (drawn) this.screen.draw();
     const done = performance.now();
-    if (this.work.length < 100000) this.work.push(done - began);
+    if (this.work.length < 100000) this.work.push([played - began, done - played]);
     if (++this.frames === 1) {
       this.firstFrame = done;
       log(1, `first frame shown after ${Math.round(done)} ms`);
       this.sound.startMaking();
+    }
+    if (this.firstComplete === null && drawn && !this.screen.pictures.loading()) {
+      this.firstComplete = done;
     }
   }
 

@@ -29,6 +29,12 @@ export class Pictures {
     return this.tinted(entry, r, g, b);
   }
 
+  // Whether a picture asked for is still being decoded.
+  loading() {
+    for (const entry of this.entries.values()) if (entry.state === 'loading') return true;
+    return false;
+  }
+
   // Settles when no picture asked for is still being decoded.
   async decoded() {
     const waiting = [...this.entries.values()].filter((e) => e.state === 'loading');
