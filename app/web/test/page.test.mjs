@@ -160,6 +160,28 @@ test('a browser that refuses its storage loses nothing: the write is tried again
   assert.match(await saved(page), /\nObject0\t1\n/);
 });
 
+// The page as the browser shows or hides it (another tab, the phone's home screen).
+function setHidden(page, hidden) {
+  return page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+test('a hidden page pauses the game and its sound, and goes on when shown', async (t) => {
+  const { page } = await open(t, '?level=1&seed=11');
+  await page.waitForFunction(() => tombthumper.loop.frames > 10);
+  await setHidden(page, true);
+  const frames = await page.evaluate(() => tombthumper.loop.frames);
+  await page.waitForTimeout(300);
+  assert.equal(await page.evaluate(() => tombthumper.loop.frames), frames);
+  assert.deepEqual(await page.evaluate(() => [tombthumper.loop.sound.paused, tombthumper.loop.sound.hidden]),
+    [true, true]);
+  await setHidden(page, false);
+  await page.waitForFunction((n) => tombthumper.loop.frames > n + 10, frames);
+  assert.equal(await page.evaluate(() => tombthumper.loop.sound.silent()), false);
+});
+
 test('the page starts again without a network, from its offline copy', async (t) => {
   const { page, context } = await open(t, '?hold');
   await page.evaluate(() => navigator.serviceWorker.ready);
