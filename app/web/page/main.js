@@ -142,6 +142,14 @@ class Loop {
       where: (tag) => text('tt_where', tag).split('\n').filter(Boolean)
         .map((line) => line.split(' ').map(Number)),
       scene: () => game.UTF8ToString(game._tt_scene()),
+      texts: () => {
+        const rows = new Float32Array(game.HEAPF32.buffer, game._tt_rows(),
+          game._tt_row_count() * game._tt_row_stride());
+        const texts = [];
+        for (let i = 0; i < game._tt_row_count(); ++i)
+          if (rows[i * game._tt_row_stride()] === 1) texts.push(game.UTF8ToString(game._tt_row_text(i)));
+        return texts;
+      },
       summary: () => JSON.parse(game.UTF8ToString(game._tt_summary())),
       toWindow: (x, y) => {
         const f = this.screen.field;

@@ -160,6 +160,37 @@ test('a browser that refuses its storage loses nothing: the write is tried again
   assert.match(await saved(page), /\nObject0\t1\n/);
 });
 
+test('Escape and the browser\'s back step back in the menu, and the page stays', async (t) => {
+  const { page } = await open(t, '?hold');
+  const shown = async () => {
+    await advance(page, 90);
+    return page.evaluate(() => tombthumper.texts());
+  };
+  assert.ok((await shown()).includes('Play'));
+  for (const back of [() => page.keyboard.press('Escape'),
+    () => page.evaluate(() => new Promise((done) => {
+      addEventListener('popstate', done, { once: true });
+      history.back();
+    }))]) {
+    await touch(page, [[360, 608]]); // Play
+    assert.ok((await shown()).includes('Choose a mode'));
+    await back();
+    const texts = await shown();
+    assert.ok(!texts.includes('Choose a mode') && texts.includes('Play'), texts.join(', '));
+  }
+  assert.equal(new URL(page.url()).search, '?hold');
+});
+
+test('sound starts with the first touch: the menu\'s music plays once its clip is made', async (t) => {
+  const { page } = await open(t, '');
+  await page.waitForFunction(() => tombthumper.loop.frames > 5);
+  assert.equal(await page.evaluate(() => tombthumper.loop.sound.context), null);
+  await page.touchscreen.tap(20, 400);
+  await page.waitForFunction(() => [...tombthumper.loop.sound.voices.values()].some((v) => v.loop),
+    null, { timeout: 20000 });
+  assert.equal(await page.evaluate(() => tombthumper.loop.sound.context.state), 'running');
+});
+
 // The page as the browser shows or hides it (another tab, the phone's home screen).
 function setHidden(page, hidden) {
   return page.evaluate((h) => {
@@ -182,10 +213,16 @@ test('a hidden page pauses the game and its sound, and goes on when shown', asyn
   assert.equal(await page.evaluate(() => tombthumper.loop.sound.silent()), false);
 });
 
-test('the page starts again without a network, from its offline copy', async (t) => {
+test('the page installs as an app and starts again without a network', async (t) => {
   const { page, context } = await open(t, '?hold');
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const client = await context.newCDPSession(page);
+  // A test browser's contexts are private windows, where nothing installs.
+  const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
+  const { errors: manifestErrors } = await client.send('Page.getAppManifest');
+  assert.deepEqual(manifestErrors, []);
   await context.setOffline(true);
   await page.reload();
   await page.waitForFunction(() => window.tombthumper !== undefined);
