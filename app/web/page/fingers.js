@@ -1,6 +1,6 @@
 // The player's input: pointer events as the game's fingers (several at once, each with the
 // smallest id not in use, as a phone numbers them), Escape and the browser's back gesture as
-// the back key, and full screen on request (F11 or the button beside the field).
+// the back key, and full screen on request (F11, or the button in the letterbox's margin).
 
 const DOWN = 0;
 const MOVE = 1;
@@ -32,7 +32,7 @@ export class Fingers {
     c.addEventListener('contextmenu', (e) => e.preventDefault());
     // Older mobile browsers scroll and zoom on touch moves whatever the style says.
     for (const type of ['touchstart', 'touchmove', 'gesturestart', 'dblclick'])
-      document.addEventListener(type, (e) => e.preventDefault(), { passive: false });
+      c.addEventListener(type, (e) => e.preventDefault(), { passive: false });
     window.addEventListener('keydown', (e) => this.key(e));
   }
 
@@ -94,10 +94,10 @@ export class Fingers {
     else document.documentElement.requestFullscreen?.().catch(() => {});
   }
 
-  // The button shows only where the letterbox leaves room for it beside the field.
+  // The button shows only where the letterbox leaves room for it beside or above the field.
   placeButton() {
     const f = this.screen.field;
-    const room = (this.canvas.width - f.width) / 2 / f.ratio;
+    const room = Math.max(this.canvas.width - f.width, this.canvas.height - f.height) / 2 / f.ratio;
     this.fullscreenButton.hidden = !document.fullscreenEnabled || room < BUTTON_ROOM;
   }
 }
