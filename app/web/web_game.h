@@ -40,7 +40,6 @@ class WebGame {
   // loses its focus.
   void SetVisible(bool visible);
   eng::Engine& engine() { return engine_; }
-  WebAudio& audio() { return audio_; }
   const DrawBuffer& drawn() const { return drawn_; }
   // The run's summary line, as the headless runner prints it.
   std::string SummaryJson();
