@@ -1,6 +1,6 @@
 // The page's figures, measured in headless chromium (not a test): the transfer size gzipped of
-// the code, the data and the art; the time to the first drawn frame (and to the first with all
-// its pictures); the frame time of level 18 on autoplay, the game's part and the drawing's.
+// the code, the data and the art; the time to the first drawn frame (which waits for its
+// pictures); the frame time of level 18 on autoplay, the game's part and the drawing's.
 //
 //   node app/web/figures.mjs SITE [SECONDS]    (tools/measure-web builds the page and runs it)
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -39,17 +39,14 @@ const quantile = (xs, q) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1
 
 async function firstFrames(session, name, device) {
   const first = [];
-  const complete = [];
   for (let run = 0; run < 5; ++run) {
     const { context, page } = await openPage(session, device);
-    await page.waitForFunction(() => tombthumper.loop.firstComplete !== null);
-    const [a, b] = await page.evaluate(() => [tombthumper.loop.firstFrame, tombthumper.loop.firstComplete]);
-    first.push(a);
-    complete.push(b);
+    await page.waitForFunction(() => tombthumper.loop.firstFrame !== null);
+    first.push(await page.evaluate(() => tombthumper.loop.firstFrame));
     await context.close();
   }
-  console.log(`first frame, ${name}: ${median(first).toFixed(0)} ms (with all its pictures ` +
-    `${median(complete).toFixed(0)} ms), median of 5`);
+  console.log(`first frame (with all its pictures), ${name}: ${median(first).toFixed(0)} ms ` +
+    `from the start of loading, median of 5 (${first.map((t) => t.toFixed(0)).join(', ')})`);
 }
 
 async function level18(session, name, device) {

@@ -64,8 +64,7 @@ class Loop {
     this.sound = sound;
     this.fixed = params.get('step') === 'fixed';
     this.frames = 0;
-    this.firstFrame = null; // ms from the start of the page's loading
-    this.firstComplete = null; // the same for the first frame drawn with all its pictures
+    this.firstFrame = null; // ms from the start of the page's loading to the first drawn frame
     this.work = []; // [game, drawing] ms of each frame
     this.last = null;
     this.running = false;
@@ -101,17 +100,15 @@ class Loop {
     const began = performance.now();
     const changed = this.game._tt_frame(delta);
     const played = performance.now();
-    const drawn = changed || this.screen.dirty;
+    const drawn = (changed || this.screen.dirty) && this.screen.ready();
     if (drawn) this.screen.draw();
     const done = performance.now();
     if (this.work.length < 100000) this.work.push([played - began, done - played]);
-    if (++this.frames === 1) {
+    ++this.frames;
+    if (drawn && this.firstFrame === null) {
       this.firstFrame = done;
       log(1, `first frame shown after ${Math.round(done)} ms`);
       this.sound.startMaking();
-    }
-    if (this.firstComplete === null && drawn && !this.screen.pictures.loading()) {
-      this.firstComplete = done;
     }
   }
 

@@ -16,6 +16,7 @@ const WRAP = 2;
 const CLIPPED = 4;
 const LINE_SPACING = 1.164; // the font's line height for its size
 const MOST_WRAPPED = 256;
+const FIRST_FRAME_WAIT = 1500; // ms from the start of the page's loading
 
 export class Screen {
   constructor(canvas, game, art, log) {
@@ -26,6 +27,7 @@ export class Screen {
     this.names = new Map(); // art id -> name
     this.wrapped = new Map(); // text layout cache
     this.dirty = true; // the next frame is drawn even when the game's rows did not change
+    this.shown = false; // a frame has been drawn
     this.pictures = new Pictures(art, log, () => (this.dirty = true));
     this.resize();
     window.addEventListener('resize', () => this.resize());
@@ -57,13 +59,31 @@ export class Screen {
     return { x: Math.min(Math.max(x, 0), WIDTH), y: Math.min(Math.max(y, 0), HEIGHT) };
   }
 
+  // Whether the frame may be drawn: the first one waits (a moment at most) for its pictures, so
+  // that the page never shows a menu without them.
+  ready() {
+    if (this.shown) return true;
+    const rows = this.rows();
+    for (let at = 0; at < rows.length; at += this.stride) {
+      if (rows[at + KIND] === 0)
+        this.pictures.get(this.nameOf(rows[at + SPRITE]), 1, 1, 1, 1, 1);
+    }
+    return !this.pictures.loading() || performance.now() > FIRST_FRAME_WAIT;
+  }
+
+  rows() {
+    const game = this.game;
+    return new Float32Array(game.HEAPF32.buffer, game._tt_rows(), game._tt_row_count() * this.stride);
+  }
+
   draw() {
     this.dirty = false;
+    this.shown = true;
     const c = this.context;
     const f = this.field;
     const game = this.game;
     const count = game._tt_row_count();
-    const rows = new Float32Array(game.HEAPF32.buffer, game._tt_rows(), count * this.stride);
+    const rows = this.rows();
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.fillStyle = '#000';
     c.fillRect(0, 0, this.canvas.width, this.canvas.height);
