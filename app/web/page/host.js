@@ -22,7 +22,8 @@ export function log(level, line) {
   else console.info(text);
 }
 
-export function createHost({ data, art, sound }) {
+// `files` holds the fetched `data` and `art` by path once they are there.
+export function createHost({ files, sound }) {
   let wakeLock = null;
   let keepAwake = false;
   const lockScreen = () => {
@@ -59,7 +60,7 @@ export function createHost({ data, art, sound }) {
       }
     },
     resource(path) {
-      return data[path] ?? art[path] ?? null;
+      return files.data[path] ?? files.art[path] ?? null;
     },
     play: (voice, clip, loop) => sound.play(voice, clip, loop),
     stop: (voice) => sound.stop(voice),

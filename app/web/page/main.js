@@ -17,13 +17,11 @@ async function fetchJson(name) {
   return response.json();
 }
 
-function loadFont(screen) {
+// Settles once the game's font is there, or could not be had.
+function loadFont() {
   const face = new FontFace(FONT, 'url(fonts/game-bold.woff2)', { weight: 'bold' });
   document.fonts.add(face);
-  face.load().then(
-    () => (screen.dirty = true),
-    () => log(2, 'text: cannot load the game font; drawing with the browser\'s own'),
-  );
+  return face.load().catch(() => log(2, 'text: cannot load the game font; drawing with the browser\'s own'));
 }
 
 function startSettings() {
@@ -38,16 +36,22 @@ function registerWorker() {
   navigator.serviceWorker.register('sw.js').catch((e) => log(2, `offline copy: ${e.message}`));
 }
 
+// The game's code, its data, its art and its font all arrive at once.
 async function start() {
-  const [data, art] = await Promise.all([fetchJson('data.json'), fetchJson('art.json')]);
   const sound = new Sound();
-  const game = await createTombthumper({ host: createHost({ data, art, sound }) });
+  const files = { data: {}, art: {} };
+  const [game, data, art] = await Promise.all([
+    createTombthumper({ host: createHost({ files, sound }) }),
+    fetchJson('data.json'),
+    fetchJson('art.json'),
+    loadFont(),
+  ]);
+  Object.assign(files, { data, art });
   const s = startSettings();
   game.ccall('tt_start', null, ['string', 'number', 'number', 'number'],
     [s.scene, s.level, s.seed, s.autoplay]);
   const canvas = document.getElementById('screen');
   const screen = new Screen(canvas, game, art, log);
-  loadFont(screen);
   new Fingers(canvas, game, screen, () => sound.unlock());
   const loop = new Loop(game, screen, sound);
   window.tombthumper = loop.hooks();
