@@ -1,6 +1,7 @@
 // The page's figures, measured in headless chromium (not a test): the transfer size gzipped of
 // the code, the data and the art; the time to the first drawn frame (which waits for its
-// pictures); the frame time of level 18 on autoplay, the game's part and the drawing's.
+// pictures); the frame time of level 18 (and of the crowded level 100) on autoplay, the game's
+// part and the drawing's.
 //
 //   node app/web/figures.mjs SITE [SECONDS]    (tools/measure-web builds the page and runs it)
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -49,9 +50,9 @@ async function firstFrames(session, name, device) {
     `from the start of loading, median of 5 (${first.map((t) => t.toFixed(0)).join(', ')})`);
 }
 
-async function level18(session, name, device) {
-  const save = 'tombthumper-prefs 1\nCurrentLevel\t18\nfirst\t1\n';
-  const { context, page } = await openPage(session, device, '?level=18&seed=18&autoplay',
+async function level(session, name, device, number) {
+  const save = `tombthumper-prefs 1\nCurrentLevel\t${number}\nfirst\t1\n`;
+  const { context, page } = await openPage(session, device, `?level=${number}&seed=${number}&autoplay`,
     (text) => localStorage.setItem('tombthumper-prefs', text), save);
   await page.waitForTimeout(Number(seconds) * 1000);
   const { work, frames, scene } = await page.evaluate(() => ({
@@ -66,7 +67,7 @@ async function level18(session, name, device) {
   const whole = played.map(([g, d]) => g + d);
   const f = (xs) => `median ${median(xs).toFixed(2)} ms, 95% ${quantile(xs, 0.95).toFixed(2)} ms, ` +
     `most ${Math.max(...xs).toFixed(2)} ms`;
-  console.log(`level 18 on autoplay, ${name} (${scene}, ${frames} frames in ${seconds} s: ` +
+  console.log(`level ${number} on autoplay, ${name} (${scene}, ${frames} frames in ${seconds} s: ` +
     `${(frames / Number(seconds)).toFixed(1)} fps)`);
   console.log(`  game    ${f(game)}`);
   console.log(`  drawing ${f(draw)}`);
@@ -78,7 +79,8 @@ const session = await openBrowser(site);
 try {
   for (const [name, device] of [['phone 390x844 at 3x', PHONE], ['desktop 1280x800', DESKTOP]]) {
     await firstFrames(session, name, device);
-    await level18(session, name, device);
+    await level(session, name, device, 18);
+    await level(session, name, device, 100);
   }
 } finally {
   await session.close();
