@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "progress/active_level_btb.h"
 #include "scenes/game_scenes.h"
+#include "ui/app_focus.h"
 #include "ui/ui_manager.h"
 
 namespace web {
@@ -57,16 +58,12 @@ bool WebGame::Frame(float real_delta) {
 }
 
 void WebGame::SetVisible(bool visible) {
-  eng::Audio& audio = engine_.audio();
-  if (!visible && !audio.paused()) {
-    audio.SetPaused(true);
-    paused_for_hiding_ = true;
+  if (visible) {
+    AppFocus::Back(engine_);
+    return;
   }
-  if (visible && paused_for_hiding_) {
-    audio.SetPaused(false);
-    paused_for_hiding_ = false;
-  }
-  if (!visible) prefs_.Save();
+  AppFocus::Lost(engine_);
+  prefs_.Save();
 }
 
 std::string WebGame::SummaryJson() {

@@ -36,8 +36,8 @@ class WebGame {
   // Runs a frame of `real_delta` seconds (the engine caps it); whether it looks different from
   // the frame before, so the page draws it.
   bool Frame(float real_delta);
-  // The page was hidden or shown again: the game pauses, as it does when the desktop window
-  // loses its focus.
+  // The page was hidden or shown again: as when the desktop window loses its focus, the sound
+  // pauses and a round in play pauses until the player resumes it.
   void SetVisible(bool visible);
   eng::Engine& engine() { return engine_; }
   const DrawBuffer& drawn() const { return drawn_; }
@@ -58,7 +58,6 @@ class WebGame {
   app::Autoplayer autoplayer_;
   std::optional<app::PlayRecord> record_;
   DrawBuffer drawn_;
-  bool paused_for_hiding_ = false;
 };
 
 }  // namespace web

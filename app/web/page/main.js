@@ -143,12 +143,15 @@ class Loop {
       where: (tag) => text('tt_where', tag).split('\n').filter(Boolean)
         .map((line) => line.split(' ').map(Number)),
       scene: () => game.UTF8ToString(game._tt_scene()),
+      // The texts drawn, each with where its box's centre is on the reference screen.
       texts: () => {
-        const rows = new Float32Array(game.HEAPF32.buffer, game._tt_rows(),
-          game._tt_row_count() * game._tt_row_stride());
+        const rows = this.screen.rows();
         const texts = [];
-        for (let i = 0; i < game._tt_row_count(); ++i)
-          if (rows[i * game._tt_row_stride()] === 1) texts.push(game.UTF8ToString(game._tt_row_text(i)));
+        for (let i = 0; i < game._tt_row_count(); ++i) {
+          const at = i * this.screen.stride;
+          if (rows[at] === 1)
+            texts.push({ text: game.UTF8ToString(game._tt_row_text(i)), x: rows[at + 2], y: rows[at + 3] });
+        }
         return texts;
       },
       summary: () => JSON.parse(game.UTF8ToString(game._tt_summary())),

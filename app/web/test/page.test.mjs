@@ -68,8 +68,20 @@ async function touch(page, points) {
   await advance(page, 2);
 }
 
-// Advances until the first zombie is well inside the field; where it is.
+const texts = (page) => page.evaluate(() => tombthumper.texts());
+
+// Closes the story dialog that opens as a level starts, with its OK button.
+async function closeDialog(page) {
+  await advance(page, 60);
+  const ok = (await texts(page)).find((t) => t.text === 'OK');
+  assert.ok(ok, 'no dialog to close');
+  await touch(page, [[ok.x, ok.y]]);
+}
+
+// Closes the level's dialog and advances until the first zombie is well inside the field; where
+// it is.
 async function zombieOnField(page) {
+  await closeDialog(page);
   await advance(page, TOUCH_FRAME);
   const [zombie] = await zombies(page);
   assert.ok(zombie, 'no zombie on the field');
@@ -79,15 +91,10 @@ async function zombieOnField(page) {
 
 test('the game draws a zombie and a touch leaves its corpse', async (t) => {
   const { page } = await open(t, LEVEL_1);
-  await advance(page, 1);
-  const [x, y] = await page.evaluate(async (n) => {
-    await tombthumper.advance(n);
-    return tombthumper.where('Zombie')[0];
-  }, TOUCH_FRAME - 1);
-  assert.ok(y > 300 && y < 1000, `zombie at ${x},${y}`);
+  const [x, y] = await zombieOnField(page);
   const half = 30;
   const { page: other } = await open(t, LEVEL_1);
-  await advance(other, 1);
+  await closeDialog(other);
   const empty = await square(other, x, y, half);
   const before = await square(page, x, y, half);
   await touch(page, [[x, y]]);
@@ -164,7 +171,7 @@ test('Escape and the browser\'s back step back in the menu, and the page stays',
   const { page } = await open(t, '?hold');
   const shown = async () => {
     await advance(page, 90);
-    return page.evaluate(() => tombthumper.texts());
+    return (await texts(page)).map((t) => t.text);
   };
   assert.ok((await shown()).includes('Play'));
   for (const back of [() => page.keyboard.press('Escape'),
@@ -199,8 +206,8 @@ function setHidden(page, hidden) {
   }, hidden);
 }
 
-test('a hidden page pauses the game and its sound, and goes on when shown', async (t) => {
-  const { page } = await open(t, '?level=1&seed=11');
+test('a hidden page runs no frame and is silent, and goes on when shown', async (t) => {
+  const { page } = await open(t, '');
   await page.waitForFunction(() => tombthumper.loop.frames > 10);
   await setHidden(page, true);
   const frames = await page.evaluate(() => tombthumper.loop.frames);
@@ -211,6 +218,17 @@ test('a hidden page pauses the game and its sound, and goes on when shown', asyn
   await setHidden(page, false);
   await page.waitForFunction((n) => tombthumper.loop.frames > n + 10, frames);
   assert.equal(await page.evaluate(() => tombthumper.loop.sound.silent()), false);
+});
+
+test('hiding the page pauses a round in play until the player resumes it', async (t) => {
+  const { page } = await open(t, LEVEL_1);
+  await zombieOnField(page);
+  await setHidden(page, true);
+  await setHidden(page, false);
+  await advance(page, 60);
+  const shown = (await texts(page)).map((x) => x.text);
+  assert.ok(shown.includes('Paused'), shown.join(', '));
+  assert.equal(await page.evaluate(() => tombthumper.loop.sound.paused), true);
 });
 
 test('the page installs as an app and starts again without a network', async (t) => {
