@@ -30,15 +30,19 @@ void LogToPage() {
 
 extern "C" {
 
-// Starts the game; `scene` empty for the menu. Once only.
-EMSCRIPTEN_KEEPALIVE void tt_start(const char* scene, int level, double seed, int autoplay) {
+// Starts the game; `scene` empty for the menu, `video` empty for stand-in videos that play,
+// `ad_count_time` below 0 for the default. Once only.
+EMSCRIPTEN_KEEPALIVE void tt_start(const char* scene, int level, double seed, int autoplay,
+                                   const char* video, int ad_count_time) {
   if (game) return;
   LogToPage();
   ResetSharedValues();
   game = std::make_unique<web::WebGame>(web::StartSettings{.scene = scene,
                                                            .level = level,
                                                            .seed = static_cast<std::uint64_t>(seed),
-                                                           .autoplay = autoplay != 0});
+                                                           .autoplay = autoplay != 0,
+                                                           .video = video,
+                                                           .adCountTime = ad_count_time});
 }
 
 // Runs one frame; 1 when it should be drawn (it differs from the last one).

@@ -19,18 +19,25 @@ eng::FilePrefs& Loaded(eng::FilePrefs& prefs) {
 
 WebGame::WebGame(const StartSettings& settings)
     : prefs_(storage_, kSaveKey),
+      outside_(settings.autoplay, settings.video, settings.adCountTime),
       seed_(settings.seed),
-      engine_(eng::EngineServices{.prefs = &Loaded(prefs_),
-                                  .audio = &audio_,
-                                  .device = &device_,
-                                  .resources = &resources_,
-                                  .seed = settings.seed}),
+      engine_(Services(settings.seed)),
       autoplay_(settings.autoplay) {
   RegisterGameScenes(engine_);
   const std::string scene = FirstScene(settings, prefs_);
   UIManager::level = scene == scenes::kLevel ? settings.level : 0;
   engine_.LoadScene(scene);
   record_.emplace(prefs_, seed_);
+}
+
+eng::EngineServices WebGame::Services(std::uint64_t seed) {
+  eng::EngineServices services{.prefs = &Loaded(prefs_),
+                               .audio = &audio_,
+                               .device = &device_,
+                               .resources = &resources_,
+                               .seed = seed};
+  outside_.Lend(services);
+  return services;
 }
 
 // A level or mode asked for in the page's address must be open in the save, as in the menu;

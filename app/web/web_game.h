@@ -1,6 +1,7 @@
 // The game in a browser page: the engine with the page's services (the save in localStorage,
-// Web Audio, links in a new tab), started in the menu or, for demos and tests, in a level or a
-// mode that the save has open, optionally played by the autoplayer.
+// Web Audio, links in a new tab, the outside services' stand-ins), started in the menu or, for
+// demos and tests, in a level or a mode that the save has open, optionally played by the
+// autoplayer.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "platform/file_prefs.h"
 #include "web/browser_storage.h"
 #include "web/draw_buffer.h"
+#include "web/outside_services.h"
 #include "web/page_resources.h"
 #include "web/web_audio.h"
 #include "web/web_device.h"
@@ -24,6 +26,8 @@ struct StartSettings {
   int level = 0;
   std::uint64_t seed = 1;
   bool autoplay = false;
+  std::string video;     // the stand-in videos: "fails", "never", or empty: they play
+  int adCountTime = -1;  // seconds between advertisements; below 0: the default
 };
 
 class WebGame {
@@ -46,12 +50,14 @@ class WebGame {
 
  private:
   static std::string FirstScene(const StartSettings& settings, eng::Prefs& prefs);
+  eng::EngineServices Services(std::uint64_t seed);
 
   BrowserStorage storage_;
   eng::FilePrefs prefs_;
   WebAudio audio_;
   WebDevice device_;
   PageResources resources_;
+  OutsideServices outside_;
   std::uint64_t seed_;
   eng::Engine engine_;
   bool autoplay_;

@@ -2,7 +2,9 @@
 // page's services, and runs a frame on every display refresh (the engine caps a long one).
 // The address may start a level or mode that the save has open and let the autoplayer play:
 // ?level=18, ?mode=survival|timerush, ?seed=N, ?autoplay, ?step=fixed (every frame 1/60 s) and
-// ?hold (no frames until `tombthumper.advance(n)`, for tests).
+// ?hold (no frames until `tombthumper.advance(n)`, for tests). The outside services are the
+// game's stand-ins: ?video=fails|never changes the videos, ?ad-count-time=N the seconds between
+// advertisements (autoplay has neither unless ?video is given).
 import { createHost, log } from './host.js';
 import { Fingers } from './fingers.js';
 import { FONT, Screen } from './screen.js';
@@ -28,7 +30,15 @@ function startSettings() {
   const level = Number.parseInt(params.get('level') ?? '0', 10) || 0;
   const mode = params.get('mode') ?? (level > 0 ? 'level' : '');
   const seed = Number.parseInt(params.get('seed') ?? '0', 10) || Math.floor(Math.random() * 2 ** 31) * 2 + 1;
-  return { scene: SCENES[mode] ?? '', level, seed, autoplay: params.has('autoplay') ? 1 : 0 };
+  const adCountTime = Number.parseInt(params.get('ad-count-time') ?? '-1', 10);
+  return {
+    scene: SCENES[mode] ?? '',
+    level,
+    seed,
+    autoplay: params.has('autoplay') ? 1 : 0,
+    video: params.get('video') ?? '',
+    adCountTime: Number.isNaN(adCountTime) ? -1 : adCountTime,
+  };
 }
 
 function registerWorker() {
@@ -48,8 +58,8 @@ async function start() {
   ]);
   Object.assign(files, { data, art });
   const s = startSettings();
-  game.ccall('tt_start', null, ['string', 'number', 'number', 'number'],
-    [s.scene, s.level, s.seed, s.autoplay]);
+  game.ccall('tt_start', null, ['string', 'number', 'number', 'number', 'string', 'number'],
+    [s.scene, s.level, s.seed, s.autoplay, s.video, s.adCountTime]);
   const canvas = document.getElementById('screen');
   const screen = new Screen(canvas, game, art, log);
   new Fingers(canvas, game, screen, () => sound.unlock());
@@ -143,6 +153,14 @@ class Loop {
       where: (tag) => text('tt_where', tag).split('\n').filter(Boolean)
         .map((line) => line.split(' ').map(Number)),
       scene: () => game.UTF8ToString(game._tt_scene()),
+      // Where the picture `name` is drawn on the reference screen, each time it is.
+      pictures: (name) => {
+        const rows = this.screen.rows();
+        const found = [];
+        for (let at = 0; at < rows.length; at += this.screen.stride)
+          if (rows[at] === 0 && this.screen.nameOf(rows[at + 1]) === name) found.push([rows[at + 2], rows[at + 3]]);
+        return found;
+      },
       // The texts drawn, each with where its box's centre is on the reference screen.
       texts: () => {
         const rows = this.screen.rows();

@@ -198,6 +198,35 @@ test('sound starts with the first touch: the menu\'s music plays once its clip i
   assert.equal(await page.evaluate(() => tombthumper.loop.sound.context.state), 'running');
 });
 
+test('a link opens in a new tab and the game stays', async (t) => {
+  const { page, context } = await open(t, '?hold');
+  // Nothing leaves this machine: the store page is answered here.
+  await context.route(/^https?:\/\/(?!127\.0\.0\.1)/, (route) => route.fulfill({ body: 'store page' }));
+  await advance(page, 90);
+  const opened = context.waitForEvent('page');
+  await touch(page, [[360, 1170]]); // the rate button
+  const tab = await opened;
+  assert.match(tab.url(), /^https:\/\/tombthumper\.net\/\?id=net\.tombthumper\.game/);
+  assert.equal(await page.evaluate(() => tombthumper.scene()), 'Start');
+});
+
+test('the outside services are the game\'s stand-ins: the item bar\'s video plays', async (t) => {
+  const save = 'tombthumper-prefs 1\nCurrentLevel\t7\nfirst\t1\n';
+  const { page } = await open(t, '?level=7&seed=3&hold',
+    (text) => localStorage.setItem('tombthumper-prefs', text), save);
+  await advance(page, 90);
+  const later = (await texts(page)).find((x) => x.text === 'Remind Later'); // level 7's rate prompt
+  assert.ok(later, 'no rate prompt');
+  await touch(page, [[later.x, later.y]]);
+  await advance(page, 60);
+  const [button] = await page.evaluate(() => tombthumper.pictures('ui/video'));
+  assert.ok(button, 'no video button');
+  await touch(page, [button]);
+  await advance(page, 60);
+  const shown = (await texts(page)).map((x) => x.text);
+  assert.ok(shown.includes('Skip') && shown.some((x) => /^Ends in \d s$/.test(x)), shown.join(', '));
+});
+
 // The page as the browser shows or hides it (another tab, the phone's home screen).
 function setHidden(page, hidden) {
   return page.evaluate((h) => {

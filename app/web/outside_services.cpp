@@ -1,0 +1,31 @@
+#include "web/outside_services.h"
+
+#include "services/ads_manager.h"
+
+namespace web {
+namespace {
+
+local_services::VideoMode ModeOf(const std::string& word) {
+  if (word == "fails") return local_services::VideoMode::Fails;
+  if (word == "never") return local_services::VideoMode::NeverReady;
+  return local_services::VideoMode::Plays;
+}
+
+}  // namespace
+
+OutsideServices::OutsideServices(bool autoplay, const std::string& video, int ad_count_time) {
+  if (!autoplay || !video.empty()) {
+    ads_.emplace(ModeOf(video));
+    host_.emplace();
+  }
+  if (ad_count_time >= 0) remoteConfig_.values[AdsManager::kAdCountTime] = ad_count_time;
+}
+
+void OutsideServices::Lend(eng::EngineServices& services) {
+  if (ads_) services.ads = &*ads_;
+  if (host_) services.host = &*host_;
+  services.store = &store_;
+  services.remoteConfig = &remoteConfig_;
+}
+
+}  // namespace web
