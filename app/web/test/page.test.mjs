@@ -1,8 +1,11 @@
 // The browser test: the built page (TT_WEB_SITE, else build-web/site) in headless chromium, at
 // a phone's size with touch. The game starts and draws, a touch at a zombie leaves its corpse,
 // two fingers smash two zombies in one frame, a reload keeps the save, a damaged save is kept
-// aside, a browser that refuses its storage loses nothing, the page starts offline, a seeded
-// round plays as the native runner plays it, and no error reaches the console.
+// aside, a browser that refuses its storage loses nothing, Escape and the browser's back are the
+// back key, sound starts with the first touch, links open in a new tab, the outside services
+// are the game's stand-ins, a hidden page pauses, the page installs and starts offline, a seeded
+// round plays as the native runner (TT_SIM, else build-test's) plays it, and no error reaches
+// the console.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
