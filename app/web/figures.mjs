@@ -55,10 +55,11 @@ async function level(session, name, device, number) {
   const { context, page } = await openPage(session, device, `?level=${number}&seed=${number}&autoplay`,
     (text) => localStorage.setItem('tombthumper-prefs', text), save);
   await page.waitForTimeout(Number(seconds) * 1000);
-  const { work, frames, scene } = await page.evaluate(() => ({
+  const { work, frames, scene, span } = await page.evaluate(() => ({
     work: tombthumper.loop.work,
     frames: tombthumper.loop.frames,
     scene: tombthumper.scene(),
+    span: (tombthumper.loop.lastFrame - tombthumper.loop.firstFrame) / 1000,
   }));
   await context.close();
   const played = work.slice(60); // past the start
@@ -67,8 +68,8 @@ async function level(session, name, device, number) {
   const whole = played.map(([g, d]) => g + d);
   const f = (xs) => `median ${median(xs).toFixed(2)} ms, 95% ${quantile(xs, 0.95).toFixed(2)} ms, ` +
     `most ${Math.max(...xs).toFixed(2)} ms`;
-  console.log(`level ${number} on autoplay, ${name} (${scene}, ${frames} frames in ${seconds} s: ` +
-    `${(frames / Number(seconds)).toFixed(1)} fps)`);
+  console.log(`level ${number} on autoplay, ${name} (${scene}, ${frames} frames in ` +
+    `${span.toFixed(1)} s from the first: ${((frames - 1) / span).toFixed(1)} fps)`);
   console.log(`  game    ${f(game)}`);
   console.log(`  drawing ${f(draw)}`);
   console.log(`  frame   ${f(whole)}`);

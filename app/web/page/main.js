@@ -79,6 +79,7 @@ class Loop {
     this.fixed = params.get('step') === 'fixed';
     this.frames = 0;
     this.firstFrame = null; // ms from the start of the page's loading to the first drawn frame
+    this.lastFrame = null; // the same to the end of the last frame
     this.work = []; // [game, drawing] ms of each frame
     this.last = null;
     this.running = false;
@@ -119,6 +120,7 @@ class Loop {
     const done = performance.now();
     if (this.work.length < 100000) this.work.push([played - began, done - played]);
     ++this.frames;
+    this.lastFrame = done;
     if (drawn && this.firstFrame === null) {
       this.firstFrame = done;
       log(1, `first frame shown after ${Math.round(done)} ms`);
