@@ -1,6 +1,6 @@
 // Puts the page together in a folder of static files: the page's own files, the game's data
 // as data.json (levels, tuning, layouts) and art.json (the SVG art), the icons made from the
-// game's art, and the offline worker with the list of every file. The compiled game and the
+// game's icon, and the offline worker with the list of every file. The compiled game and the
 // font are already there (tools/build-web).
 //
 //   node app/web/assemble.mjs DATA_DIR PAGE_DIR OUT_DIR
@@ -32,32 +32,24 @@ function bundle(keep) {
   return JSON.stringify(texts);
 }
 
-// The icon: the first zombie on the field's night colour, as a square the launcher may round.
+// The game's icon, as the launcher's pictures.
 function writeIcons() {
-  const zombie = readFileSync(join(dataDir, 'art/zombie1/walk.svg'), 'utf8')
-    .replace(/<\?xml[^>]*>\s*/, '')
-    .replace(/<svg[^>]*>/, (tag) => tag.replace(/\s(width|height)="[^"]*"/g, '')
-      .replace('<svg', '<svg x="64" y="48" width="384" height="416"'));
-  const icon = '<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" ' +
-    'viewBox="0 0 512 512"><rect width="512" height="512" fill="#12161e"/>' +
-    '<ellipse cx="256" cy="440" rx="150" ry="28" fill="#000" opacity="0.35"/>' + zombie + '</svg>';
   mkdirSync(join(outDir, 'icons'), { recursive: true });
-  const svg = join(outDir, 'icons/icon.svg');
-  writeFileSync(svg, icon);
   for (const size of [192, 512])
     execFileSync('rsvg-convert', ['-w', `${size}`, '-h', `${size}`, '-o',
-      join(outDir, `icons/icon-${size}.png`), svg]);
+      join(outDir, `icons/icon-${size}.png`), join(dataDir, 'art/icon.svg')]);
 }
 
 mkdirSync(outDir, { recursive: true });
 for (const path of filesUnder(pageDir)) copyFileSync(path, join(outDir, relative(pageDir, path)));
-writeFileSync(join(outDir, 'data.json'), bundle((name) => !name.startsWith('art/')));
+writeFileSync(join(outDir, 'data.json'),
+  bundle((name) => !name.startsWith('art/') && !name.startsWith('fonts/')));
 writeFileSync(join(outDir, 'art.json'), bundle((name) => name.startsWith('art/') && name.endsWith('.svg')));
 writeIcons();
 
 const cached = filesUnder(outDir)
   .map((path) => relative(outDir, path).split('\\').join('/'))
-  .filter((name) => name !== 'sw.js' && name !== 'icons/icon.svg');
+  .filter((name) => name !== 'sw.js');
 const version = createHash('sha256');
 for (const name of cached) version.update(name).update(readFileSync(join(outDir, name)));
 const worker = readFileSync(join(pageDir, 'sw.js'), 'utf8')

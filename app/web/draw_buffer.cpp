@@ -51,7 +51,7 @@ void DrawBuffer::Add(const eng::DrawItem& item, const eng::Camera* camera) {
   if (id >= sprite_names_.size()) sprite_names_.resize(id + 1);
   if (sprite_names_[id].empty()) sprite_names_[id] = item.sprite.str();
   const int flags =
-      (item.flipX ? kFlipX : 0) | (item.wrap ? kWrap : 0) | (item.clipped ? kClipped : 0);
+      (item.flipX ? kFlipX : 0) | (item.wrap ? kWrap : 0) | (item.clipped ? kClipped : 0) | (item.shrink ? kShrink : 0);
   const float row[kStride] = {
       item.kind == eng::DrawItem::Kind::Text ? 1.0f : 0.0f,
       static_cast<float>(id),

@@ -22,7 +22,7 @@ enum DrawColumn : int {
   kBoxWidth,
   kBoxHeight,
   kRotation,  // degrees, clockwise on the screen
-  kFlags,     // kFlipX | kWrap | kClipped
+  kFlags,     // kFlipX | kWrap | kClipped | kShrink
   kRed,
   kGreen,
   kBlue,
@@ -35,7 +35,7 @@ enum DrawColumn : int {
   kClipHeight,
   kStride
 };
-enum DrawFlag : int { kFlipX = 1, kWrap = 2, kClipped = 4 };
+enum DrawFlag : int { kFlipX = 1, kWrap = 2, kClipped = 4, kShrink = 8 };
 
 class DrawBuffer {
  public:

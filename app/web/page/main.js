@@ -21,7 +21,7 @@ async function fetchJson(name) {
 
 // Settles once the game's font is there, or could not be had.
 function loadFont() {
-  const face = new FontFace(FONT, 'url(fonts/game-bold.woff2)', { weight: 'bold' });
+  const face = new FontFace(FONT, 'url(fonts/game.woff2)');
   document.fonts.add(face);
   return face.load().catch(() => log(2, 'text: cannot load the game font; drawing with the browser\'s own'));
 }

@@ -5,7 +5,7 @@ import { Pictures } from './pictures.js';
 
 export const WIDTH = 720;
 export const HEIGHT = 1280;
-export const FONT = 'Tombthumper Sans';
+export const FONT = 'Tombthumper';
 
 // The columns of a row, in the order of app/web/draw_buffer.h.
 const [KIND, SPRITE, X, Y, BOX_W, BOX_H, ROTATION, FLAGS, RED, GREEN, BLUE, ALPHA] =
@@ -14,8 +14,9 @@ const [FONT_SIZE, ALIGN, CLIP_X, CLIP_Y, CLIP_W, CLIP_H] = [12, 13, 14, 15, 16, 
 const FLIP_X = 1;
 const WRAP = 2;
 const CLIPPED = 4;
-const LINE_SPACING = 1.164; // the font's line height for its size
+const SHRINK = 8;
 const MOST_WRAPPED = 256;
+const BARS = 'rgb(14, 10, 20)'; // beside a letterboxed field: the night's ink
 const FIRST_FRAME_WAIT = 1500; // ms from the start of the page's loading
 
 export class Screen {
@@ -85,7 +86,7 @@ export class Screen {
     const count = game._tt_row_count();
     const rows = this.rows();
     c.setTransform(1, 0, 0, 1, 0, 0);
-    c.fillStyle = '#000';
+    c.fillStyle = BARS;
     c.fillRect(0, 0, this.canvas.width, this.canvas.height);
     c.save();
     c.beginPath();
@@ -143,22 +144,31 @@ export class Screen {
   }
 
   // Text in its box: centred vertically, aligned left, centre or right, broken into lines as
-  // wide as the box when it wraps.
+  // wide as the box when it wraps, drawn smaller where it would overrun a box that asks for it.
   drawText(rows, at, row) {
     const text = this.game.UTF8ToString(this.game._tt_row_text(row));
     if (!text) return;
     const f = this.field;
     const c = this.context;
-    const size = Math.min(Math.max(Math.round(rows[at + FONT_SIZE] * f.scale), 6), 400);
+    const flags = rows[at + FLAGS];
     const boxW = rows[at + BOX_W] * f.scale;
+    let size = Math.min(Math.max(Math.round(rows[at + FONT_SIZE] * f.scale), 6), 400);
+    c.font = `${size}px "${FONT}", sans-serif`;
+    if (flags & SHRINK && !(flags & WRAP)) {
+      const width = c.measureText(text).width;
+      if (width > boxW) {
+        size = Math.max(Math.floor((size * boxW) / width), 1);
+        c.font = `${size}px "${FONT}", sans-serif`;
+      }
+    }
     const left = f.x + rows[at + X] * f.scale - boxW / 2;
     const align = rows[at + ALIGN];
-    c.font = `bold ${size}px "${FONT}", sans-serif`;
     c.textAlign = align === 0 ? 'left' : align === 2 ? 'right' : 'center';
     c.textBaseline = 'middle';
-    const lines = rows[at + FLAGS] & WRAP ? this.wrap(text, size, boxW) : [text];
+    const lines = flags & WRAP ? this.wrap(text, size, boxW) : [text];
     const x = align === 0 ? left : align === 2 ? left + boxW : left + boxW / 2;
-    const lineHeight = size * LINE_SPACING;
+    const metrics = c.measureText(text);
+    const lineHeight = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent || size * 1.2;
     let y = f.y + rows[at + Y] * f.scale - ((lines.length - 1) * lineHeight) / 2;
     const outline = Math.max(1, 2 * f.scale);
     c.globalAlpha = Math.min(rows[at + ALPHA], 1);
