@@ -107,6 +107,8 @@ test('the game draws a zombie and a touch leaves its corpse', async (t) => {
   assert.ok(difference(corpse, empty) > 8, 'no corpse drawn');
   assert.ok(difference(corpse, before) > 8, 'the zombie is still there');
   assert.equal(await kills(page), 1);
+  const font = await page.evaluate(() => [...document.fonts].find((f) => f.family === 'Tombthumper')?.status);
+  assert.equal(font, 'loaded', 'the game font');
 });
 
 test('two fingers at once smash two zombies in one frame', async (t) => {
