@@ -90,7 +90,7 @@ void BM_OwnPhysics(benchmark::State& state) {
   long frame = 0;
   for (auto _ : state) {
     world.Swing(frame++);
-    world.engine.physics().Step(kFrame, world.engine.transformVersion());
+    world.engine.physics().Step(kFrame);
   }
   state.counters["begun_per_frame"] =
       benchmark::Counter(static_cast<double>(world.entered), benchmark::Counter::kAvgIterations);

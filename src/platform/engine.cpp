@@ -73,7 +73,7 @@ void Engine::RunFrame(float real_delta) {
   RunUpdates();
   scheduler_.RunTimed(time_);
   RunStarts();  // objects made during the frame start before their first physics events
-  physics_.Step(time_.deltaTime(), transform_version_);
+  physics_.Step(time_.deltaTime());
   if (drawing_) render_list_.Build(*this);
   scheduler_.RunEndOfFrame(time_);
   EndFrame();
@@ -151,7 +151,6 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   ++live_objects_;
   tags_.Add(&object);
   if (parent) object.SetParent(parent, false);
-  ++transform_version_;
   return object;
 }
 
@@ -259,7 +258,6 @@ void Engine::Reparent(GameObject& object, GameObject* parent) {
   if (parent) parent->children_.push_back(&object);
   object.WorldChanged();
   physics_.HierarchyChanged();
-  ++transform_version_;
 }
 
 void Engine::Remove(GameObject& object) {

@@ -143,11 +143,10 @@ class Engine {
   // off the frames skip building it, and it stays as it last was.
   void SetDrawing(bool on) { drawing_ = on; }
   RenderList& drawList() { return render_list_; }
-  std::uint64_t transformVersion() const { return transform_version_; }
   const std::vector<Component*>& componentsInOrder() const { return components_; }
 
   // Point query of the physics layer against the current transforms.
-  Collider* OverlapPoint(Vec2 point) { return physics_.OverlapPoint(point, transform_version_); }
+  Collider* OverlapPoint(Vec2 point) { return physics_.OverlapPoint(point); }
 
   GameObject* Resolve(ObjectId id) const;
 
@@ -223,7 +222,6 @@ class Engine {
   std::vector<Delayed> delayed_;  // a heap by Delayed::Later
   std::uint64_t next_delayed_ = 0;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
-  std::uint64_t transform_version_ = 1;
   std::uint64_t next_component_serial_ = 1;
   bool in_frame_ = false;
   bool drawing_ = true;

@@ -26,7 +26,6 @@ void GameObject::SetActive(bool active) {
   bool was = ActiveInHierarchy();
   active_self_ = active;
   bool now = ActiveInHierarchy();
-  Moved();
   if (was == now) return;
   if (now) {
     engine_->Activate(*this);
@@ -57,13 +56,10 @@ void GameObject::SetAsLastSibling() {
   siblings.push_back(this);
 }
 
-void GameObject::Moved() {
-  ++engine_->transform_version_;
-}
-
 void GameObject::WorldChanged() {
   if (world_stale_) return;  // and so is everything under it already
   world_stale_ = true;
+  if (shapes_ > 0) engine_->physics_.Moved(id_.index);
   for (GameObject* child : children_) child->WorldChanged();
 }
 
@@ -96,19 +92,16 @@ const GameObject::World& GameObject::world() const {
 void GameObject::SetLocalPosition(Vec3 position) {
   local_position_ = position;
   WorldChanged();
-  Moved();
 }
 
 void GameObject::SetLocalRotation(float degrees) {
   local_rotation_ = degrees;
   WorldChanged();
-  Moved();
 }
 
 void GameObject::SetLocalScale(Vec3 scale) {
   local_scale_ = scale;
   WorldChanged();
-  Moved();
 }
 
 Vec3 GameObject::position() const {

@@ -107,9 +107,9 @@ class GameObject {
 
  private:
   friend class Engine;
+  friend class Physics;
   GameObject(Engine& engine, ObjectId id, std::string name);
   void Attach(std::unique_ptr<Component> component, ComponentType type, bool has_frame);
-  void Moved();
   // Its world values and those of everything under it are out of date.
   void WorldChanged();
 
@@ -120,6 +120,7 @@ class GameObject {
   bool removing_ = false;
   mutable bool world_stale_ = true;  // when true, so is every descendant's
   bool keep_across_loads_ = false;
+  std::uint16_t shapes_ = 0;  // its colliders in the physics, which hear of its moves
   Vec3 local_position_;
   float local_rotation_ = 0;
   Vec3 local_scale_{1, 1, 1};

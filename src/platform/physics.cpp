@@ -124,14 +124,25 @@ Collider* Physics::Find(std::uint32_t id) const {
   return it == by_id_.end() ? nullptr : it->second;
 }
 
+// A new shape is placed at the next refresh, so that sizes set right after adding it count.
 void Physics::Add(Collider* collider) {
   collider->physics_id_ = next_id_++;
   collider->has_body_ = RidesABody(*collider);
   collider->entry_ = static_cast<std::uint32_t>(entries_.size());
   by_id_[collider->physics_id_] = collider;
-  entries_.push_back({collider, {}, {}, false});
+  GameObject& object = collider->gameObject();
+  ++object.shapes_;
+  const std::uint32_t slot = object.id().index;
+  if (moved_.size() <= slot) moved_.resize(slot + 1, 0);
+  entries_.push_back({.collider = collider,
+                      .object = &object,
+                      .bounds = {},
+                      .cells = {},
+                      .body = collider->has_body_,
+                      .circle = collider->IsCircle(),
+                      .slot = slot});
+  Moved(slot);
   GrowGrid();
-  Place(collider->entry_);
   pairs_stale_ = true;
 }
 
@@ -183,6 +194,7 @@ void Physics::Remove(Collider* collider) {
   entries_.pop_back();
   by_id_.erase(id);
   collider->physics_id_ = 0;
+  --collider->gameObject().shapes_;
   pairs_stale_ = true;
 
   std::vector<Collider*> partners;
@@ -261,40 +273,43 @@ void Physics::Place(std::uint32_t index) {
   }
 }
 
-void Physics::Refresh(std::uint64_t transform_version) {
+void Physics::Refresh() {
   if (bodies_changed_) {  // shapes may have moved under or away from a body
-    for (Entry& e : entries_) e.collider->has_body_ = RidesABody(*e.collider);
+    for (Entry& e : entries_) e.body = e.collider->has_body_ = RidesABody(*e.collider);
     bodies_changed_ = false;
     pairs_stale_ = true;
   }
-  if (!grid_stale_ && grid_version_ == transform_version) return;
-  for (std::uint32_t i = 0; i < entries_.size(); ++i) Place(i);
-  grid_version_ = transform_version;
-  grid_stale_ = false;
+  if (!any_moved_) return;
+  for (std::uint32_t i = 0; i < entries_.size(); ++i)
+    if (moved_[entries_[i].slot] == refresh_) Place(i);
+  ++refresh_;
+  any_moved_ = false;
   pairs_stale_ = true;
 }
 
 // A pair whose boxes overlap: it can raise events with a body on at least one side, when the
 // shapes are of two objects and their true outlines meet too (boxes are their own bounds).
 void Physics::Consider(std::uint32_t i, std::uint32_t j) {
-  const Collider& a = *entries_[i].collider;
-  const Collider& b = *entries_[j].collider;
-  if (!a.HasBody() && !b.HasBody()) return;
-  if (&a.gameObject() == &b.gameObject()) return;
-  if ((a.IsCircle() || b.IsCircle()) && !a.Overlaps(b)) return;
-  Found(*entries_[i].collider, *entries_[j].collider);
+  const Entry& a = entries_[i];
+  const Entry& b = entries_[j];
+  if (!a.body && !b.body) return;
+  if (a.object == b.object) return;
+  if ((a.circle || b.circle) && !a.collider->Overlaps(*b.collider)) return;
+  Found(*a.collider, *b.collider);
 }
 
+// Only pairs with a body on one side can raise events, so the search starts from the shapes
+// that ride one; a pair of two such shapes is taken from the earlier entry.
 void Physics::CollectPairs() {
   ++step_;
   for (std::uint32_t i = 0; i < entries_.size(); ++i) {
     const Entry& a = entries_[i];
-    if (a.large) continue;
+    if (a.large || !a.body) continue;
     for (int x = a.cells.x0; x <= a.cells.x1; ++x)
       for (int y = a.cells.y0; y <= a.cells.y1; ++y) {
         for (std::uint32_t j : Bucket(x, y)) {
-          if (j <= i) continue;
           const Entry& b = entries_[j];
+          if (j == i || (b.body && j < i)) continue;
           if (!AabbOverlap(a.bounds, b.bounds)) continue;
           // Each pair once: in the cell that holds the corner where the two boxes meet.
           if (std::max(a.cells.x0, b.cells.x0) != x || std::max(a.cells.y0, b.cells.y0) != y)
@@ -379,13 +394,12 @@ void Physics::ApplyGravity(float dt) {
     body->velocity.y += kGravity * body->gravityScale * dt;
     if (body->velocity == Vec2{}) continue;
     body->gameObject().Translate({body->velocity.x * dt, body->velocity.y * dt, 0});
-    grid_stale_ = true;  // the version the step was given is older than this move
   }
 }
 
-void Physics::Step(float dt, std::uint64_t transform_version) {
+void Physics::Step(float dt) {
   if (dt > 0) ApplyGravity(dt);
-  Refresh(transform_version);
+  Refresh();
   if (!pairs_stale_) return;
   events_.clear();
   CollectPairs();
@@ -427,8 +441,8 @@ void Physics::Deliver() {
   if (events_.empty()) events_.swap(events);  // keep the storage for the next step
 }
 
-Collider* Physics::OverlapPoint(Vec2 point, std::uint64_t transform_version) {
-  Refresh(transform_version);
+Collider* Physics::OverlapPoint(Vec2 point) {
+  Refresh();
   Collider* best = nullptr;
   auto better = [&](Collider* c) {
     if (!best) return true;

@@ -91,10 +91,10 @@ class Physics {
 
   // Frame step: gravity moves bodies, then overlaps are brought up to date and their events
   // delivered, begins first, then enters, then leaves, each in a fixed order.
-  void Step(float dt, std::uint64_t transform_version);
+  void Step(float dt);
   // The body at a world point: solid shapes before trigger areas, then the one added last.
   // Objects that are going at the end of the frame are not found.
-  Collider* OverlapPoint(Vec2 point, std::uint64_t transform_version);
+  Collider* OverlapPoint(Vec2 point);
   // Some object changed its parent: which shapes ride a body is looked at again.
   void HierarchyChanged() { bodies_changed_ = true; }
 
@@ -103,29 +103,40 @@ class Physics {
  private:
   friend class Collider;
   friend class Body;
+  friend class GameObject;
   // The grid cells a shape is listed in, or none (a large shape, tested against all).
   struct Cells {
     int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
     friend bool operator==(const Cells&, const Cells&) = default;
   };
+  // What the pair search reads of a shape, kept together.
   struct Entry {
     Collider* collider;
+    const GameObject* object;
     Aabb bounds;
     Cells cells;
     bool large = false;
+    bool body = false;    // the collider's HasBody()
+    bool circle = false;  // its outline is not its bounds
+    std::uint32_t slot;   // of its object, where moves are marked
   };
   struct Event {
     std::uint32_t a, b;  // shape ids, a < b
     enum Kind { Begin, Enter, Leave } kind;
   };
 
+  // The world transform of the object in `slot`, which has shapes, changed.
+  void Moved(std::uint32_t slot) {
+    moved_[slot] = refresh_;
+    any_moved_ = true;
+  }
   void Add(Collider* collider);
   void Remove(Collider* collider);
   void AddBody(Body* body);
   void RemoveBody(Body* body);
   bool RidesABody(const Collider& collider) const;
-  // Bounds and grid places brought up to date with the transforms.
-  void Refresh(std::uint64_t transform_version);
+  // Bounds and grid places of the shapes that moved brought up to date.
+  void Refresh();
   void Place(std::uint32_t index);
   void List(std::uint32_t index, const Cells& cells);
   void Unlist(std::uint32_t index, const Cells& cells);
@@ -153,8 +164,11 @@ class Physics {
 
   std::uint32_t step_ = 0;  // counts the steps that looked for pairs
   std::vector<Event> events_;
-  std::uint64_t grid_version_ = ~0ull;  // transforms the grid was placed at
-  bool grid_stale_ = true;
+  // By object slot, the refresh in which it last moved: shapes of objects moved since the
+  // last refresh are placed again at the next.
+  std::vector<std::uint32_t> moved_;
+  std::uint32_t refresh_ = 1;
+  bool any_moved_ = false;
   bool pairs_stale_ = true;  // the pairs must be looked for again
 };
 

@@ -284,5 +284,32 @@ TEST_F(PhysicsTest, OverlapPointFollowsMovedShapes) {
   EXPECT_EQ(engine.OverlapPoint({3.4f, 0.4f}), &box);
 }
 
+// Shapes are placed again only when their object has moved: every way it can move counts.
+TEST_F(PhysicsTest, ShapesFollowEveryWayTheirObjectMoves) {
+  eng::GameObject& root = engine.CreateObject("root");
+  eng::GameObject& arm = engine.CreateObject("arm", &root);
+  eng::Collider& hand = Add("hand", {0, 0, 0}, false, false);
+  Object(hand).SetParent(&arm, false);
+  auto at = [&](Vec2 p) { return engine.OverlapPoint(p) == &hand; };
+  EXPECT_TRUE(at({0, 0}));
+
+  root.SetPosition({4, 0, 0});  // a grandparent
+  EXPECT_TRUE(at({4, 0}));
+  EXPECT_FALSE(at({0, 0}));
+  EXPECT_NEAR(Object(hand).position().x, 4, 1e-5);  // read between two moves
+  arm.SetLocalScale({3, 3, 1});                     // a parent grows: the box is 3 wide
+  EXPECT_TRUE(at({5.4f, 0}));
+
+  eng::GameObject& other = engine.CreateObject("other");
+  other.SetPosition({-6, 0, 0});
+  Object(hand).SetParent(&other, false);  // its local place, now under another object
+  EXPECT_TRUE(at({-6, 0}));
+  EXPECT_FALSE(at({5.4f, 0}));
+  Frames(1);
+  other.Translate({0, 2, 0});
+  Frames(1);
+  EXPECT_TRUE(at({-6, 2}));
+}
+
 }  // namespace
 }  // namespace tt_platform_test
