@@ -52,21 +52,45 @@ eng::Vec2 ScreenOf(const eng::Engine& engine, const eng::GameObject& o) {
   return ScreenOf(engine, o.position().xy());
 }
 
-// Whether a touch at `p` could land on a child: the touch handler probes four points around
-// the touch, and the first one that finds something decides.
-bool RisksAChild(eng::Engine& engine, eng::Vec2 p) {
-  const eng::GameObject* handler = engine.FindWithTag(tags::kMultiTouch);
-  const auto* touch = handler ? handler->GetComponent<CheckMultiTouch>() : nullptr;
-  const float d = touch ? touch->offset : 0;
-  for (eng::Vec2 probe :
-       {eng::Vec2{p.x + d, p.y}, {p.x - d, p.y}, {p.x, p.y + d}, {p.x, p.y - d}}) {
-    const eng::Collider* hit = engine.OverlapPoint(probe);
-    if (hit && hit->gameObject().CompareTag(tags::kChild)) return true;
-  }
-  return false;
-}
-
 }  // namespace
+
+// Whether a touch at a point could land on a child: the touch handler probes four points
+// around the touch, and the first one that finds something decides. A probe that no child's
+// shape holds cannot find one, so the queries are made only near a child (most frames there
+// is none).
+class Autoplayer::ChildGuard {
+ public:
+  explicit ChildGuard(eng::Engine& engine) : engine_(engine) {
+    engine.ForEachWithTag(tags::kChild, [this](const eng::GameObject& child) {
+      for (const auto& c : child.components())
+        if (c->Is<eng::Collider>()) shapes_.push_back(static_cast<const eng::Collider*>(c.get()));
+    });
+    if (shapes_.empty()) return;  // the probes' spread matters only near a child
+    const eng::GameObject* handler = engine.FindWithTag(tags::kMultiTouch);
+    const auto* touch = handler ? handler->GetComponent<CheckMultiTouch>() : nullptr;
+    offset_ = touch ? touch->offset : 0;
+  }
+
+  bool Risks(eng::Vec2 p) const {
+    const float d = offset_;
+    const eng::Vec2 probes[] = {{p.x + d, p.y}, {p.x - d, p.y}, {p.x, p.y + d}, {p.x, p.y - d}};
+    const bool near = std::any_of(shapes_.begin(), shapes_.end(), [&](const eng::Collider* c) {
+      return std::any_of(std::begin(probes), std::end(probes),
+                         [c](eng::Vec2 probe) { return c->Contains(probe); });
+    });
+    if (!near) return false;
+    for (eng::Vec2 probe : probes) {
+      const eng::Collider* hit = engine_.OverlapPoint(probe);
+      if (hit && hit->gameObject().CompareTag(tags::kChild)) return true;
+    }
+    return false;
+  }
+
+ private:
+  eng::Engine& engine_;
+  float offset_ = 0;
+  std::vector<const eng::Collider*> shapes_;
+};
 
 // Whether a touch there would press the pause button or the reward button instead of smashing.
 bool Autoplayer::OverPlayButton(const eng::Engine& engine, eng::Vec2 world) {
@@ -86,12 +110,13 @@ bool Autoplayer::OverPlayButton(const eng::Engine& engine, eng::Vec2 world) {
 // The lowest visible monster of the kind (or `best`, if lower) that a touch on it cannot
 // take for a child or a button of play.
 eng::GameObject* Autoplayer::Lowest(eng::Engine& engine, std::string_view tag,
-                                    eng::GameObject* best) {
-  for (eng::GameObject* m : engine.FindAllWithTag(tag))
-    if (!m->removing() && m->position().y < kVisibleTop &&
-        (!best || m->position().y < best->position().y) &&
-        !RisksAChild(engine, m->position().xy()) && !OverPlayButton(engine, m->position().xy()))
-      best = m;
+                                    eng::GameObject* best, const ChildGuard& children) {
+  engine.ForEachWithTag(tag, [&](eng::GameObject& m) {
+    if (!m.removing() && m.position().y < kVisibleTop &&
+        (!best || m.position().y < best->position().y) && !children.Risks(m.position().xy()) &&
+        !OverPlayButton(engine, m.position().xy()))
+      best = &m;
+  });
   return best;
 }
 
@@ -101,9 +126,10 @@ namespace {
 std::vector<eng::Vec2> MonstersInView(const eng::Engine& engine) {
   std::vector<eng::Vec2> out;
   for (std::string_view tag : kSmashable)
-    for (const eng::GameObject* m : engine.FindAllWithTag(tag))
-      if (!m->removing() && m->position().y < kVisibleTop && m->position().y > kVisibleBottom)
-        out.push_back(m->position().xy());
+    engine.ForEachWithTag(tag, [&out](const eng::GameObject& m) {
+      if (!m.removing() && m.position().y < kVisibleTop && m.position().y > kVisibleBottom)
+        out.push_back(m.position().xy());
+    });
   return out;
 }
 
@@ -202,9 +228,10 @@ void Autoplayer::Play(eng::Engine& engine) {
     LiftAll(engine.input());
     return;
   }
-  Hold(engine);
-  Tap(engine);
-  UseItem(engine);
+  const ChildGuard children(engine);
+  Hold(engine, children);
+  Tap(engine, children);
+  UseItem(engine, children);
 }
 
 void Autoplayer::LiftAll(eng::Input& input) {
@@ -232,7 +259,7 @@ bool Autoplayer::CloseDialog(eng::Engine& engine) {
   return true;
 }
 
-void Autoplayer::Tap(eng::Engine& engine) {
+void Autoplayer::Tap(eng::Engine& engine, const ChildGuard& children) {
   eng::Input& input = engine.input();
   if (tapping_) {
     input.FingerUp(kTapFinger, tapped_at_);
@@ -240,9 +267,9 @@ void Autoplayer::Tap(eng::Engine& engine) {
   }
   if (++frames_ < framesBetweenTaps_) return;
   eng::GameObject* target = nullptr;
-  for (std::string_view tag : kSmashable) target = Lowest(engine, tag, target);
+  for (std::string_view tag : kSmashable) target = Lowest(engine, tag, target, children);
   for (std::string_view tag : {tags::kTime, tags::kBrain})
-    if (PickupCounts(engine, tag)) target = Lowest(engine, tag, target);
+    if (PickupCounts(engine, tag)) target = Lowest(engine, tag, target, children);
   if (!target) return;
   frames_ = 0;
   tapped_at_ = ScreenOf(engine, *target);
@@ -251,14 +278,14 @@ void Autoplayer::Tap(eng::Engine& engine) {
 }
 
 // The finger stays down where it landed, so the touch rests and the boss stands still.
-void Autoplayer::Hold(eng::Engine& engine) {
+void Autoplayer::Hold(eng::Engine& engine, const ChildGuard& children) {
   eng::Input& input = engine.input();
   if (held_ && !held_->removing()) return;
   if (held_.id().serial != 0) {
     input.FingerUp(kHoldFinger, held_at_);
     held_.reset();
   }
-  if (eng::GameObject* huge = Lowest(engine, tags::kHuge, nullptr)) {
+  if (eng::GameObject* huge = Lowest(engine, tags::kHuge, nullptr, children)) {
     held_ = huge;
     held_at_ = ScreenOf(engine, *huge);
     input.FingerDown(kHoldFinger, held_at_);
@@ -266,7 +293,7 @@ void Autoplayer::Hold(eng::Engine& engine) {
 }
 
 // The drag takes three frames: down on the button, across to the drop point, up.
-void Autoplayer::UseItem(eng::Engine& engine) {
+void Autoplayer::UseItem(eng::Engine& engine, const ChildGuard& children) {
   eng::Input& input = engine.input();
   if (item_step_ == 1) {
     input.FingerMove(kItemFinger, drop_at_);
@@ -287,7 +314,7 @@ void Autoplayer::UseItem(eng::Engine& engine) {
   if (!use) return;
   const eng::Vec2 press = ButtonOnScreen(engine, use->button);
   const eng::Vec3 press_world = engine.MainCamera()->ScreenToWorldPoint({press.x, press.y, 0});
-  if (RisksAChild(engine, press_world.xy())) return;  // the press is a touch of the field too
+  if (children.Risks(press_world.xy())) return;  // the press is a touch of the field too
   input.FingerDown(kItemFinger, press);
   drop_at_ = ScreenOf(engine, use->at);
   item_step_ = 1;

@@ -52,12 +52,15 @@ class Autoplayer {
 
   // A tap on the button, over two frames; true while it goes on.
   bool CloseDialog(eng::Engine& engine);
-  void Tap(eng::Engine& engine);
+  // Whether a touch could land on a child, as seen at the start of a frame.
+  class ChildGuard;
+  void Tap(eng::Engine& engine, const ChildGuard& children);
   static bool OverPlayButton(const eng::Engine& engine, eng::Vec2 world);
-  static eng::GameObject* Lowest(eng::Engine& engine, std::string_view tag, eng::GameObject* best);
-  void Hold(eng::Engine& engine);
+  static eng::GameObject* Lowest(eng::Engine& engine, std::string_view tag, eng::GameObject* best,
+                                 const ChildGuard& children);
+  void Hold(eng::Engine& engine, const ChildGuard& children);
   void LiftAll(eng::Input& input);
-  void UseItem(eng::Engine& engine);
+  void UseItem(eng::Engine& engine, const ChildGuard& children);
   std::optional<ItemUse> ChooseItem(eng::Engine& engine);
   static std::optional<ItemUse> BombUse(const eng::Engine& engine,
                                         const std::vector<eng::Vec2>& monsters);

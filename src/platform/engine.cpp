@@ -124,8 +124,10 @@ void Engine::EndFrame() {
   graveyard_.clear();
 }
 
+// The lists are closed up once a good part of them is gaps, so that a frame that removes a
+// few objects does not renumber every component.
 void Engine::CompactComponents() {
-  if (removed_components_ == 0) return;
+  if (removed_components_ == 0 || removed_components_ * 4 < components_.size()) return;
   std::erase(components_, nullptr);
   std::erase(updates_, nullptr);
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->order_slot_ = i;

@@ -83,6 +83,11 @@ class Engine {
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const {
     return tags_.AllActive(tag);
   }
+  // The same objects without gathering them; `visit` must not create or remove objects.
+  template <class F>
+  void ForEachWithTag(std::string_view tag, F visit) const {
+    tags_.ForEachActive(tag, visit);
+  }
   template <class T>
   T* FindComponent() const {
     for (Component* c : components_)

@@ -101,6 +101,7 @@ void WarnDamaged(const std::string& path, const ParsedFile& file, const std::str
 FilePrefs::FilePrefs(FileAccess& files, std::string path) : files_(files), path_(std::move(path)) {}
 
 void FilePrefs::Load() {
+  ++changes_;
   values_.clear();
   dirty_ = false;
   writable_ = true;

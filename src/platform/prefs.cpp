@@ -8,6 +8,7 @@ int MemoryPrefs::GetInt(std::string_view key, int default_value) const {
 }
 
 void MemoryPrefs::SetInt(std::string_view key, int value) {
+  ++changes_;
   auto it = values_.find(key);
   if (it == values_.end()) {
     values_.emplace(std::string(key), value);

@@ -1,6 +1,7 @@
 // The key-value preference store of integers: the game's only lasting state.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ class Prefs {
   virtual int GetInt(std::string_view key, int default_value) const = 0;
   virtual void SetInt(std::string_view key, int value) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
+  // Grows with every change: a reader that saw the same count before may keep what it read.
+  virtual std::uint64_t changes() const = 0;
 
   // Writes every change to lasting storage now.
   virtual void Save() = 0;
@@ -27,6 +30,7 @@ class MemoryPrefs : public Prefs {
   int GetInt(std::string_view key, int default_value) const override;
   void SetInt(std::string_view key, int value) override;
   bool HasKey(std::string_view key) const override;
+  std::uint64_t changes() const override { return changes_; }
   void Save() override {}
   void EndFrame() override {}
 
@@ -34,6 +38,7 @@ class MemoryPrefs : public Prefs {
 
  protected:
   std::map<std::string, int, std::less<>> values_;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace eng

@@ -6,7 +6,10 @@ namespace eng {
 
 void TagIndex::Add(GameObject* object) {
   auto it = buckets_.find(object->tag());
-  if (it == buckets_.end()) it = buckets_.emplace(object->tag(), Bucket{}).first;
+  if (it == buckets_.end()) {
+    it = buckets_.emplace(object->tag(), Bucket{}).first;
+    for (Recent& r : recent_) r.size = 0xff;  // answers of none may be wrong now
+  }
   it->second.emplace(object->id().serial, object);
 }
 
@@ -15,9 +18,16 @@ void TagIndex::Remove(GameObject* object) {
   if (it != buckets_.end()) it->second.erase(object->id().serial);
 }
 
-const TagIndex::Bucket* TagIndex::Find(std::string_view tag) const {
+const TagIndex::Bucket* TagIndex::FindAndKeep(std::string_view tag) const {
   auto it = buckets_.find(tag);
-  return it == buckets_.end() ? nullptr : &it->second;
+  const Bucket* bucket = it == buckets_.end() ? nullptr : &it->second;
+  if (tag.size() <= sizeof(Recent::text)) {
+    Recent& r = recent_[(reinterpret_cast<std::uintptr_t>(tag.data()) >> 3) % kRecent];
+    tag.copy(r.text, tag.size());
+    r.size = static_cast<std::uint8_t>(tag.size());
+    r.bucket = bucket;
+  }
+  return bucket;
 }
 
 bool TagIndex::IsActive(const GameObject& o) {

@@ -20,6 +20,13 @@ class TagIndex {
   GameObject* FirstActive(std::string_view tag) const;
   // Every active object with this tag.
   std::vector<GameObject*> AllActive(std::string_view tag) const;
+  // Calls `visit` with every active object with this tag; it must not add or remove objects.
+  template <class F>
+  void ForEachActive(std::string_view tag, F visit) const {
+    if (const Bucket* bucket = Find(tag))
+      for (const auto& [serial, o] : *bucket)
+        if (IsActive(*o)) visit(*o);
+  }
   // The first active object with this tag for which `accept` says yes, or nullptr.
   template <class F>
   GameObject* FirstActiveWhere(std::string_view tag, F accept) const {
@@ -37,10 +44,28 @@ class TagIndex {
   // The objects of one tag by creation serial: "the first one" is the same object on every run,
   // and an object leaves its bucket without a search.
   using Bucket = std::map<std::uint64_t, GameObject*>;
-  const Bucket* Find(std::string_view tag) const;
+  // The game asks with the same few constant texts every frame, most of them often for tags
+  // no object carries: the last answers are kept by where the asked text lies, and comparing
+  // the text is cheaper than hashing it. Buckets stay where they are once made; an answer of
+  // none holds until a bucket is made.
+  struct Recent {
+    char text[23];
+    std::uint8_t size = 0xff;  // of text; none kept
+    const Bucket* bucket = nullptr;
+  };
+  static constexpr std::size_t kRecent = 16;
+  const Bucket* Find(std::string_view tag) const {
+    const Recent& r = recent_[(reinterpret_cast<std::uintptr_t>(tag.data()) >> 3) % kRecent];
+    if (tag.size() <= sizeof(r.text) && r.size == tag.size() &&
+        std::string_view(r.text, r.size) == tag)
+      return r.bucket;
+    return FindAndKeep(tag);
+  }
+  const Bucket* FindAndKeep(std::string_view tag) const;
   static bool IsActive(const GameObject& o);
 
   std::unordered_map<std::string, Bucket, Hash, std::equal_to<>> buckets_;
+  mutable Recent recent_[kRecent];
 };
 
 }  // namespace eng

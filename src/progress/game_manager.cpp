@@ -18,6 +18,8 @@ void GameManager::OnFirstFrame() {
 void GameManager::OnFrame() {
   if (gameObject().removing()) return;  // a copy on its way out shows nothing
   const eng::Prefs& prefs = engine().prefs();
+  if (prefs.changes() == read_at_) return;  // the counters are as they were last read
+  read_at_ = prefs.changes();
   ReadCounters(prefs, ObjectInt);
   for (int k = 0; k < keys::kAchievementCounters; ++k) {
     const auto i = static_cast<std::size_t>(k);

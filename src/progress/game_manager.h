@@ -1,8 +1,9 @@
 // The achievement watcher: one for the whole run, kept across scene loads (a copy built by a
-// later scene removes itself). Each frame it reads the ten counters and, when one has grown to
-// exactly a tier's threshold, shows that tier's notice for 1.25 seconds.
+// later scene removes itself). Each frame in which the store changed it reads the ten counters
+// and, when one has grown to exactly a tier's threshold, shows that tier's notice for 1.25 seconds.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/component.h"
@@ -23,4 +24,7 @@ class GameManager : public eng::Component, public AchievementLists {
   void CheckActiveObject3(int objectInt, std::vector<eng::ObjectRef>& objectArray,
                           const std::vector<int>& value);
   eng::Routine DelaySetFalse(eng::ObjectRef a);
+
+ private:
+  std::uint64_t read_at_ = ~std::uint64_t{0};  // the store's change count at the last read
 };
