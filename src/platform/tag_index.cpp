@@ -22,7 +22,7 @@ const TagIndex::Bucket* TagIndex::FindAndKeep(std::string_view tag) const {
   auto it = buckets_.find(tag);
   const Bucket* bucket = it == buckets_.end() ? nullptr : &it->second;
   if (tag.size() <= sizeof(Recent::text)) {
-    Recent& r = recent_[(reinterpret_cast<std::uintptr_t>(tag.data()) >> 3) % kRecent];
+    Recent& r = recent_[Slot(tag)];
     tag.copy(r.text, tag.size());
     r.size = static_cast<std::uint8_t>(tag.size());
     r.bucket = bucket;

@@ -53,9 +53,14 @@ class TagIndex {
     std::uint8_t size = 0xff;  // of text; none kept
     const Bucket* bucket = nullptr;
   };
-  static constexpr std::size_t kRecent = 16;
+  static constexpr std::size_t kRecent = 64;
+  // Texts laid out side by side get different places.
+  static std::size_t Slot(std::string_view tag) {
+    const auto at = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(tag.data()));
+    return static_cast<std::size_t>((at * 0x9E3779B97F4A7C15ull) >> 58);
+  }
   const Bucket* Find(std::string_view tag) const {
-    const Recent& r = recent_[(reinterpret_cast<std::uintptr_t>(tag.data()) >> 3) % kRecent];
+    const Recent& r = recent_[Slot(tag)];
     if (tag.size() <= sizeof(r.text) && r.size == tag.size() &&
         std::string_view(r.text, r.size) == tag)
       return r.bucket;
