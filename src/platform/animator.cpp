@@ -18,8 +18,10 @@ bool Animator::Known(const std::vector<std::string>& names, const std::string& n
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
-  if (Known(controller ? controller->bools : std::vector<std::string>{}, name))
+  if (Known(controller ? controller->bools : std::vector<std::string>{}, name)) {
     bools_[name] = value;
+    settled_ = false;
+  }
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -28,12 +30,17 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 void Animator::SetTrigger(const std::string& name) {
-  if (Known(controller ? controller->triggers : std::vector<std::string>{}, name))
+  if (Known(controller ? controller->triggers : std::vector<std::string>{}, name)) {
     triggers_[name] = true;
+    settled_ = false;
+  }
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-  if (auto it = triggers_.find(name); it != triggers_.end()) it->second = false;
+  if (auto it = triggers_.find(name); it != triggers_.end()) {
+    it->second = false;
+    settled_ = false;
+  }
 }
 
 void Animator::Play(const std::string& state) {
@@ -62,9 +69,11 @@ void Animator::Enter(const AnimationState* state) {
   sprite_name_ = state ? SpriteName(state->sprite) : SpriteName();
   time_ = 0;
   at_start_ = true;
+  settled_ = false;
 }
 
 void Animator::Resolve() {
+  settled_ = false;
   resolved_.clear();
   resolved_for_ = controller.get();
   if (!controller) return;
@@ -80,8 +89,12 @@ void Animator::Resolve() {
   }
 }
 
+// What a pass decides follows from the state and the parameters alone: once a pass has taken
+// nothing, the next ones are skipped until one of them changes.
 bool Animator::TakeTransition() {
   if (resolved_for_ != controller.get()) Resolve();
+  if (settled_) return false;
+  bool used_trigger = false;
   for (const Resolved& t : resolved_) {
     if (t.from_missing || (t.from && t.from != state_)) continue;
     if (t.to == state_) continue;
@@ -95,22 +108,24 @@ bool Animator::TakeTransition() {
         break;
       case AnimationTransition::When::Trigger:
         go = std::exchange(*t.flag, false);
+        used_trigger = used_trigger || go;
         break;
     }
     if (!go || !t.to) continue;
     Enter(t.to);
     return true;
   }
+  settled_ = !used_trigger;
   return false;
 }
 
 // Calls the events whose time lies in (from, to], or [from, to] when the state starts at `from`.
 // False once an event has removed or switched off the animator.
 bool Animator::FireEvents(float from, float to, bool from_start) {
-  ObjectId self = gameObject().id();
   for (const auto& e : state_->events) {
     bool due = (e.time > from || (from_start && e.time == from)) && e.time <= to;
     if (!due) continue;
+    const ObjectId self = gameObject().id();
     if (!gameObject().SendAction(e.action))
       Log::Warning("animation event \"" + e.action + "\" on \"" + gameObject().name() +
                    "\" has no receiver");

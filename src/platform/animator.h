@@ -59,6 +59,7 @@ class Animator final : public Component {
   SpriteName sprite_name_;  // of state_
   float time_ = 0;
   bool at_start_ = false;  // the state has not played a frame yet
+  bool settled_ = false;   // no transition can be taken before the state or a parameter changes
   // Parameters by name; a map keeps each value in one place, so the resolved transitions
   // below point straight at it.
   std::map<std::string, bool, std::less<>> bools_;

@@ -91,18 +91,19 @@ class Component {
   friend class GameObject;
   friend class RenderList;
 
+  // What the frame reads of every component comes first, beside the table of its class.
   GameObject* owner_ = nullptr;
   ComponentType type_ = 0;
-  bool has_frame_ = false;       // its class handles OnFrame
-  std::uint64_t serial_ = 0;     // creation order across the engine
-  std::size_t order_slot_ = 0;   // place in the engine's list of every component
-  std::size_t update_slot_ = 0;  // place in the engine's per-frame list
-  std::size_t draw_slot_ = 0;    // place in the render list's sources, while it draws
+  bool has_frame_ = false;  // its class handles OnFrame
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   bool start_queued_ = false;
-  bool live_ = false;  // OnEnabled has run and OnDisabled not since
+  bool live_ = false;            // OnEnabled has run and OnDisabled not since
+  std::uint64_t serial_ = 0;     // creation order across the engine
+  std::size_t order_slot_ = 0;   // place in the engine's list of every component
+  std::size_t update_slot_ = 0;  // place in the engine's per-frame list
+  std::size_t draw_slot_ = 0;    // place in the render list's sources, while it draws
   std::vector<std::pair<std::string, std::function<void(const ActionArgs&)>>> actions_;
 };
 

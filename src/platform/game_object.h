@@ -15,7 +15,7 @@ namespace eng {
 
 class Engine;
 
-class GameObject {
+class alignas(64) GameObject {
  public:
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -113,9 +113,11 @@ class GameObject {
   // Its world values and those of everything under it are out of date.
   void WorldChanged();
 
-  // What every frame reads comes first, to share as few cache lines as it can.
+  // What every frame reads comes first, in the object's first two cache lines (it starts at
+  // one): the hierarchy and the components, the flags, the transform and its world values.
   Engine* engine_;
   GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;
   bool active_self_ = true;
   bool removing_ = false;
   mutable bool world_stale_ = true;  // when true, so is every descendant's
@@ -130,7 +132,6 @@ class GameObject {
   std::vector<GameObject*> children_;
   std::string name_;
   std::string tag_ = "Untagged";
-  std::vector<std::unique_ptr<Component>> components_;
 };
 
 }  // namespace eng

@@ -127,6 +127,7 @@ void RenderList::AddSprite(const SpriteRenderer& r) {
   item.size = {std::fabs(size.x * s.x) * scale, std::fabs(size.y * s.y) * scale};
   item.rotation = w.rotation;
   item.flipX = s.x < 0;
+  item.clipped = false;
   item.color = r.color;
   item.color.a *= alpha;
 }
@@ -345,6 +346,15 @@ void RenderList::Build(const Engine&) {
     }
   }
   SortKeys();
+  // Mostly the items were found in drawing order already: then they change places whole.
+  bool found_in_order = true;
+  for (std::size_t i = 0; i < keys_.size() && found_in_order; ++i)
+    found_in_order = keys_[i].index == i;
+  if (found_in_order) {
+    items_.swap(staging_);
+    items_.resize(keys_.size());
+    return;
+  }
   items_.resize(keys_.size());
   for (std::size_t i = 0; i < keys_.size(); ++i) items_[i] = staging_[keys_[i].index];
 }

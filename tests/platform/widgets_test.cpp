@@ -66,6 +66,28 @@ TEST_F(WidgetsTest, WidgetFollowsItsMovedParent) {
   EXPECT_EQ(engine.renderList().items()[0].center, (eng::Vec2{460, 590}));
 }
 
+// A world sprite drawn where a canvas item under a mask was drawn the frame before is not
+// clipped by that mask.
+TEST_F(WidgetsTest, WorldSpriteIsNeverClipped) {
+  eng::GameObject& root = engine.CreateObject("canvas");
+  root.AddComponent<eng::Canvas>();
+  root.AddComponent<eng::RectTransform>();
+  eng::GameObject& view = engine.CreateObject("view", &root);
+  view.AddComponent<eng::RectTransform>().sizeDelta = {100, 100};
+  view.AddComponent<eng::RectMask>();
+  eng::GameObject& icon = engine.CreateObject("icon", &view);
+  icon.AddComponent<eng::RectTransform>().sizeDelta = {20, 20};
+  icon.AddComponent<eng::Image>().sprite = "icon";
+  engine.CreateObject("zombie").AddComponent<eng::SpriteRenderer>().sprite = "zombie";
+  Frames(1);
+  ASSERT_EQ(engine.renderList().items().size(), 2u);
+  root.SetActive(false);
+  Frames(1);
+  ASSERT_EQ(engine.renderList().items().size(), 1u);
+  EXPECT_EQ(engine.renderList().items()[0].sprite.str(), "zombie");
+  EXPECT_FALSE(engine.renderList().items()[0].clipped);
+}
+
 // A sprite switched off and on again keeps its place among equals: the order it was made in.
 TEST_F(WidgetsTest, SpriteSwitchedOnAgainKeepsItsCreationPlace) {
   std::vector<eng::GameObject*> sprites;
