@@ -60,6 +60,7 @@ class Animator final : public Component {
   float time_ = 0;
   bool at_start_ = false;  // the state has not played a frame yet
   bool settled_ = false;   // no transition can be taken before the state or a parameter changes
+  const AnimationController* resolved_for_ = nullptr;  // what resolved_ below was made for
   // Parameters by name; a map keeps each value in one place, so the resolved transitions
   // below point straight at it.
   std::map<std::string, bool, std::less<>> bools_;
@@ -74,7 +75,6 @@ class Animator final : public Component {
   };
   void Resolve();
   std::vector<Resolved> resolved_;
-  const AnimationController* resolved_for_ = nullptr;
 };
 
 }  // namespace eng

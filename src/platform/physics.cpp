@@ -202,6 +202,7 @@ void Physics::Remove(Collider* collider) {
     Collider* other = Find(p.id);
     if (!other) continue;
     std::erase_if(other->partners_, [id](const Collider::Partner& q) { return q.id == id; });
+    entries_[other->entry_].paired = !other->partners_.empty();
     if (collider->isTrigger || other->isTrigger) partners.push_back(other);
   }
   collider->partners_.clear();
@@ -345,12 +346,14 @@ void Physics::Found(Collider& a, Collider& b) {
   }
   a.partners_.push_back({ib, step_});
   b.partners_.push_back({ia, step_});
+  entries_[a.entry_].paired = entries_[b.entry_].paired = true;
   const Event::Kind kind = a.isTrigger || b.isTrigger ? Event::Enter : Event::Begin;
   events_.push_back({std::min(ia, ib), std::max(ia, ib), kind});
 }
 
 void Physics::EndLost() {
-  for (const Entry& e : entries_) {
+  for (Entry& e : entries_) {
+    if (!e.paired) continue;
     Collider& c = *e.collider;
     const std::uint32_t id = c.physics_id_;
     for (std::size_t k = 0; k < c.partners_.size();) {
@@ -364,9 +367,11 @@ void Physics::EndLost() {
       Collider* other = Find(p.id);
       if (!other) continue;
       std::erase_if(other->partners_, [id](const Collider::Partner& q) { return q.id == id; });
+      entries_[other->entry_].paired = !other->partners_.empty();
       if (c.isTrigger || other->isTrigger)
         events_.push_back({std::min(id, p.id), std::max(id, p.id), Event::Leave});
     }
+    e.paired = !c.partners_.empty();
   }
 }
 

@@ -118,6 +118,7 @@ class Physics {
     bool large = false;
     bool body = false;    // the collider's HasBody()
     bool circle = false;  // its outline is not its bounds
+    bool paired = false;  // its collider has partners
     std::uint32_t slot;   // of its object, where moves are marked
   };
   struct Event {
