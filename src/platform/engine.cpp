@@ -93,9 +93,13 @@ void Engine::RunStarts() {
   starting_.clear();
 }
 
+// Over many objects the frame waits on memory: each handler's component is asked for a few
+// steps ahead (a gap asks for nothing that could fault).
 void Engine::RunUpdates() {
+  constexpr std::size_t kAhead = 4;
   const std::size_t count = updates_.size();
   for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) __builtin_prefetch(updates_[i + kAhead]);
     Component* c = updates_[i];
     if (c && c->started_ && c->live_) c->OnFrame();
   }
@@ -127,12 +131,16 @@ void Engine::EndFrame() {
 // The lists are closed up once a good part of them is gaps, so that a frame that removes a
 // few objects does not renumber every component.
 void Engine::CompactComponents() {
-  if (removed_components_ == 0 || removed_components_ * 4 < components_.size()) return;
-  std::erase(components_, nullptr);
-  std::erase(updates_, nullptr);
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->order_slot_ = i;
-  for (std::size_t i = 0; i < updates_.size(); ++i) updates_[i]->update_slot_ = i;
-  removed_components_ = 0;
+  if (removed_components_ > 0 && removed_components_ * 4 >= components_.size()) {
+    std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->order_slot_ = i;
+    removed_components_ = 0;
+  }
+  if (removed_updates_ > 0 && removed_updates_ * 4 >= updates_.size()) {
+    std::erase(updates_, nullptr);
+    for (std::size_t i = 0; i < updates_.size(); ++i) updates_[i]->update_slot_ = i;
+    removed_updates_ = 0;
+  }
 }
 
 // ---- objects ----
@@ -287,7 +295,10 @@ void Engine::RemoveNow(GameObject& object) {
   tags_.Remove(&object);
   for (auto& c : object.components_) {
     components_[c->order_slot_] = nullptr;
-    if (c->has_frame_) updates_[c->update_slot_] = nullptr;
+    if (c->has_frame_) {
+      updates_[c->update_slot_] = nullptr;
+      ++removed_updates_;
+    }
     ++removed_components_;
   }
   Slot& slot = slots_[id.index];

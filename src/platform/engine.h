@@ -218,7 +218,8 @@ class Engine {
   std::size_t live_objects_ = 0;
   std::vector<Component*> components_;  // creation order; removed ones are null until compacted
   std::vector<Component*> updates_;     // those whose class handles the frame, in that order
-  std::size_t removed_components_ = 0;
+  std::size_t removed_components_ = 0;  // gaps in each list
+  std::size_t removed_updates_ = 0;
   std::vector<std::pair<ObjectId, Component*>> pending_start_;
   std::vector<std::pair<ObjectId, Component*>> starting_;
   std::vector<std::pair<ObjectId, Component*>> pending_create_;

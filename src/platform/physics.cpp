@@ -281,8 +281,14 @@ void Physics::Refresh() {
     pairs_stale_ = true;
   }
   if (!any_moved_) return;
-  for (std::uint32_t i = 0; i < entries_.size(); ++i)
+  constexpr std::uint32_t kAhead = 4;  // over many shapes the step waits on memory
+  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
+    if (i + kAhead < entries_.size() && moved_[entries_[i + kAhead].slot] == refresh_) {
+      __builtin_prefetch(entries_[i + kAhead].collider);
+      __builtin_prefetch(entries_[i + kAhead].object);
+    }
     if (moved_[entries_[i].slot] == refresh_) Place(i);
+  }
   ++refresh_;
   any_moved_ = false;
   pairs_stale_ = true;
@@ -395,7 +401,10 @@ void Physics::RemoveBody(Body* body) {
 }
 
 void Physics::ApplyGravity(float dt) {
-  for (Body* body : bodies_) {
+  constexpr std::size_t kAhead = 4;  // over many bodies the step waits on memory
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    if (i + kAhead < bodies_.size()) __builtin_prefetch(bodies_[i + kAhead]);
+    Body* body = bodies_[i];
     body->velocity.y += kGravity * body->gravityScale * dt;
     if (body->velocity == Vec2{}) continue;
     body->gameObject().Translate({body->velocity.x * dt, body->velocity.y * dt, 0});

@@ -331,8 +331,12 @@ void RenderList::Build(const Engine&) {
   CompactSources();
   staged_ = 0;
   keys_.clear();
-  for (const Source& s : sources_) {
-    const Component& c = *s.component;
+  constexpr std::size_t kAhead = 4;  // over many sprites the list waits on memory
+  for (std::size_t i = 0; i < sources_.size(); ++i) {
+    if (i + kAhead < sources_.size()) __builtin_prefetch(sources_[i + kAhead].component);
+    if (i + kAhead / 2 < sources_.size())
+      __builtin_prefetch(sources_[i + kAhead / 2].component->owner_);
+    const Component& c = *sources_[i].component;
     if (c.Is<SpriteRenderer>()) {
       AddSprite(static_cast<const SpriteRenderer&>(c));
     } else if (c.Is<ParticleSystem>()) {
