@@ -15,7 +15,7 @@ namespace eng {
 
 class Engine;
 
-class alignas(64) GameObject {
+class GameObject {
  public:
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -113,8 +113,8 @@ class alignas(64) GameObject {
   // Its world values and those of everything under it are out of date.
   void WorldChanged();
 
-  // What every frame reads comes first, in the object's first two cache lines (it starts at
-  // one): the hierarchy and the components, the flags, the transform and its world values.
+  // What every frame reads comes first, to share as few cache lines as it can: the hierarchy
+  // and the components, the flags, the transform and its world values.
   Engine* engine_;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
