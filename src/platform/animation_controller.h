@@ -25,6 +25,7 @@ struct AnimationKey {
 struct AnimationEvent {
   float time = 0;
   std::string action;
+  int number = 0;  // handed to the action
 };
 
 struct AnimationState {

@@ -126,7 +126,7 @@ bool Animator::FireEvents(float from, float to, bool from_start) {
     bool due = (e.time > from || (from_start && e.time == from)) && e.time <= to;
     if (!due) continue;
     const ObjectId self = gameObject().id();
-    if (!gameObject().SendAction(e.action))
+    if (!gameObject().SendAction(e.action, {.number = e.number}))
       Log::Warning("animation event \"" + e.action + "\" on \"" + gameObject().name() +
                    "\" has no receiver");
     if (ResolveObject(self) == nullptr || !IsActiveAndEnabled()) return false;

@@ -12,7 +12,8 @@ namespace {
 
 bool Under(const Button& b, Vec2 point) {
   const auto* rect = b.gameObject().GetComponent<RectTransform>();
-  return rect && b.IsActiveAndEnabled() && b.interactable && TouchedAt(*rect, point);
+  return rect && b.IsActiveAndEnabled() && b.interactable && TouchedAt(*rect, point) &&
+         !RaysPassThrough(b.gameObject());
 }
 
 // The button created last among those under the point: later widgets are drawn on top.

@@ -45,6 +45,12 @@ Canvas* RootCanvasOf(const GameObject& object) {
   return root;
 }
 
+bool RaysPassThrough(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (auto* group = o->GetComponent<CanvasGroup>(); group && !group->blocksRaycasts) return true;
+  return false;
+}
+
 bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen,
                                         const Camera* camera, Vec3& world) {
   const GameObject& plane = rect.gameObject();

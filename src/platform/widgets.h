@@ -75,6 +75,8 @@ class CanvasGroup final : public Component {
  public:
   bool blocksRaycasts = true;
 };
+// Whether a group at or above `object` lets rays through it (its buttons take no presses).
+bool RaysPassThrough(const GameObject& object);
 
 // A screen point (pixels from the bottom left) in canvas units of the reference screen.
 Vec2 ScreenToCanvas(Vec2 screen, Vec2 screen_size);

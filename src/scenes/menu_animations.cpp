@@ -59,6 +59,14 @@ std::shared_ptr<eng::AnimationController> Screen(const std::string& name,
   return c;
 }
 
+// The title screen takes touches only while it is coming in or shown (see Start1).
+std::shared_ptr<eng::AnimationController> TitleScreen() {
+  auto c = Screen("menu_title", "Hide", false);
+  c->states[0].events.push_back({.time = 0, .action = "SetAc", .number = 1});
+  c->states[2].events.push_back({.time = 0, .action = "SetAc", .number = 0});
+  return c;
+}
+
 // The settings panel rises from below while "isEnable" is up and sinks back when it drops.
 std::shared_ptr<eng::AnimationController> SettingsPanel() {
   auto c = std::make_shared<eng::AnimationController>();
@@ -93,7 +101,7 @@ std::shared_ptr<eng::AnimationController> PopUp(const std::string& name, eng::Ve
 }  // namespace
 
 void RegisterMenu(eng::Engine& engine) {
-  engine.RegisterController(std::string(kTitleScreen), Screen("menu_title", "Hide", false));
+  engine.RegisterController(std::string(kTitleScreen), TitleScreen());
   engine.RegisterController(std::string(kModeScreen), Screen("menu_mode", "ModePlay", true));
   engine.RegisterController(std::string(kLevelScreen), Screen("menu_levels", "LevelPlay", true));
   engine.RegisterController(std::string(kPlayScreen), Screen("menu_screen", "isPlay", true));

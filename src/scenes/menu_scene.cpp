@@ -20,6 +20,7 @@
 #include "ui/cam.h"
 #include "ui/help_screen.h"
 #include "ui/page_dots.h"
+#include "ui/start1.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -146,6 +147,11 @@ void AddBrainShop(const ui_layout::Layout& layout) {
   screen->AddComponent<IAPZombie>().currentBrain = Part<eng::Text>(layout, "BrainCount");
 }
 
+// The title screen lets touches through while it leaves.
+void AddTitleTouchSwitch(const ui_layout::Layout& layout) {
+  if (eng::GameObject* title = layout.Find("start1")) title->AddComponent<Start1>();
+}
+
 void AddHelp(eng::Engine& engine, const ui_layout::Layout& layout) {
   eng::GameObject* screen = layout.Find("Help");
   if (!screen) return;
@@ -179,4 +185,5 @@ void BuildMenuScene(eng::Engine& engine, const MenuData& data) {
   AddAchievements(engine, layout, data.achievements);
   AddHelp(engine, layout);
   AddBrainShop(layout);
+  AddTitleTouchSwitch(layout);
 }

@@ -142,6 +142,23 @@ TEST_F(Menu, OneBackPressReachesEveryShowingScreen) {
   EXPECT_FALSE(Showing("chooseMode"));
 }
 
+// A title button pressed while the title is leaving (here under the help screen) does nothing;
+// back on the title, it works again.
+TEST_F(Menu, TheLeavingTitleTakesNoPresses) {
+  OpenMenu();
+  Click("HelpButton");
+  Click("AchievementsButton");
+  Seconds(0.6f);
+  EXPECT_TRUE(Showing("Help"));
+  EXPECT_FALSE(Showing("Achievements"));
+  Back();
+  Seconds(0.6f);
+  ASSERT_TRUE(Showing("start1"));
+  Click("AchievementsButton");
+  Seconds(0.6f);
+  EXPECT_TRUE(Showing("Achievements"));
+}
+
 TEST_F(Menu, OnScreenBackIsTakenByTheFirstScreenOnly) {
   OpenModes(40);
   Click("LevelMode");  // the mode choice leaves, the level table comes 0.2 s later
