@@ -46,6 +46,7 @@ void ResetSharedValues() {
   AdsManager::lastAdsTime = {};
   AdsManager::_instance.reset();
   RateManager::_instance.reset();
+  RateManager::oldTimeExec = eng::DateTime{eng::DateTime::kEarliest};
   SpawmTranformAuto::isdirection = false;
   SurvivalManager::isdirection = false;
   TimerModeManager::isdirection = false;

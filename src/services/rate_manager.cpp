@@ -137,6 +137,11 @@ void RateManager::SetRatePanel(bool state, bool rateDone) {
   prefs.Save();
 }
 
+bool RateManager::Showing() const {
+  const eng::GameObject* panel = ratePanel.get();
+  return panel && panel->activeSelf();
+}
+
 void RateManager::ResetRateDialog() {
   SetSelectedOption(kRemindLater);
   ShowStars(0);

@@ -33,7 +33,8 @@ class RateManager : public eng::Component {
   std::string body;
   eng::Ref<eng::Text> btnText;
   eng::ObjectRef ratePanel;
-  eng::DateTime oldTimeExec{eng::DateTime::kEarliest};
+  // The last "remind later" of this run, for every prompt of it (kept in memory only).
+  static inline eng::DateTime oldTimeExec{eng::DateTime::kEarliest};
   std::array<std::string, 2> starSp;  // the empty star and the full star
   std::vector<eng::Ref<eng::Button>> Stars;
 
@@ -56,6 +57,7 @@ class RateManager : public eng::Component {
   int SelectedOption() const { return status; }
   void SetSelectedOption(int option);
   void CheckForCondition();
+  bool Showing() const;
   // The app went to the background (true) or came back (false).
   void OnApplicationPause(bool paused);
 

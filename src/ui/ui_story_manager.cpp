@@ -118,19 +118,18 @@ void UIStoryManager::OpenStoryDialog(int n) {
 }
 
 // Levels 2 and 7, half the visits of level 5, and from level 8 on those that are not a multiple
-// of 3 after a draw: the lucky reward, the rate prompt (never again once answered) or the
-// missions. A dialog that this scene does not hold opens nothing.
+// of 3 after a draw: the lucky reward, the rate prompt (never again once answered, and not
+// before its delay has passed since "remind later") or the missions. A dialog that this scene
+// does not hold opens nothing.
 void UIStoryManager::OpenDrawnDialog() {
   const int level = UIManager::level;
-  const bool rated = engine().prefs().GetInt(keys::kRated, 0) == 1;
   eng::GameObject* lucky =
       DialogCall::instanceDialogCall ? &DialogCall::instanceDialogCall->gameObject() : nullptr;
-  eng::GameObject* rate = RateManager::_instance ? &RateManager::_instance->gameObject() : nullptr;
   eng::GameObject* missions = missionsDialog.get();
   if (level == 2) {
     HoldWith(missions, "Open");
   } else if (level == 7) {
-    rated ? HoldWith(missions, "Open") : HoldWith(rate, "Show");
+    if (!AskToRate()) HoldWith(missions, "Open");
   } else if (level == 5) {
     if (engine().random().Range(0, 2) == 0) HoldWith(lucky, "Open");
   } else if (level >= 8 && level % 3 != 0) {
@@ -138,9 +137,7 @@ void UIStoryManager::OpenDrawnDialog() {
     constexpr int kMissionsFrom = 11;
     if (draw == 0) {
       HoldWith(lucky, "Open");
-    } else if (draw == 1 && !rated) {
-      HoldWith(rate, "Show");
-    } else if (level >= kMissionsFrom) {
+    } else if (!(draw == 1 && AskToRate()) && level >= kMissionsFrom) {
       HoldWith(missions, "Open");
     }
   }
@@ -148,8 +145,21 @@ void UIStoryManager::OpenDrawnDialog() {
 
 bool UIStoryManager::HoldWith(eng::GameObject* dialog, std::string_view open) {
   if (!dialog || !dialog->SendAction(open)) return false;
-  holding_ = dialog;
+  Hold(*dialog);
+  return true;
+}
+
+void UIStoryManager::Hold(eng::GameObject& dialog) {
+  holding_ = &dialog;
   if (reSpawm) reSpawm->SetActive(false);
+}
+
+bool UIStoryManager::AskToRate() {
+  RateManager* rate = RateManager::_instance.get();
+  if (!rate || engine().prefs().GetInt(keys::kRated, 0) == 1) return false;
+  rate->CheckForCondition();
+  if (!rate->Showing()) return false;
+  Hold(rate->gameObject());
   return true;
 }
 

@@ -89,6 +89,9 @@ class UIStoryManager : public eng::Component {
   void OpenDrawnDialog();
   // Opens `dialog` by its action `open` and holds the spawner; false when it is not there.
   bool HoldWith(eng::GameObject* dialog, std::string_view open);
+  void Hold(eng::GameObject& dialog);
+  // Shows the rate prompt when it is due (see RateManager::CheckForCondition) and holds with it.
+  bool AskToRate();
   void Release();
   void PauseFrom();
   void PauseOrResumeByHand();

@@ -145,6 +145,24 @@ TEST_F(InGameScreens, DrawnDialogsOpenByLevelAndDraw) {
   }
 }
 
+// "Remind later" keeps the rate prompt away from the draws for a day: the missions come instead.
+TEST_F(InGameScreens, RemindLaterHoldsTheDrawnRatePromptBackForADay) {
+  constexpr std::int64_t kDay = 24 * 3600 * 1000LL;
+  device.now.unixMillis = 10 * kDay;
+  PlayLevel(7);
+  ASSERT_TRUE(RateManager::_instance->Showing());
+  CloseHoldingDialog();  // the main button with no star: remind later
+  EXPECT_TRUE(story().reSpawm->activeSelf());
+  device.now.unixMillis += kDay - 1;
+  PlayLevel(7);
+  EXPECT_FALSE(RateManager::_instance->Showing());
+  EXPECT_TRUE(story().missionsDialog->activeSelf());
+  device.now.unixMillis += 1;
+  PlayLevel(7);
+  EXPECT_TRUE(RateManager::_instance->Showing());
+  EXPECT_FALSE(story().reSpawm->activeSelf());
+}
+
 // The missions board: the goals nearest to done first, each with its badge icon, its count and
 // its bar; once every goal is reached, one row says so and the others are hidden.
 TEST_F(InGameScreens, MissionsShowTheNearestGoalsWithTheirBadgesAndBars) {

@@ -386,6 +386,7 @@ TEST_F(RatePrompt, RemindLaterWaitsForTheDelay) {
   for (const Case c : {Case{DelayTimer::_30Minute, 29 * 60 * kSecond, 30 * 60 * kSecond},
                        Case{DelayTimer::_1Day, 23 * kHour, 24 * kHour},
                        Case{DelayTimer::_3Days, 71 * kHour, 72 * kHour}}) {
+    RateManager::oldTimeExec = eng::DateTime{eng::DateTime::kEarliest};  // a run never answered
     LoadPlayScene(scenes::kLevel);
     RateManager& rate = Prompt(c.delay);
     SetClock(1000 * kHour);
@@ -396,12 +397,14 @@ TEST_F(RatePrompt, RemindLaterWaitsForTheDelay) {
     AfterClosing();
     EXPECT_FALSE(Showing("RatePanel"));
     EXPECT_EQ(rate.oldTimeExec.unixMillis, 1000 * kHour);
+    LoadPlayScene(scenes::kLevel);  // the reminder holds for the run, in every scene
+    RateManager& next = Prompt(c.delay);
     SetClock(1000 * kHour + c.early);
-    rate.CheckForCondition();
+    next.CheckForCondition();
     AfterClosing();
     EXPECT_FALSE(Showing("RatePanel")) << static_cast<int>(c.delay);
     SetClock(1000 * kHour + c.due);
-    rate.CheckForCondition();
+    next.CheckForCondition();
     EXPECT_TRUE(Showing("RatePanel")) << static_cast<int>(c.delay);
   }
   EXPECT_TRUE(log.Contains("Minutes Passed 4320.000000, Days Passed 3.000000"));
