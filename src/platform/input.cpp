@@ -51,7 +51,7 @@ void Input::FingerUp(int finger, Vec2 position) {
 }
 
 void Input::BeginFrame() {
-  back_pressed_ = back_queued_;
+  back_pressed_ = back_queued_ && back_holds_ == 0;
   back_queued_ = false;
   touches_.clear();
   for (auto& f : fingers_) {

@@ -35,8 +35,11 @@ class Input {
   // The touches of this frame, in the order their fingers went down.
   int touchCount() const { return static_cast<int>(touches_.size()); }
   const Touch& GetTouch(int index) const { return touches_[index]; }
-  // The platform back key went down this frame.
+  // The platform back key went down this frame, and nothing holds it.
   bool BackPressed() const { return back_pressed_; }
+  // While something holds the back key (a full-screen card of an outside service, as a phone's
+  // own screens would), the game does not see it. Each hold is given back once.
+  void HoldBack(bool held) { back_holds_ += held ? 1 : -1; }
 
   // While off, only the first finger on the screen is seen.
   bool multiTouchEnabled() const { return multi_touch_; }
@@ -69,6 +72,7 @@ class Input {
   bool multi_touch_ = true;
   bool back_queued_ = false;
   bool back_pressed_ = false;
+  int back_holds_ = 0;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "services/service_card.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/engine.h"
 
@@ -12,7 +13,13 @@ ServiceCard::ServiceCard() {
 
 void ServiceCard::OnCreate() {
   engine().KeepAcrossLoads(gameObject());
+  engine().input().HoldBack(true);
+  holds_back_ = true;
   ShowCountdown();
+}
+
+void ServiceCard::OnRemoved() {
+  if (std::exchange(holds_back_, false)) engine().input().HoldBack(false);
 }
 
 void ServiceCard::OnFrame() {

@@ -1,7 +1,7 @@
 // A card shown over everything by a local stand-in of an outside service: a rewarded video with
 // its countdown and skip button, an interstitial, the test store's confirm dialog. It counts
 // real time, so it runs on while the game is paused; it lives on through scene loads, and it
-// tells its owner once how it was closed.
+// tells its owner once how it was closed. While it shows, it holds the back key.
 #pragma once
 
 #include <functional>
@@ -23,10 +23,12 @@ class ServiceCard : public eng::Component {
   ServiceCard();
   void OnCreate() override;
   void OnFrame() override;
+  void OnRemoved() override;
   void Close(Outcome outcome);
 
  private:
   void ShowCountdown();
 
   bool closed_ = false;
+  bool holds_back_ = false;
 };

@@ -15,6 +15,7 @@
 #include "services/ads_manager.h"
 #include "services/iap_zombie.h"
 #include "services/rate_manager.h"
+#include "services/service_card.h"
 #include "services/shop_brain_manager.h"
 #include "services/test_code.h"
 #include "support/menu_fixture.h"
@@ -112,6 +113,22 @@ TEST_F(Services, ItemVideoFromTheItemBar) {
     EXPECT_FALSE(Showing("PauseDialog"));
     ads.shows = 0;
   }
+}
+
+// A stand-in's full-screen card holds the back key while it shows, as a phone's own screen
+// would: the round under it is not paused by it; once the card is gone, the back key pauses.
+TEST_F(Services, ACardHoldsTheBackKeyWhileItShows) {
+  PlayWithVideo(false);
+  auto& card = engine.CreateObject("Card").AddComponent<ServiceCard>();
+  Frames(1);
+  engine.input().PressBack();
+  Frames(2);
+  EXPECT_FALSE(Paused());
+  card.Close(ServiceCard::Outcome::Skipped);
+  Frames(1);
+  engine.input().PressBack();
+  Frames(2);
+  EXPECT_TRUE(Paused());
 }
 
 TEST_F(Services, FinishedItemVideosGrantEachKindOneTimeInThree) {
