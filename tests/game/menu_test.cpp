@@ -3,6 +3,7 @@
 // settings switches and panel, and the outside links.
 #include <climits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/saved_keys.h"
@@ -266,30 +267,45 @@ TEST_F(Menu, FirstRunCountsAndTheBrainShopWayBack) {
   EXPECT_FALSE(Showing("shop"));
 }
 
-// The brain shop's panel holds the six packs and "Restore purchases" inside its frame; the video
-// button, shown only while a video is ready, lies under the panel on the screen, so the panel
-// is the same with it or without it.
-TEST_F(Menu, TheBrainShopPanelHoldsItsPacksAndTheVideoLiesUnderIt) {
+// The item shop's and the brain shop's panels hold their rows, packs and buttons inside their
+// frames and end just under them. The video button, shown only while a video is ready, lies
+// under the brain shop's panel on the screen, so the panel is the same with it or without it.
+TEST_F(Menu, TheShopPanelsFitWhatTheyHoldAndTheVideoLiesUnderIt) {
+  constexpr float kArtWidth = 680, kArtBorder = 40, kSlack = 60;  // the menu panel's picture
+  struct Screen {
+    const char* panel;
+    std::vector<std::string_view> pieces;
+  };
+  const Screen screens[] = {
+      {"ItemsPanel", {"MeatRow", "LightingRow", "BombRow", "MoreBrains", "PlayItems"}},
+      {"ShopPanel",
+       {"Pack15", "Pack40", "Pack81", "Pack162", "Pack404", "Pack808", "RestorePurchases"}},
+  };
   OpenModes(40);
   Click("SurvivalMode");
   Seconds(0.6f);
-  Click("MoreBrains");
-  Seconds(0.6f);
-  ASSERT_TRUE(Showing("shop"));
+  ASSERT_TRUE(Showing("buyItemDialog"));
   const auto rect = [this](std::string_view name) {
     return Widget(name).GetComponent<eng::RectTransform>()->CanvasRect();
   };
-  std::vector<const eng::RectTransform*> pieces;
-  for (std::string_view name :
-       {"Pack15", "Pack40", "Pack81", "Pack162", "Pack404", "Pack808", "RestorePurchases"}) {
-    pieces.push_back(Widget(name).GetComponent<eng::RectTransform>());
-    tt_test::CollectPieces(Widget(name), "", pieces);
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.panel);
+    if (std::string_view(screen.panel) == "ShopPanel") {
+      Click("MoreBrains");
+      Seconds(0.6f);
+      ASSERT_TRUE(Showing("shop"));
+    }
+    std::vector<const eng::RectTransform*> pieces;
+    for (std::string_view name : screen.pieces) {
+      pieces.push_back(Widget(name).GetComponent<eng::RectTransform>());
+      tt_test::CollectPieces(Widget(name), "", pieces);
+    }
+    const eng::Rect face = tt_test::PanelFace(rect(screen.panel), kArtWidth, kArtBorder);
+    tt_test::ExpectInsideFrame(face, pieces);
+    tt_test::ExpectNoEmptyFoot(face, pieces, kSlack);
   }
-  const eng::Rect panel = rect("ShopPanel");
-  constexpr float kArtWidth = 680, kArtBorder = 40;  // the menu panel's picture
-  tt_test::ExpectInsideFrame(tt_test::PanelFace(panel, kArtWidth, kArtBorder), pieces);
   const eng::Rect video = rect("BrainVideo");
-  EXPECT_LE(video.max().y, panel.min.y) << "the video button over the panel";
+  EXPECT_LE(video.max().y, rect("ShopPanel").min.y) << "the video button over the panel";
   EXPECT_GE(video.min.y, 0) << "the video button off the screen";
 }
 

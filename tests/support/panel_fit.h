@@ -1,9 +1,10 @@
 // A framed panel as a rule: every picture and button it holds lies on its face, inside the
-// wooden frame.
+// wooden frame, and the face leaves no empty band under them.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,16 @@ inline void ExpectInsideFrame(const eng::Rect& face,
     EXPECT_GE(r.min.y, face.min.y) << name << " over the foot of the frame";
     EXPECT_LE(r.max().y, face.max().y) << name << " over the top of the frame";
   }
+}
+
+// The lowest of `pieces` stands within `slack` of the face's foot.
+inline void ExpectNoEmptyFoot(const eng::Rect& face,
+                              const std::vector<const eng::RectTransform*>& pieces, float slack) {
+  ASSERT_FALSE(pieces.empty());
+  float lowest = pieces.front()->CanvasRect().min.y;
+  for (const eng::RectTransform* piece : pieces)
+    lowest = std::min(lowest, piece->CanvasRect().min.y);
+  EXPECT_LE(lowest - face.min.y, slack) << "an empty band under the pieces";
 }
 
 }  // namespace tt_test
