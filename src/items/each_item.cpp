@@ -159,8 +159,10 @@ void EachItem::OnEndDrag(const eng::PointerEventData& eventData) {
   m_DraggingPlanes.erase(eventData.pointerId);
 }
 
-// Within this frame the icon becomes the item: its area, body, animation and behaviour.
+// Within this frame the icon becomes the item: its area, body, animation and behaviour. It
+// lies on the field, drawn under the HUD as the monsters are.
 void EachItem::TurnIntoItem(eng::GameObject& icon) {
+  icon.SetAsFirstSibling();
   eng::Prefs& prefs = engine().prefs();
   if (chooseItem == kMeat) {
     meatAchi = CountUp(prefs, keys::Object(keys::kMeatUsed));

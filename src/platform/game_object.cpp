@@ -56,6 +56,13 @@ void GameObject::SetAsLastSibling() {
   siblings.push_back(this);
 }
 
+void GameObject::SetAsFirstSibling() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  std::erase(siblings, this);
+  siblings.insert(siblings.begin(), this);
+}
+
 void GameObject::WorldChanged() {
   if (world_stale_) return;  // and so is everything under it already
   world_stale_ = true;

@@ -44,6 +44,7 @@ class GameObject {
   std::size_t childCount() const { return children_.size(); }
   GameObject& Child(std::size_t index) const { return *children_[index]; }
   void SetAsLastSibling();
+  void SetAsFirstSibling();  // drawn before (under) its siblings
 
   // Transform: local values, and world values derived through the parents.
   Vec3 localPosition() const { return local_position_; }

@@ -3,9 +3,11 @@
 // (level 100, a five-digit score, the last wave, two-digit brains); the final-wave banner
 // gone after its moment; the huge boss whole on the screen; every dialog holding its pieces inside
 // its frame.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/field_kinds.h"
@@ -13,6 +15,7 @@
 #include "core/tags.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
+#include "platform/render_list.h"
 #include "platform/sprite.h"
 #include "play/check_heart.h"
 #include "play/check_multi_touch.h"
@@ -187,6 +190,32 @@ TEST_F(PlayLook, GameOverDialogSaysWhy) {
     const auto* reason = dialog.GetComponentInChildren<RoundEndReason>();
     ASSERT_NE(reason, nullptr);
     EXPECT_EQ(reason->text->text, c.why);
+  }
+}
+
+// A dropped item lies on the field: however high it is dropped, it is drawn under the HUD strip,
+// as the monsters are, so the HUD stays readable over it.
+TEST_F(PlayLook, DroppedItemsAreDrawnUnderTheHud) {
+  const struct {
+    std::string_view button, look;
+  } items[] = {{tags::kMeatbtb, "items/meat_field"},
+               {tags::kLightingbtb, "items/lighting_strike"},
+               {tags::kBombbtb, "items/bomb_blast"},
+               {tags::kBombbtb, "items/spark"}};
+  for (const auto& item : items) {
+    SCOPED_TRACE(item.look);
+    LoadPlayScene(scenes::kLevel);
+    CloseHoldingDialog();
+    DropItem(item.button, {0, 4.4f});  // on the strip
+    Seconds(0.1f);
+    const std::vector<eng::DrawItem>& drawn = engine.renderList().items();
+    const auto first = [&drawn](std::string_view sprite) {
+      return std::find_if(drawn.begin(), drawn.end(),
+                          [sprite](const eng::DrawItem& d) { return d.sprite.str() == sprite; });
+    };
+    ASSERT_NE(first(item.look), drawn.end()) << "the item is not drawn";
+    ASSERT_NE(first("ui/hud_strip"), drawn.end());
+    EXPECT_LT(first(item.look), first("ui/hud_strip"));
   }
 }
 
