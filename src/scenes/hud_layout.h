@@ -32,7 +32,7 @@ inline constexpr Slot kClock{{598, kRow1Y}, {196, 64}, 52};
 inline constexpr float kRow2Y = -116;
 inline constexpr Slot kLevelLabel{{130, kRow2Y}, {212, 44}, 32};
 inline constexpr Slot kWaveBar{{398, kRow2Y}, {300, 34}};
-inline constexpr Slot kWaveLabel{{398, kRow2Y}, {300, 34}, 25};
+inline constexpr Slot kWaveLabel{{398, kRow2Y}, {300, 34}, 28};
 inline constexpr Slot kBonus{{628, kRow2Y}, {136, 44}, 32};
 
 // The widest glyph of the game font, in font heights: a text of n characters fits a slot when

@@ -238,6 +238,7 @@ class Builder {
       text.align = s.align;
       text.color = s.textColor;
       text.wrap = s.wrap;
+      text.shrinkToFit = !s.wrap;  // one line never overruns its box
     }
     if (s.mask) o.AddComponent<eng::RectMask>();
     if (s.animation)
