@@ -18,11 +18,15 @@ using widgets::AddWidget;
 constexpr int kNoticeOrder = 50;  // drawn over every other canvas
 constexpr eng::Vec2 kNoticeAt{0, -230};
 constexpr eng::Vec2 kNoticeSize{620, 140};
-constexpr float kRowHeight = 190;
-constexpr float kRowWidth = 620;
-constexpr float kBadgeGap = 120;
+constexpr float kRowHeight = 206;
+constexpr float kRowWidth = 580;
+constexpr float kBadgeGap = 106;
 constexpr eng::Vec2 kBadgeSize{104, 104};
 constexpr eng::Vec2 kIconSize{58, 58};
+// On the screen's rows: the badges a little smaller, each with its threshold under it.
+constexpr eng::Vec2 kRowBadgeSize{96, 96};
+constexpr eng::Vec2 kRowIconSize{54, 54};
+constexpr float kRowBadgeY = -7;
 const char* const kTiers[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
 
 std::string TierName(std::size_t j) {
@@ -89,10 +93,10 @@ void AddBadges(eng::Engine& engine, eng::GameObject& rows, AchivementManager& sc
     screen.Thresholds(counter) = category.thresholds;
     const float first = -kBadgeGap * (static_cast<float>(category.thresholds.size()) - 1) / 2;
     for (std::size_t j = 0; j < category.thresholds.size(); ++j) {
-      const eng::Vec2 at{first + kBadgeGap * static_cast<float>(j), -18};
+      const eng::Vec2 at{first + kBadgeGap * static_cast<float>(j), kRowBadgeY};
       eng::GameObject& badge =
-          Picture(engine, row, "Badge " + TierName(j), "menu/badge_locked", at, kBadgeSize);
-      Picture(engine, badge, "Icon", category.icon, {0, 6}, kIconSize);
+          Picture(engine, row, "Badge " + TierName(j), "menu/badge_locked", at, kRowBadgeSize);
+      Picture(engine, badge, "Icon", category.icon, {0, 6}, kRowIconSize);
       AddText(engine, badge, "Threshold", {0.5f, 0}, {0, -12}, {kBadgeGap, 36}, 28,
               achievements::Short(category.thresholds[j]));
       screen.Objects(counter).emplace_back(&badge);

@@ -309,6 +309,41 @@ TEST_F(Menu, TheShopPanelsFitWhatTheyHoldAndTheVideoLiesUnderIt) {
   EXPECT_GE(video.min.y, 0) << "the video button off the screen";
 }
 
+// The achievements list lies on its panel's face; each row lies across the list, clear of the
+// next, and holds its badges with their thresholds under them.
+TEST_F(Menu, AchievementRowsHoldTheirBadgesOnThePanel) {
+  prefs.SetInt(keys::kFirst, 1);
+  OpenMenu();
+  Click("AchievementsButton");
+  Seconds(0.6f);
+  ASSERT_TRUE(Showing("Achievements"));
+  const auto* list = Widget("AchievementList").GetComponent<eng::RectTransform>();
+  tt_test::ExpectInsideFrame(
+      tt_test::PanelFace(
+          Widget("AchievementsPanel").GetComponent<eng::RectTransform>()->CanvasRect(), 680, 40),
+      {list});
+  const eng::GameObject& rows = Widget("AchievementRows");
+  ASSERT_GE(rows.childCount(), 5u);
+  for (std::size_t i = 0; i < rows.childCount(); ++i) {
+    const eng::GameObject& row = rows.Child(i);
+    SCOPED_TRACE(row.name());
+    const eng::Rect r = row.GetComponent<eng::RectTransform>()->CanvasRect();
+    EXPECT_GE(r.min.x, list->CanvasRect().min.x);
+    EXPECT_LE(r.max().x, list->CanvasRect().max().x);
+    if (i > 0) {
+      EXPECT_FALSE(r.Overlaps(rows.Child(i - 1).GetComponent<eng::RectTransform>()->CanvasRect()));
+    }
+    std::vector<const eng::RectTransform*> badges;
+    for (std::size_t j = 0; j < row.childCount(); ++j)
+      if (row.Child(j).name().starts_with("Badge")) {
+        badges.push_back(row.Child(j).GetComponent<eng::RectTransform>());
+        for (std::size_t k = 0; k < row.Child(j).childCount(); ++k)
+          badges.push_back(row.Child(j).Child(k).GetComponent<eng::RectTransform>());
+      }
+    tt_test::ExpectInsideFrame(r, badges);
+  }
+}
+
 // A switch saved off shows its marker and keeps its sound off; one press on it switches it on.
 TEST_F(Menu, SwitchesSavedOffShowTheirMarkers) {
   for (std::string_view key : {keys::kBGsoundInt, keys::kBtbSoundInt, keys::kVibrateInt})
