@@ -32,5 +32,5 @@ void HighscoreManager::Show(const eng::ObjectRef& top, const eng::ObjectRef& bel
   if (eng::GameObject* o = below.get()) o->SetAsLastSibling();
   if (eng::GameObject* o = top.get()) o->SetAsLastSibling();
   for (std::size_t i = 0; i < list.size() && i < listText.size(); ++i)
-    if (eng::Text* row = listText[i].get()) row->text = score_list::RowText(i, list[i]);
+    if (eng::Text* row = listText[i].get()) row->text = score_list::ScoreText(list[i]);
 }

@@ -1,5 +1,5 @@
 // The high-score screen of the menu: two tabs, survival and time rush, each showing its list
-// one row per entry, numbered from 1 ("1 : 1200").
+// one row per entry, each row's score ("1200", "-" while the entry is empty).
 #pragma once
 
 #include <string_view>

@@ -28,8 +28,12 @@ void Insert(std::vector<int>& list, int value) {
   }
 }
 
+std::string ScoreText(int value) {
+  return value > 0 ? std::to_string(value) : "-";
+}
+
 std::string RowText(std::size_t index, int value) {
-  return std::to_string(index + 1) + " : " + std::to_string(value);
+  return std::to_string(index + 1) + " : " + ScoreText(value);
 }
 
 }  // namespace score_list

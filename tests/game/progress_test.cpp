@@ -150,14 +150,15 @@ TEST_F(Progress, HighScoreTabsShowTheirLists) {
   Seconds(0.3f);
   ASSERT_TRUE(Showing("highscoreObj"));
   const eng::GameObject& rows = Widget("ScoreRows");
-  auto row = [&](std::size_t i) { return rows.Child(i).GetComponent<eng::Text>()->text; };
-  EXPECT_EQ(row(0), "1 : 1200");
-  EXPECT_EQ(row(1), "2 : 0");
+  // A row's score comes after its rank.
+  auto row = [&](std::size_t i) { return rows.Child(i).Child(1).GetComponent<eng::Text>()->text; };
+  EXPECT_EQ(row(0), "1200");
+  EXPECT_EQ(row(1), "-");
   Click("TimeTabHeader");
-  EXPECT_EQ(row(0), "1 : 900");
-  EXPECT_EQ(row(1), "2 : 450");
+  EXPECT_EQ(row(0), "900");
+  EXPECT_EQ(row(1), "450");
   Click("SurvivalTabHeader");
-  EXPECT_EQ(row(0), "1 : 1200");
+  EXPECT_EQ(row(0), "1200");
 }
 
 // Every screen opens from the title and comes back to it, by its back button and the back key.

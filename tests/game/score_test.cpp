@@ -144,7 +144,7 @@ TEST_F(ScoreKeeping, CoinSumLoadsFromTheStore) {
   EXPECT_EQ(Score::coinScore, 750);
 }
 
-// The high-score screen: rows numbered from 1, the shown tab drawn over the other.
+// The high-score screen: each row's score ("-" while empty), the shown tab drawn over the other.
 TEST_F(ScoreKeeping, HighScoreScreenShowsEitherList) {
   StoreList("survival", {1200, 800});
   StoreList("timerush", {60, 50, 40});
@@ -165,13 +165,13 @@ TEST_F(ScoreKeeping, HighScoreScreenShowsEitherList) {
     return out;
   };
   Frames(1);
-  EXPECT_EQ(rows(), (std::vector<std::string>{"1 : 1200", "2 : 800", "3 : 0"}));
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1200", "800", "-"}));
   EXPECT_EQ(&tabs.Child(1), &survival);
   EXPECT_TRUE(screen.SendAction("TimeText"));
-  EXPECT_EQ(rows(), (std::vector<std::string>{"1 : 60", "2 : 50", "3 : 40"}));
+  EXPECT_EQ(rows(), (std::vector<std::string>{"60", "50", "40"}));
   EXPECT_EQ(&tabs.Child(1), &time);
   EXPECT_TRUE(screen.SendAction("SurvivalText"));
-  EXPECT_EQ(rows()[0], "1 : 1200");
+  EXPECT_EQ(rows()[0], "1200");
   EXPECT_EQ(&tabs.Child(1), &survival);
 }
 
