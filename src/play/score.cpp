@@ -33,7 +33,7 @@ std::string ScoreText(int value) {
 }
 
 std::string RowText(std::size_t index, int value) {
-  return std::to_string(index + 1) + " : " + ScoreText(value);
+  return std::to_string(index + 1) + " : " + std::to_string(value);
 }
 
 }  // namespace score_list

@@ -24,7 +24,8 @@ void Store(eng::Prefs& prefs, const std::vector<int>& list, std::string_view nam
 // Puts `value` before the first entry it beats, dropping the last; equal entries stay in
 // front. A value that beats no entry leaves the list as it is.
 void Insert(std::vector<int>& list, int value);
-// How a score of a list is shown: the number, or "-" for an entry not yet made (0).
+// How a score is shown on the menu's high-score screen: the number, or "-" for an entry not yet
+// made (0).
 std::string ScoreText(int value);
 // How entry `index` (from 0) is shown: its number from 1, " : ", the score ("1 : 1200").
 std::string RowText(std::size_t index, int value);

@@ -69,8 +69,8 @@ TEST_F(EndDialog, TimedModesShowTheirListAndRetry) {
     EXPECT_EQ(Named(GameOver(), "Row0")->GetComponent<eng::Text>()->text,
               survival ? "1 : 900" : "1 : 500");
     EXPECT_EQ(Named(GameOver(), "Row1")->GetComponent<eng::Text>()->text,
-              survival ? "2 : -" : "2 : 400");
-    EXPECT_EQ(Named(GameOver(), "Row9")->GetComponent<eng::Text>()->text, "10 : -");
+              survival ? "2 : 0" : "2 : 400");
+    EXPECT_EQ(Named(GameOver(), "Row9")->GetComponent<eng::Text>()->text, "10 : 0");
     EXPECT_EQ(Named(GameOver(), "Best")->GetComponent<eng::Text>()->text, survival ? "900" : "500");
     Click("RetryButton");
     Seconds(UIStoryManager::kExitSeconds + 0.1f);
