@@ -15,8 +15,8 @@ using widgets::AddWidget;
 
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 constexpr eng::Vec2 kDialogSize{620, 640};
-constexpr eng::Vec2 kStarSize{96, 96};
-constexpr float kStarGap = 104;
+constexpr eng::Vec2 kStarSize{86, 86};
+constexpr float kStarGap = 96;
 constexpr float kStarsY = 80;
 constexpr eng::Vec2 kMainSize{400, 112};
 constexpr float kMainY = -90;
