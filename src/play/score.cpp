@@ -32,10 +32,6 @@ std::string ScoreText(int value) {
   return value > 0 ? std::to_string(value) : "-";
 }
 
-std::string RowText(std::size_t index, int value) {
-  return std::to_string(index + 1) + " : " + std::to_string(value);
-}
-
 }  // namespace score_list
 
 void Score::GetInt(std::vector<int>& a, std::string_view namee) {

@@ -27,8 +27,6 @@ void Insert(std::vector<int>& list, int value);
 // How a score is shown on the menu's high-score screen: the number, or "-" for an entry not yet
 // made (0).
 std::string ScoreText(int value);
-// How entry `index` (from 0) is shown: its number from 1, " : ", the score ("1 : 1200").
-std::string RowText(std::size_t index, int value);
 
 }  // namespace score_list
 

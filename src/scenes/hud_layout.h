@@ -28,11 +28,14 @@ inline constexpr Slot kHeart{{666, kRow1Y}, {60, 54}};
 inline constexpr float kHeartGap = 68;
 inline constexpr Slot kClock{{598, kRow1Y}, {196, 64}, 52};
 
-// Row 2: the level label, the wave bar with its label on it, the brains picked up.
+// Row 2: the level label (in time rush the mode's name), the wave bar with its label on it (in
+// the timed modes the best score on its plate), the brains picked up.
 inline constexpr float kRow2Y = -116;
 inline constexpr Slot kLevelLabel{{130, kRow2Y}, {212, 44}, 32};
 inline constexpr Slot kWaveBar{{398, kRow2Y}, {300, 34}};
 inline constexpr Slot kWaveLabel{{398, kRow2Y}, {300, 34}, 28};
+inline constexpr Slot kBest{{398, kRow2Y}, {300, 40}};
+inline constexpr Slot kBestLabel{{410, kRow2Y}, {250, 40}, 28};
 inline constexpr Slot kBonus{{628, kRow2Y}, {136, 44}, 32};
 
 // The widest glyph of the game font, in font heights: a text of n characters fits a slot when

@@ -14,6 +14,7 @@
 #include "scenes/achievement_screens.h"
 #include "scenes/level_table.h"
 #include "scenes/round_ui.h"
+#include "scenes/score_rows.h"
 #include "scenes/ui_layout.h"
 #include "scenes/widget_builders.h"
 #include "services/iap_zombie.h"
@@ -25,16 +26,14 @@
 
 namespace {
 
-using widgets::AddText;
 using widgets::AddWidget;
 
 constexpr const char* kLayoutFile = "ui/menu.json";
 const eng::AudioClip kClickClip{"click", 0.15f};
 const eng::AudioClip kMusicClip{"music", 32.0f};
 constexpr float kScreenLeaveSeconds = 0.5f;
-constexpr float kScoreRowHeight = 70;
-constexpr eng::Vec2 kRankSize{52, 52};
-constexpr float kScoreWidth = 360;
+constexpr float kScoreRowHeight = 70;  // a row and the gap under it
+const score_rows::Look kRow{"menu/score_row", kScoreRowHeight - 10, 58, 38, 38};
 constexpr float kDotGap = 34;
 constexpr eng::Vec2 kDotSize{22, 22};
 
@@ -117,28 +116,6 @@ void AddLevelTable(eng::Engine& engine, const ui_layout::Layout& layout, UIManag
   AddDots(engine, layout.Find("LevelDots"), view);
 }
 
-// One row of the high-score screen on its plate: the rank on a medal (gold, silver and bronze
-// for the first three), the score at the right end. Returns the score's text.
-eng::Text& AddScoreRow(eng::Engine& engine, eng::GameObject& rows, int index, float y) {
-  static const char* const kMedals[] = {"menu/rank_gold", "menu/rank_silver", "menu/rank_bronze"};
-  const float width = rows.GetComponent<eng::RectTransform>()->rectSize().x;
-  eng::GameObject& row = AddWidget(engine, rows, "Row" + std::to_string(index), {0.5f, 1}, {0, y},
-                                   {width, kScoreRowHeight - 10})
-                             .gameObject();
-  row.AddComponent<eng::Image>().sprite = "menu/score_row";
-  eng::GameObject& medal =
-      AddWidget(engine, row, "Rank", {0, 0.5f}, {34, 0}, kRankSize).gameObject();
-  medal.AddComponent<eng::Image>().sprite = index < 3 ? kMedals[index] : "menu/rank";
-  AddText(engine, medal, "Number", {0.5f, 0.5f}, {0, 1}, kRankSize - eng::Vec2{12, 12}, 28,
-          std::to_string(index + 1))
-      .shrinkToFit = true;
-  eng::Text& score =
-      AddText(engine, row, "Score", {1, 0.5f}, {-24 - kScoreWidth / 2, 2}, {kScoreWidth, 50}, 38);
-  score.align = eng::Text::Align::Right;
-  score.shrinkToFit = true;
-  return score;
-}
-
 void AddHighScores(eng::Engine& engine, const ui_layout::Layout& layout) {
   eng::GameObject* screen = layout.Find("highscoreObj");
   eng::GameObject* rows = layout.Find("ScoreRows");
@@ -148,9 +125,10 @@ void AddHighScores(eng::Engine& engine, const ui_layout::Layout& layout) {
   scores.timeObj = layout.Find("TimeTab");
   scores.survivalInt.assign(round_ui::kHighScoreRows, 0);
   scores.timeRushInt.assign(round_ui::kHighScoreRows, 0);
+  const float width = rows->GetComponent<eng::RectTransform>()->rectSize().x;
   for (int i = 0; i < round_ui::kHighScoreRows; ++i) {
     const float y = -(static_cast<float>(i) + 0.5f) * kScoreRowHeight;
-    scores.listText.emplace_back(&AddScoreRow(engine, *rows, i, y));
+    scores.listText.emplace_back(&score_rows::Add(engine, *rows, i, {0.5f, 1}, {0, y}, width, kRow));
   }
 }
 

@@ -21,9 +21,11 @@
 #include "scenes/field_layout.h"
 #include "scenes/hud.h"
 #include "scenes/play_field.h"
+#include "scenes/score_rows.h"
 #include "scenes/widget_builders.h"
 #include "ui/animation_cue.h"
 #include "ui/background_music.h"
+#include "ui/best_label.h"
 #include "ui/clear_dialog_init.h"
 #include "ui/clear_summary.h"
 #include "ui/mode_high_scores.h"
@@ -78,6 +80,7 @@ constexpr float kBrainsFont = 34;
 constexpr float kLastLineFont = 30;
 constexpr eng::Color kCaptionInk{0.8f, 0.74f, 0.92f, 1};
 constexpr eng::Color kBrainsInk{0.62f, 0.95f, 0.5f, 1};
+constexpr eng::Color kBestInk{1, 0.86f, 0.45f, 1};
 constexpr int kCrownSparks = 40;
 constexpr float kStarGap = 160;
 constexpr eng::Vec2 kStarSize{130, 124};
@@ -87,18 +90,21 @@ constexpr float kStarSparkSize = 30;
 constexpr float kReasonY = 262;
 constexpr float kReasonFont = 30;
 constexpr eng::Color kReasonInk{1, 0.72f, 0.6f, 1};
-// The timed modes' dialog: two score columns, the list in two columns of five, two buttons.
+// The timed modes' dialog: two score columns, the list in two columns of five plates, two
+// buttons.
 constexpr float kColumnX = 140;
 constexpr float kHeadingY = 214;
 constexpr float kValueY = 164;
-constexpr float kListHeadingY = 98;
-constexpr float kFirstRowY = 52;
-constexpr float kRowGap = 44;
+constexpr float kListHeadingY = 106;
+constexpr float kFirstRowY = 62;
+constexpr float kRowGap = 48;
 constexpr int kRowsPerColumn = 5;
+constexpr float kPlateX = 126;
+constexpr float kPlateWidth = 240;
 constexpr float kTimedFirstButtonY = -210;
 constexpr float kHeadingFont = 32;
 constexpr float kValueFont = 52;
-constexpr float kRowFont = 34;
+const score_rows::Look kListRow{"ui/score_plate", 44, 42, 28, 30};
 
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 
@@ -275,10 +281,10 @@ void AddHighScoreRows(eng::Engine& engine, eng::GameObject& dialog, Score& score
   auto& rows = dialog.AddComponent<ModeHighScores>();
   rows.score = &score;
   for (int i = 0; i < round_ui::kHighScoreRows; ++i) {
-    const float x = i < kRowsPerColumn ? -kColumnX : kColumnX;
+    const float x = i < kRowsPerColumn ? -kPlateX : kPlateX;
     const float y = kFirstRowY - static_cast<float>(i % kRowsPerColumn) * kRowGap;
-    rows.listText.emplace_back(&AddText(engine, dialog, "Row" + std::to_string(i), kCentre, {x, y},
-                                        {kDialogSize.x / 2, 44}, kRowFont));
+    rows.listText.emplace_back(
+        &score_rows::Add(engine, dialog, i, kCentre, {x, y}, kPlateWidth, kListRow));
   }
 }
 
@@ -334,6 +340,17 @@ Score& AddScoreKeeper(eng::Engine& engine, eng::GameObject& canvas) {
 void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
   round.timerTXT =
       &hud::AddSlotText(engine, canvas, "Clock", hud::kClock, eng::Text::Align::Center);
+}
+
+void AddBestPlate(eng::Engine& engine, eng::GameObject& canvas, Score& score) {
+  eng::RectTransform& plate = hud::AddSlot(engine, canvas, "BestPlate", hud::kBest);
+  KeepBadgesClearOf(engine, plate);
+  plate.gameObject().AddComponent<eng::Image>().sprite = "ui/best_plate";
+  auto& label = plate.gameObject().AddComponent<BestLabel>();
+  label.score = &score;
+  label.text =
+      &hud::AddSlotText(engine, canvas, "BestLabel", hud::kBestLabel, eng::Text::Align::Center);
+  label.text->color = kBestInk;
 }
 
 void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,

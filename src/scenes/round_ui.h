@@ -28,6 +28,8 @@ void AddHearts(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round);
 Score& AddScoreKeeper(eng::Engine& engine, eng::GameObject& canvas);
 // The time-rush clock, top centre.
 void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round);
+// The timed modes' best score on its plate, in the middle of the HUD's second row.
+void AddBestPlate(eng::Engine& engine, eng::GameObject& canvas, Score& score);
 // "Level": the game-over and level-clear dialogs. Retry plays the level again and Menu goes to
 // the level table; Next plays the next level and is left out on the last one.
 void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,

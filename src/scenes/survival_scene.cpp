@@ -56,6 +56,7 @@ void BuildSurvivalScene(eng::Engine& engine, const templates::MonsterSet& monste
   round.levelNext = spawner.levelNext;
   round_ui::AddHearts(engine, canvas, round);
   Score& score = round_ui::AddScoreKeeper(engine, canvas);
+  round_ui::AddBestPlate(engine, canvas, score);
   UIStoryManager& story = story_screens::AddStoryManager(engine, canvas, round);
   story_screens::AddPauseDialog(engine, canvas, story);
   round_ui::AddTimedDialog(engine, canvas, round, score, "Game over", story);

@@ -1,6 +1,6 @@
-// The high-score list of the mode being played, on its game-over dialog: one row per entry
-// ("1 : 1200"), kept up to date while the dialog shows, so a best made after the round ended
-// joins it at once.
+// The high-score list of the mode being played, on its game-over dialog: each row's score (0
+// for an entry not yet made), kept up to date while the dialog shows, so a best made after the
+// round ended joins it at once.
 #pragma once
 
 #include <vector>
@@ -14,7 +14,7 @@ class Score;
 class ModeHighScores : public eng::Component {
  public:
   eng::Ref<Score> score;                      // the scene's score keeper, which holds the lists
-  std::vector<eng::Ref<eng::Text>> listText;  // one row per entry
+  std::vector<eng::Ref<eng::Text>> listText;  // one score text per entry
 
   void OnFrame() override;
 

@@ -1,4 +1,4 @@
-// Every text of the menu and of the level's dialogs, laid out in the game font as the desktop
+// Every text of the menu and of the play scenes' dialogs, laid out in the game font as the desktop
 // lays it out (one line drawn smaller where it would overrun its box, wrapped text broken to its
 // width), stays readable on a phone and inside its box.
 #include <SDL_ttf.h>
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "core/scene_names.h"
 #include "platform/widgets.h"
@@ -75,9 +76,12 @@ TEST_F(ReadableText, EveryMenuText) {
   ExpectEveryTextReadable();
 }
 
-TEST_F(ReadableText, EveryTextOfTheLevelAndItsDialogs) {
-  LoadPlayScene(scenes::kLevel);
-  ExpectEveryTextReadable();
+TEST_F(ReadableText, EveryTextOfEachPlaySceneAndItsDialogs) {
+  for (std::string_view scene : {scenes::kLevel, scenes::kSurvival, scenes::kTimeMode}) {
+    SCOPED_TRACE(scene);
+    LoadPlayScene(scene);
+    ExpectEveryTextReadable();
+  }
 }
 
 }  // namespace

@@ -31,6 +31,12 @@ class EndDialog : public tt_test::PlayFixture {
     CheckHeart::timerDefault = 0;  // in time rush, the clock has run out
     Seconds(CheckHeart::kGameOverDelay + 0.1f);
   }
+  // Entry `i` of the list: its score on its plate, after its rank on the medal.
+  std::string RowScore(int i) {
+    const eng::GameObject* row = Named(GameOver(), "Row" + std::to_string(i));
+    EXPECT_EQ(Named(*row, "Number")->GetComponent<eng::Text>()->text, std::to_string(i + 1));
+    return Named(*row, "Score")->GetComponent<eng::Text>()->text;
+  }
   void Click(const std::string& button) {
     Named(GameOver(), button)->GetComponent<eng::Button>()->Click();
   }
@@ -66,11 +72,9 @@ TEST_F(EndDialog, TimedModesShowTheirListAndRetry) {
     LoseWith(500);
     ASSERT_TRUE(GameOver().activeSelf()) << scene;
     const bool survival = scene == scenes::kSurvival;
-    EXPECT_EQ(Named(GameOver(), "Row0")->GetComponent<eng::Text>()->text,
-              survival ? "1 : 900" : "1 : 500");
-    EXPECT_EQ(Named(GameOver(), "Row1")->GetComponent<eng::Text>()->text,
-              survival ? "2 : 0" : "2 : 400");
-    EXPECT_EQ(Named(GameOver(), "Row9")->GetComponent<eng::Text>()->text, "10 : 0");
+    EXPECT_EQ(RowScore(0), survival ? "900" : "500");
+    EXPECT_EQ(RowScore(1), survival ? "0" : "400");
+    EXPECT_EQ(RowScore(9), "0");
     EXPECT_EQ(Named(GameOver(), "Best")->GetComponent<eng::Text>()->text, survival ? "900" : "500");
     Click("RetryButton");
     Seconds(UIStoryManager::kExitSeconds + 0.1f);

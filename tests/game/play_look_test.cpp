@@ -8,9 +8,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/field_kinds.h"
+#include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
 #include "platform/animator.h"
@@ -55,10 +57,13 @@ class PlayLook : public tt_test::PlayFixture {
     return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y &&
            inner.max().x <= outer.max().x && inner.max().y <= outer.max().y;
   }
-  // The label on the wave bar is meant to lie on it.
+  // The label on the wave bar, and the best score on its plate, are meant to lie on them.
   static bool OnePiece(const RectTransform& a, const RectTransform& b) {
-    return (a.gameObject().name() == "WaveLabel" && b.gameObject().name() == "WaveSlider") ||
-           (b.gameObject().name() == "WaveLabel" && a.gameObject().name() == "WaveSlider");
+    const auto pair = [&](std::string_view label, std::string_view under) {
+      return (a.gameObject().name() == label && b.gameObject().name() == under) ||
+             (b.gameObject().name() == label && a.gameObject().name() == under);
+    };
+    return pair("WaveLabel", "WaveSlider") || pair("BestLabel", "BestPlate");
   }
 
   void ExpectLaidOut() {
@@ -105,10 +110,16 @@ TEST_F(PlayLook, LevelPiecesNeverTouchFromLevelOneToAHundred) {
   }
 }
 
+// Both rows are full in the timed modes too: the best score stands where the level's wave bar
+// does, and follows the running score once it beats the saved best.
 TEST_F(PlayLook, EndlessModesPiecesNeverTouch) {
+  prefs.SetInt(keys::HighScore(scenes::kSurvival), 99998);
   LoadPlayScene(scenes::kSurvival);
+  Seconds(1);
+  EXPECT_EQ(Named("BestLabel").text, "best 99998");
   Score::score = 99999;
   Seconds(1);
+  EXPECT_EQ(Named("BestLabel").text, "best 99999");
   Named("LevelLabel").text = "level 999";
   Named("BonusText").text = "99";
   ExpectLaidOut();
@@ -116,6 +127,8 @@ TEST_F(PlayLook, EndlessModesPiecesNeverTouch) {
   Score::score = 99999;
   Seconds(1);
   EXPECT_EQ(Named("Clock").text, "1:29");
+  EXPECT_EQ(Named("ModeLabel").text, "time rush");
+  Named("BonusText").text = "99";
   ExpectLaidOut();
 }
 
@@ -219,24 +232,32 @@ TEST_F(PlayLook, DroppedItemsAreDrawnUnderTheHud) {
   }
 }
 
-// Every dialog of the level mode (the stories, the missions, the lucky reward, the rate prompt,
-// the pause and end dialogs) holds its pictures and buttons inside its frame; only the end
-// dialogs' emblem stands on the frame's top edge.
+// Every dialog of the play scenes (the stories, the missions, the lucky reward, the rate prompt,
+// the pause and end dialogs, the timed modes' list of plates) holds its pictures and buttons
+// inside its frame; only the end dialogs' emblem stands on the frame's top edge. The game-over
+// dialogs' pieces stand clear of each other.
 TEST_F(PlayLook, EveryDialogHoldsItsPiecesInsideItsFrame) {
   constexpr float kArtWidth = 600, kArtBorder = 40;  // the dialog panel's picture
   UIManager::level = 2;
-  LoadPlayScene(scenes::kLevel);
-  int panels = 0;
-  for (eng::Component* c : engine.componentsInOrder()) {
-    if (!c || !c->Is<RectTransform>() || c->gameObject().name() != "Panel") continue;
-    SCOPED_TRACE(c->gameObject().parent()->name());
-    std::vector<const RectTransform*> pieces;
-    tt_test::CollectPieces(c->gameObject(), "Emblem", pieces);
-    const Rect panel = static_cast<const RectTransform*>(c)->CanvasRect();
-    tt_test::ExpectInsideFrame(tt_test::PanelFace(panel, kArtWidth, kArtBorder), pieces);
-    ++panels;
+  for (auto [scene, least] : {std::pair{scenes::kLevel, 12},  // seven stories, missions, lucky,
+                              {scenes::kSurvival, 2},         // rate, pause, two ends
+                              {scenes::kTimeMode, 2}}) {
+    SCOPED_TRACE(scene);
+    LoadPlayScene(scene);
+    int panels = 0;
+    for (eng::Component* c : engine.componentsInOrder()) {
+      if (!c || !c->Is<RectTransform>() || c->gameObject().name() != "Panel") continue;
+      SCOPED_TRACE(c->gameObject().parent()->name());
+      std::vector<const RectTransform*> pieces;
+      tt_test::CollectPieces(c->gameObject(), "Emblem", pieces);
+      const Rect panel = static_cast<const RectTransform*>(c)->CanvasRect();
+      tt_test::ExpectInsideFrame(tt_test::PanelFace(panel, kArtWidth, kArtBorder), pieces);
+      if (c->gameObject().parent()->name() == "GameOverDialog")
+        tt_test::ExpectApart(c->gameObject(), "Emblem");
+      ++panels;
+    }
+    EXPECT_GE(panels, least);
   }
-  EXPECT_GE(panels, 12);  // seven stories, the missions, lucky, rate, pause, two ends
 }
 
 }  // namespace

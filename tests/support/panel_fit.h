@@ -46,6 +46,21 @@ inline void ExpectInsideFrame(const eng::Rect& face,
   }
 }
 
+// The pictures and buttons right under `panel` (not what they hold, not `crest`) touch none of
+// the others: rows of a list, say, stay clear of each other and of the buttons under them.
+inline void ExpectApart(const eng::GameObject& panel, const std::string& crest) {
+  std::vector<const eng::RectTransform*> pieces;
+  for (std::size_t i = 0; i < panel.childCount(); ++i) {
+    const eng::GameObject& child = panel.Child(i);
+    if (child.name() != crest && !child.GetComponent<eng::Text>())
+      if (const auto* rect = child.GetComponent<eng::RectTransform>()) pieces.push_back(rect);
+  }
+  for (std::size_t i = 0; i < pieces.size(); ++i)
+    for (std::size_t j = i + 1; j < pieces.size(); ++j)
+      EXPECT_FALSE(pieces[i]->CanvasRect().Overlaps(pieces[j]->CanvasRect()))
+          << pieces[i]->gameObject().name() << " touches " << pieces[j]->gameObject().name();
+}
+
 // The lowest of `pieces` stands within `slack` of the face's foot.
 inline void ExpectNoEmptyFoot(const eng::Rect& face,
                               const std::vector<const eng::RectTransform*>& pieces, float slack) {
