@@ -22,6 +22,8 @@ constexpr float kRowY = 100;
 constexpr float kButtonGap = 190;
 constexpr eng::Vec2 kButtonSize{150, 150};
 constexpr eng::Vec2 kSlotSize{168, 168};
+// The item's picture, dimmed, in its socket while the button is away (its item in use).
+constexpr eng::Color kGhostTint{0.42f, 0.38f, 0.52f, 0.55f};
 constexpr eng::Vec2 kCountAt{-10, 14};
 constexpr eng::Vec2 kCountSize{66, 54};
 constexpr float kCountFont = 34;
@@ -43,13 +45,19 @@ constexpr Kind kKinds[] = {
     {"bomb", tags::kBombbtb, EachItem::kBomb, item_bar::kBombSeconds},
 };
 
-// The button's children: 0 the cover shown while the stock is empty, 1 the count.
+// The button, on its socket over a dimmed copy of its picture that shows while the button is
+// away. Its children: 0 the cover shown while the stock is empty, 1 the count.
 EachItem& AddButton(eng::Engine& engine, eng::GameObject& canvas, const Kind& kind, float x) {
   const std::string name = kind.name;
   AddWidget(engine, canvas, name + "Slot", kBottomCentre, {x, kRowY}, kSlotSize)
       .gameObject()
       .AddComponent<eng::Image>()
       .sprite = "items/slot";
+  auto& ghost = AddWidget(engine, canvas, name + "Ghost", kBottomCentre, {x, kRowY}, kButtonSize)
+                    .gameObject()
+                    .AddComponent<eng::Image>();
+  ghost.sprite = "items/" + name;
+  ghost.color = kGhostTint;
   eng::GameObject& button =
       AddWidget(engine, canvas, name + "btb", kBottomCentre, {x, kRowY}, kButtonSize).gameObject();
   button.SetTag(kind.tag);
