@@ -33,7 +33,7 @@ const eng::AudioClip kClickClip{"click", 0.15f};
 const eng::AudioClip kMusicClip{"music", 32.0f};
 constexpr float kScreenLeaveSeconds = 0.5f;
 constexpr float kScoreRowHeight = 70;  // a row and the gap under it
-const score_rows::Look kRow{"menu/score_row", kScoreRowHeight - 10, 58, 38, 38};
+constexpr score_rows::Look kRow{"menu/score_row", kScoreRowHeight - 10, 58, 38, 38};
 constexpr float kDotGap = 34;
 constexpr eng::Vec2 kDotSize{22, 22};
 
@@ -128,7 +128,8 @@ void AddHighScores(eng::Engine& engine, const ui_layout::Layout& layout) {
   const float width = rows->GetComponent<eng::RectTransform>()->rectSize().x;
   for (int i = 0; i < round_ui::kHighScoreRows; ++i) {
     const float y = -(static_cast<float>(i) + 0.5f) * kScoreRowHeight;
-    scores.listText.emplace_back(&score_rows::Add(engine, *rows, i, {0.5f, 1}, {0, y}, width, kRow));
+    scores.listText.emplace_back(
+        &score_rows::Add(engine, *rows, i, {0.5f, 1}, {0, y}, width, kRow));
   }
 }
 

@@ -104,7 +104,7 @@ constexpr float kPlateWidth = 240;
 constexpr float kTimedFirstButtonY = -210;
 constexpr float kHeadingFont = 32;
 constexpr float kValueFont = 52;
-const score_rows::Look kListRow{"ui/score_plate", 44, 42, 28, 30};
+constexpr score_rows::Look kListRow{"ui/score_plate", 44, 42, 28, 30};
 
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 

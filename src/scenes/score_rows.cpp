@@ -1,6 +1,7 @@
 #include "scenes/score_rows.h"
 
 #include <array>
+#include <string>
 
 #include "scenes/widget_builders.h"
 
@@ -12,7 +13,7 @@ using widgets::AddWidget;
 
 constexpr std::array<const char*, 3> kMedals{"menu/rank_gold", "menu/rank_silver",
                                              "menu/rank_bronze"};
-constexpr float kMedalInset = 4;  // from the plate's left end
+constexpr float kMedalInset = 4;   // from the plate's left end
 constexpr float kScoreInset = 24;  // from its right end
 
 }  // namespace
@@ -27,9 +28,9 @@ eng::Text& Add(eng::Engine& engine, eng::GameObject& parent, int index, eng::Vec
   eng::GameObject& medal =
       AddWidget(engine, row, "Rank", {0, 0.5f}, {kMedalInset + look.medal / 2, 0}, medal_size)
           .gameObject();
-  medal.AddComponent<eng::Image>().sprite =
-      index < static_cast<int>(kMedals.size()) ? kMedals[static_cast<std::size_t>(index)]
-                                               : "menu/rank";
+  medal.AddComponent<eng::Image>().sprite = index < static_cast<int>(kMedals.size())
+                                                ? kMedals[static_cast<std::size_t>(index)]
+                                                : "menu/rank";
   AddText(engine, medal, "Number", {0.5f, 0.5f}, {0, 1}, medal_size - eng::Vec2{6, 6},
           look.rankFont, std::to_string(index + 1))
       .shrinkToFit = true;

@@ -3,8 +3,6 @@
 // both draw their entries so.
 #pragma once
 
-#include <string>
-
 #include "platform/engine.h"
 #include "platform/widgets.h"
 
@@ -12,7 +10,7 @@ namespace score_rows {
 
 // How big a row is drawn; `plate` is its picture.
 struct Look {
-  std::string plate;
+  const char* plate = "";
   float height = 0;
   float medal = 0;  // the medal's diameter
   float rankFont = 0;
