@@ -13,6 +13,7 @@
 
 #include "common/autoplayer.h"
 #include "common/disk_files.h"
+#include "common/outside_services.h"
 #include "common/play_summary.h"
 #include "common/replay.h"
 #include "common/save_on_disk.h"
@@ -21,7 +22,6 @@
 #include "desktop/desktop_device.h"
 #include "desktop/file_checks.h"
 #include "desktop/mixer_audio.h"
-#include "desktop/outside_services.h"
 #include "desktop/screen.h"
 #include "desktop/window_place.h"
 #include "platform/engine.h"
@@ -142,6 +142,11 @@ std::string FirstScene(const Options& options) {
   return std::string(options.level > 0 ? scenes::kLevel : scenes::kStart);
 }
 
+// Runs that must match the headless runner, where no stand-in card may pop up.
+bool MatchesRunner(const Options& options) {
+  return options.autoplay || !options.replay.empty() || options.summary;
+}
+
 std::uint64_t SeedFrom(const Options& options) {
   if (options.seed != 0) return options.seed;
   return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) |
@@ -156,7 +161,7 @@ class Game {
         screen_(screen),
         prefs_(prefs),
         seed_(SeedFrom(options)),
-        outside_(options),
+        outside_(MatchesRunner(options), options.video, options.adCountTime, "Desktop"),
         engine_(Services(prefs, resources)) {
     RegisterGameScenes(engine_);
     UIManager::level = options.level;
@@ -289,7 +294,7 @@ class Game {
   const std::uint64_t seed_;
   MixerAudio audio_;
   DesktopDevice device_;
-  OutsideServices outside_;
+  app::OutsideServices outside_;
   eng::Engine engine_;
   app::Autoplayer autoplayer_;
   std::optional<app::PlayRecord> record_;

@@ -19,7 +19,7 @@ eng::FilePrefs& Loaded(eng::FilePrefs& prefs) {
 
 WebGame::WebGame(const StartSettings& settings)
     : prefs_(storage_, kSaveKey),
-      outside_(settings.autoplay, settings.video, settings.adCountTime),
+      outside_(settings.autoplay, settings.video, settings.adCountTime, "Web"),
       seed_(settings.seed),
       engine_(Services(settings.seed)),
       autoplay_(settings.autoplay) {

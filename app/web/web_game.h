@@ -9,12 +9,12 @@
 #include <string>
 
 #include "common/autoplayer.h"
+#include "common/outside_services.h"
 #include "common/play_summary.h"
 #include "platform/engine.h"
 #include "platform/file_prefs.h"
 #include "web/browser_storage.h"
 #include "web/draw_buffer.h"
-#include "web/outside_services.h"
 #include "web/page_resources.h"
 #include "web/web_audio.h"
 #include "web/web_device.h"
@@ -57,7 +57,7 @@ class WebGame {
   WebAudio audio_;
   WebDevice device_;
   PageResources resources_;
-  OutsideServices outside_;
+  app::OutsideServices outside_;
   std::uint64_t seed_;
   eng::Engine engine_;
   bool autoplay_;

@@ -1,8 +1,10 @@
-#include "web/outside_services.h"
+#include "common/outside_services.h"
+
+#include <utility>
 
 #include "services/ads_manager.h"
 
-namespace web {
+namespace app {
 namespace {
 
 local_services::VideoMode ModeOf(const std::string& word) {
@@ -13,8 +15,10 @@ local_services::VideoMode ModeOf(const std::string& word) {
 
 }  // namespace
 
-OutsideServices::OutsideServices(bool autoplay, const std::string& video, int ad_count_time) {
-  if (!autoplay || !video.empty()) {
+OutsideServices::OutsideServices(bool quiet, const std::string& video, int ad_count_time,
+                                 std::string platform)
+    : store_(std::move(platform)) {
+  if (!quiet || !video.empty()) {
     ads_.emplace(ModeOf(video));
     host_.emplace();
   }
@@ -28,4 +32,4 @@ void OutsideServices::Lend(eng::EngineServices& services) {
   services.remoteConfig = &remoteConfig_;
 }
 
-}  // namespace web
+}  // namespace app
