@@ -10,9 +10,11 @@ namespace sim {
 std::size_t MemoryInUse() {
   if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
 #ifdef __EMSCRIPTEN__
-  return static_cast<std::size_t>(mallinfo().uordblks);
+  const struct mallinfo info = mallinfo();
+  return static_cast<std::size_t>(info.uordblks) + static_cast<std::size_t>(info.hblkhd);
 #else
-  return mallinfo2().uordblks;
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;  // large blocks are mapped apart from the heap
 #endif
 }
 

@@ -1,5 +1,6 @@
 // The bytes this program has allocated and not freed, as its allocator counts them: the one
-// under the sanitizers when they are on, else the C library's.
+// under the sanitizers when they are on, else the C library's (its heap and the large blocks
+// it maps on their own).
 #pragma once
 
 #include <cstddef>

@@ -75,6 +75,9 @@ void RenderList::Add(Component& source) {
                               [&](const Canvas* c) { return c->serial_ > source.serial_; });
     canvases_.insert(later, static_cast<const Canvas*>(&source));
   }
+  // Runs that never draw never build: the switched-off entries are closed up here as well,
+  // once they are half the list, so that the list stays as long as what is switched on.
+  if (dropped_ > 0 && dropped_ * 2 >= sources_.size()) CompactSources();
   source.draw_slot_ = sources_.size();
   if (!sources_.empty() && sources_.back().component && sources_.back().serial > source.serial_)
     unordered_ = true;  // switched on again: its place is earlier

@@ -54,6 +54,8 @@ class RenderList {
   void Drop(Component& source);
   // The canvases switched on now, in the order they were made.
   const std::vector<const Canvas*>& canvases() const { return canvases_; }
+  // The entries held: those switched on, and switched-off ones not yet closed up.
+  std::size_t held() const { return sources_.size(); }
 
  public:
   struct Key {

@@ -106,6 +106,31 @@ TEST_F(WidgetsTest, SpriteSwitchedOnAgainKeepsItsCreationPlace) {
   EXPECT_EQ(drawn, (std::vector<std::string>{"a", "c"}));
 }
 
+// A run that never draws (the runner, long runs) keeps the list as long as what is on, however
+// often things are switched on and off or made and removed, and drawing later shows them right.
+TEST_F(WidgetsTest, RenderListStaysShortWhenNothingIsDrawn) {
+  engine.SetDrawing(false);
+  eng::GameObject& blinking = engine.CreateObject("blinking");
+  blinking.AddComponent<eng::SpriteRenderer>().sprite = "blinking";
+  eng::GameObject& canvas = engine.CreateObject("canvas");
+  canvas.AddComponent<eng::Canvas>();
+  for (int i = 0; i < 1000; ++i) {
+    blinking.SetActive(i % 2 == 1);
+    canvas.SetActive(i % 3 != 0);
+    eng::GameObject& spark = engine.CreateObject("spark");
+    spark.AddComponent<eng::SpriteRenderer>().sprite = "spark";
+    engine.RemoveNow(spark);
+    Frames(1);
+  }
+  canvas.SetActive(true);
+  EXPECT_LE(engine.renderList().held(), 8u);
+  engine.SetDrawing(true);
+  Frames(1);
+  ASSERT_EQ(engine.renderList().items().size(), 1u);
+  EXPECT_EQ(engine.renderList().items()[0].sprite.str(), "blinking");
+  EXPECT_EQ(engine.renderList().canvases().size(), 1u);
+}
+
 TEST_F(WidgetsTest, RenderListDrawsBackToFrontAndSkipsHiddenThings) {
   auto sprite = [&](const char* name, int order) -> eng::GameObject& {
     eng::GameObject& o = engine.CreateObject(name);
