@@ -200,6 +200,7 @@ void Engine::Attach(GameObject& object, std::unique_ptr<Component> component) {
     updates_.push_back(&c);
   }
   object.components_.push_back(std::move(component));
+  render_list_.TreeChanged(object);
   if (build_depth_ > 0) {
     pending_create_.emplace_back(object.id(), &c);
   } else if (object.ActiveInHierarchy()) {
@@ -261,11 +262,13 @@ void Engine::RetagObject(GameObject& object, std::string_view tag) {
 
 void Engine::Reparent(GameObject& object, GameObject* parent) {
   if (object.parent_) {  // searched from the end: children usually go last first
+    render_list_.TreeChanged(*object.parent_);
     auto& siblings = object.parent_->children_;
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), &object).base() - 1);
   }
   object.parent_ = parent;
   if (parent) parent->children_.push_back(&object);
+  render_list_.TreeChanged(object);
   object.WorldChanged();
   physics_.HierarchyChanged();
 }

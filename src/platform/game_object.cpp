@@ -54,6 +54,7 @@ void GameObject::SetAsLastSibling() {
   auto& siblings = parent_->children_;
   std::erase(siblings, this);
   siblings.push_back(this);
+  engine_->render_list_.TreeChanged(*parent_);
 }
 
 void GameObject::SetAsFirstSibling() {
@@ -61,6 +62,7 @@ void GameObject::SetAsFirstSibling() {
   auto& siblings = parent_->children_;
   std::erase(siblings, this);
   siblings.insert(siblings.begin(), this);
+  engine_->render_list_.TreeChanged(*parent_);
 }
 
 void GameObject::WorldChanged() {

@@ -71,6 +71,7 @@ DrawItem& Picture(DrawItem& item, SpriteName sprite, Vec2 center, Vec2 size, Col
 
 void RenderList::Add(Component& source) {
   if (source.Is<Canvas>()) {
+    trees_[static_cast<const Canvas*>(&source)].changed = true;
     auto later = std::find_if(canvases_.begin(), canvases_.end(),
                               [&](const Canvas* c) { return c->serial_ > source.serial_; });
     canvases_.insert(later, static_cast<const Canvas*>(&source));
@@ -85,7 +86,10 @@ void RenderList::Add(Component& source) {
 }
 
 void RenderList::Drop(Component& source) {
-  if (source.Is<Canvas>()) std::erase(canvases_, static_cast<const Canvas*>(&source));
+  if (source.Is<Canvas>()) {
+    std::erase(canvases_, static_cast<const Canvas*>(&source));
+    trees_.erase(static_cast<const Canvas*>(&source));
+  }
   if (source.draw_slot_ >= sources_.size() || sources_[source.draw_slot_].component != &source)
     return;
   sources_[source.draw_slot_].component = nullptr;
@@ -177,111 +181,145 @@ void RenderList::AddCanvasParticles(const ParticleSystem& system, const GameObje
                layer, order++);
 }
 
-// A canvas is drawn depth first: later children in front of earlier ones and their parents.
-// Each rectangle is worked out inside its parent's, handed down the walk with the looks and
-// masks above it. A look that shrinks to nothing hides all it holds; the root's own scale is
-// its place in the world, not a look.
-void RenderList::AddCanvasTree(const GameObject& o, const GameObject& root, const Rect& outer,
-                               const CanvasLook& above, int layer, int& order) {
-  if (!o.activeSelf()) return;
-  Rect here = outer;
-  CanvasLook look = above;
-  const RectTransform* rect = nullptr;
-  const Animator* animator = nullptr;
-  const SkeletonAnimation* skeleton = nullptr;
-  const Image* image = nullptr;
-  const Slider* slider = nullptr;
-  const Text* text = nullptr;
-  const Button* button = nullptr;
-  const RectMask* mask = nullptr;
-  const ParticleSystem* particles = nullptr;
+// A canvas's objects in drawing order: later children in front of earlier ones and their
+// parents. Each object's components are looked up once, here.
+void RenderList::Flatten(const GameObject& o, std::uint32_t parent,
+                         std::vector<CanvasNode>& nodes) {
+  const auto index = static_cast<std::uint32_t>(nodes.size());
+  CanvasNode node{.object = &o, .parent = nodes.empty() ? index : parent, .end = index};
   for (const auto& c : o.components()) {
     if (c->Is<RectTransform>())
-      rect = static_cast<const RectTransform*>(c.get());
+      node.rect = static_cast<const RectTransform*>(c.get());
+    else if (c->Is<Canvas>())
+      node.canvas = true;
     else if (c->Is<Animator>())
-      animator = static_cast<const Animator*>(c.get());
+      node.animator = static_cast<const Animator*>(c.get());
     else if (c->Is<SkeletonAnimation>())
-      skeleton = static_cast<const SkeletonAnimation*>(c.get());
+      node.skeleton = static_cast<const SkeletonAnimation*>(c.get());
     else if (c->Is<Image>())
-      image = static_cast<const Image*>(c.get());
+      node.image = static_cast<const Image*>(c.get());
     else if (c->Is<Slider>())
-      slider = static_cast<const Slider*>(c.get());
+      node.slider = static_cast<const Slider*>(c.get());
     else if (c->Is<Text>())
-      text = static_cast<const Text*>(c.get());
+      node.text = static_cast<const Text*>(c.get());
     else if (c->Is<Button>())
-      button = static_cast<const Button*>(c.get());
+      node.button = static_cast<const Button*>(c.get());
     else if (c->Is<RectMask>())
-      mask = static_cast<const RectMask*>(c.get());
+      node.mask = static_cast<const RectMask*>(c.get());
     else if (c->Is<ParticleSystem>())
-      particles = static_cast<const ParticleSystem*>(c.get());
+      node.particles = static_cast<const ParticleSystem*>(c.get());
   }
-  if (rect) {
-    here = rect->RectWithin(outer);
-    const Vec3 own = &o == &root ? Vec3{1, 1, 1} : o.localScale();
-    look = above.Inner(animator, own, mask && mask->enabled(), here);
-    if (look.scale.x == 0 || look.scale.y == 0) return;
-    const Rect box = look.Of(here);
-    const Vec2 drawn = DrawnSize(animator, {});
-    const Rect picture =
-        drawn.x > 0
-            ? Rect{box.center() - Vec2{drawn.x * look.scale.x, drawn.y * look.scale.y} * 0.5f,
-                   {drawn.x * look.scale.x, drawn.y * look.scale.y}}
-            : box;
-    if (image && image->enabled()) {
-      // A button that cannot be pressed may show a picture of its own.
-      const bool locked = button && !button->interactable && !button->disabledSprite.empty();
-      const SpriteName own = locked ? button->disabled_name_.Get(button->disabledSprite)
-                                    : image->name_.Get(image->sprite);
-      if (DrawItem* item = NextClipped(above, picture, layer, order)) {
-        Color color = image->color;
-        color.a *= look.alpha;
-        Picture(*item, CurrentSprite(skeleton, animator, own), picture.center(), picture.size,
+  nodes.push_back(node);
+  for (std::size_t i = 0; i < o.childCount(); ++i) Flatten(o.Child(i), index, nodes);
+  nodes[index].end = static_cast<std::uint32_t>(nodes.size());
+}
+
+void RenderList::TreeChanged(const GameObject& object) {
+  if (trees_.empty()) return;
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (const Canvas* canvas = o->GetComponent<Canvas>())
+      if (auto it = trees_.find(canvas); it != trees_.end()) it->second.changed = true;
+}
+
+// The pictures and text of a node laid out at `at`, inside the masks of `above`.
+void RenderList::AddCanvasNode(const CanvasNode& node, const Placed& at, const CanvasLook& above,
+                               int layer, int& order) {
+  const CanvasLook& look = at.look;
+  const Rect box = look.Of(at.here);
+  const Vec2 drawn = DrawnSize(node.animator, {});
+  const Rect picture =
+      drawn.x > 0 ? Rect{box.center() - Vec2{drawn.x * look.scale.x, drawn.y * look.scale.y} * 0.5f,
+                         {drawn.x * look.scale.x, drawn.y * look.scale.y}}
+                  : box;
+  if (const Image* image = node.image; image && image->enabled()) {
+    // A button that cannot be pressed may show a picture of its own.
+    const Button* button = node.button;
+    const bool locked = button && !button->interactable && !button->disabledSprite.empty();
+    const SpriteName own = locked ? button->disabled_name_.Get(button->disabledSprite)
+                                  : image->name_.Get(image->sprite);
+    if (DrawItem* item = NextClipped(above, picture, layer, order)) {
+      Color color = image->color;
+      color.a *= look.alpha;
+      Picture(*item, CurrentSprite(node.skeleton, node.animator, own), picture.center(),
+              picture.size, color);
+    }
+  }
+  if (const Slider* slider = node.slider; slider && slider->enabled()) {
+    const Color color{1, 1, 1, look.alpha};
+    if (!slider->backSprite.empty())
+      if (DrawItem* item = NextClipped(above, box, layer, order))
+        Picture(*item, slider->back_.Get(slider->backSprite), box.center(), box.size, color);
+    const float width = box.size.x * slider->Fraction();
+    if (!slider->fillSprite.empty() && width > 0)
+      if (DrawItem* item = NextClipped(above, box, layer, order))
+        Picture(*item, slider->fill_.Get(slider->fillSprite),
+                {box.min.x + width * 0.5f, box.min.y + box.size.y * 0.5f}, {width, box.size.y},
                 color);
-      }
-    }
-    if (slider && slider->enabled()) {
-      const Color color{1, 1, 1, look.alpha};
-      if (!slider->backSprite.empty())
-        if (DrawItem* item = NextClipped(above, box, layer, order))
-          Picture(*item, slider->back_.Get(slider->backSprite), box.center(), box.size, color);
-      const float width = box.size.x * slider->Fraction();
-      if (!slider->fillSprite.empty() && width > 0)
-        if (DrawItem* item = NextClipped(above, box, layer, order))
-          Picture(*item, slider->fill_.Get(slider->fillSprite),
-                  {box.min.x + width * 0.5f, box.min.y + box.size.y * 0.5f}, {width, box.size.y},
-                  color);
-    }
-    if (text && text->enabled())
-      if (DrawItem* item = NextClipped(above, box, layer, order)) {
-        item->kind = DrawItem::Kind::Text;
-        item->space = DrawItem::Space::Canvas;
-        item->sprite = {};
-        item->text.assign(text->text);  // keeps the storage of earlier frames
-        item->center = box.center();
-        item->size = box.size;
-        item->rotation = 0;
-        item->flipX = false;
-        item->color = text->color;
-        item->color.a *= look.alpha;
-        item->fontSize = text->fontSize * look.scale.y;
-        item->align = static_cast<int>(text->align);
-        item->wrap = text->wrap;
-        item->shrink = text->shrinkToFit;
-      }
   }
-  if (particles && particles->enabled())
-    AddCanvasParticles(*particles, root, look.alpha, layer, order);
-  for (std::size_t i = 0; i < o.childCount(); ++i)
-    AddCanvasTree(o.Child(i), root, here, look, layer, order);
+  if (const Text* text = node.text; text && text->enabled())
+    if (DrawItem* item = NextClipped(above, box, layer, order)) {
+      item->kind = DrawItem::Kind::Text;
+      item->space = DrawItem::Space::Canvas;
+      item->sprite = {};
+      item->text.assign(text->text);  // keeps the storage of earlier frames
+      item->center = box.center();
+      item->size = box.size;
+      item->rotation = 0;
+      item->flipX = false;
+      item->color = text->color;
+      item->color.a *= look.alpha;
+      item->fontSize = text->fontSize * look.scale.y;
+      item->align = static_cast<int>(text->align);
+      item->wrap = text->wrap;
+      item->shrink = text->shrinkToFit;
+    }
+}
+
+// A canvas is drawn depth first. Each rectangle is worked out inside its parent's, handed down
+// with the looks and masks above it. An inactive object, or a look that shrinks to nothing,
+// hides all it holds; the root's own scale is its place in the world, not a look.
+void RenderList::AddCanvasTree(const CanvasTree& tree, const Canvas& canvas, int layer) {
+  const GameObject& root = canvas.gameObject();
+  const Placed outside{{{0, 0}, canvas.referenceSize}, {}};
+  placed_.resize(tree.nodes.size());
+  int order = 0;
+  for (std::uint32_t i = 0; i < tree.nodes.size();) {
+    const CanvasNode& node = tree.nodes[i];
+    if (!node.object->activeSelf()) {
+      i = node.end;
+      continue;
+    }
+    const Placed& parent = i == 0 ? outside : placed_[node.parent];
+    Placed& at = placed_[i];
+    at = parent;
+    if (node.rect) {
+      at.here = node.canvas ? Rect{{0, 0}, node.object->GetComponent<Canvas>()->referenceSize}
+                            : node.rect->LaidOutIn(parent.here);
+      const Vec3 own = i == 0 ? Vec3{1, 1, 1} : node.object->localScale();
+      at.look = parent.look.Inner(node.animator, own, node.mask && node.mask->enabled(), at.here);
+      if (at.look.scale.x == 0 || at.look.scale.y == 0) {
+        i = node.end;
+        continue;
+      }
+      AddCanvasNode(node, at, parent.look, layer, order);
+    }
+    if (node.particles && node.particles->enabled())
+      AddCanvasParticles(*node.particles, root, at.look.alpha, layer, order);
+    ++i;
+  }
 }
 
 void RenderList::AddCanvas(const Canvas& canvas) {
   const GameObject* parent = canvas.gameObject().parent();
   if (parent && parent->GetComponentInParent<Canvas>()) return;  // drawn with its root
-  int order = 0;
+  CanvasTree& tree = trees_[&canvas];
+  if (tree.changed) {
+    tree.nodes.clear();
+    Flatten(canvas.gameObject(), 0, tree.nodes);
+    tree.changed = false;
+  }
   const int layer = canvas.sortingOrder < 0 ? canvas.sortingOrder - 1 : canvas.sortingOrder + 1;
-  AddCanvasTree(canvas.gameObject(), canvas.gameObject(), {{0, 0}, canvas.referenceSize}, {}, layer,
-                order);
+  AddCanvasTree(tree, canvas, layer);
 }
 
 // Items come in sequence order. A canvas's items come together and already in order, so the

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/canvas_look.h"
@@ -12,9 +13,13 @@
 
 namespace eng {
 
+class Animator;
+class Button;
 class Engine;
 class GameObject;
 class ParticleSystem;
+class SkeletonAnimation;
+class Slider;
 class SpriteRenderer;
 
 struct DrawItem {
@@ -56,6 +61,9 @@ class RenderList {
   const std::vector<const Canvas*>& canvases() const { return canvases_; }
   // The entries held: those switched on, and switched-off ones not yet closed up.
   std::size_t held() const { return sources_.size(); }
+  // Objects or components were added, removed or put in another order at or under `object`:
+  // the canvases above it look at what they hold again.
+  void TreeChanged(const GameObject& object);
 
  public:
   struct Key {
@@ -68,10 +76,39 @@ class RenderList {
     Component* component;  // a SpriteRenderer, a ParticleSystem or a Canvas
     std::uint64_t serial;  // creation order
   };
+  // An object of a canvas, depth first, with the components that draw or shape it.
+  struct CanvasNode {
+    const GameObject* object;
+    std::uint32_t parent;  // its index, or the node's own for the root
+    std::uint32_t end;     // one past its last descendant
+    bool canvas = false;   // it holds a canvas: its rectangle is the reference screen's
+    const RectTransform* rect = nullptr;
+    const Animator* animator = nullptr;
+    const SkeletonAnimation* skeleton = nullptr;
+    const Image* image = nullptr;
+    const Slider* slider = nullptr;
+    const Text* text = nullptr;
+    const Button* button = nullptr;
+    const RectMask* mask = nullptr;
+    const ParticleSystem* particles = nullptr;
+  };
+  // A root canvas's objects, kept until something is added, removed or reordered under it.
+  struct CanvasTree {
+    std::vector<CanvasNode> nodes;
+    bool changed = true;
+  };
+  // Where a node was laid out this frame: its rectangle and its look.
+  struct Placed {
+    Rect here;
+    CanvasLook look;
+  };
   DrawItem& Next(int layer, int order);
   void AddSprite(const SpriteRenderer& r);
-  void AddCanvasTree(const GameObject& o, const GameObject& root, const Rect& outer,
-                     const CanvasLook& look, int layer, int& order);
+  static void Flatten(const GameObject& o, std::uint32_t parent, std::vector<CanvasNode>& nodes);
+  void AddCanvasTree(const CanvasTree& tree, const Canvas& canvas, int layer);
+  // The items of one laid-out node.
+  void AddCanvasNode(const CanvasNode& node, const Placed& at, const CanvasLook& above, int layer,
+                     int& order);
   void AddCanvasParticles(const ParticleSystem& system, const GameObject& root, float alpha,
                           int layer, int& order);
   template <class Place>
@@ -84,6 +121,8 @@ class RenderList {
   void SortKeys();
 
   std::vector<const Canvas*> canvases_;
+  std::unordered_map<const Canvas*, CanvasTree> trees_;  // of the canvases switched on
+  std::vector<Placed> placed_;                           // by node, for the tree being walked
   std::vector<Source> sources_;  // in creation order once compacted; dropped ones are null
   std::size_t dropped_ = 0;
   bool unordered_ = false;

@@ -18,6 +18,10 @@ Rect RectTransform::CanvasRect() const {
 Rect RectTransform::RectWithin(const Rect& outer) const {
   if (const auto* canvas = gameObject().GetComponent<Canvas>())
     return {{0, 0}, canvas->referenceSize};
+  return LaidOutIn(outer);
+}
+
+Rect RectTransform::LaidOutIn(const Rect& outer) const {
   Vec2 lo{outer.min.x + anchorMin.x * outer.size.x, outer.min.y + anchorMin.y * outer.size.y};
   Vec2 hi{outer.min.x + anchorMax.x * outer.size.x, outer.min.y + anchorMax.y * outer.size.y};
   Vec2 size{hi.x - lo.x + sizeDelta.x, hi.y - lo.y + sizeDelta.y};

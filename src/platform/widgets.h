@@ -64,6 +64,8 @@ class RectTransform final : public Component {
   Vec2 rectSize() const { return CanvasRect().size; }
   // The rectangle inside its parent's rectangle `outer`.
   Rect RectWithin(const Rect& outer) const;
+  // The same for an object known to hold no canvas.
+  Rect LaidOutIn(const Rect& outer) const;
 };
 
 // Its rectangle clips what its children draw, and where they can be touched.

@@ -166,6 +166,51 @@ TEST_F(WidgetsTest, RenderListDrawsBackToFrontAndSkipsHiddenThings) {
   EXPECT_EQ(drawn, (std::vector<std::string>{"backdrop", "grave", "zombie", "hud", "Score"}));
 }
 
+// A canvas keeps its objects from frame to frame; one widget added, put first, moved to
+// another canvas, given a picture or removed is drawn as it now stands.
+TEST_F(WidgetsTest, CanvasDrawsWhatChangedUnderItSinceTheLastFrame) {
+  auto canvas = [&](const char* name) -> eng::GameObject& {
+    eng::GameObject& root = engine.CreateObject(name);
+    root.AddComponent<eng::Canvas>();
+    root.AddComponent<eng::RectTransform>();
+    return root;
+  };
+  auto widget = [&](const char* sprite, eng::GameObject& parent) -> eng::GameObject& {
+    eng::GameObject& o = engine.CreateObject(sprite, &parent);
+    o.AddComponent<eng::RectTransform>();
+    o.AddComponent<eng::Image>().sprite = sprite;
+    return o;
+  };
+  eng::GameObject& hud = canvas("hud");
+  eng::GameObject& panel = widget("panel", hud);
+  eng::GameObject& other = canvas("other");
+  other.GetComponent<eng::Canvas>()->sortingOrder = 1;  // in front of the whole hud
+  auto drawn = [&] {
+    Frames(1);
+    std::vector<std::string> sprites;
+    for (const eng::DrawItem& item : engine.renderList().items()) sprites.push_back(item.sprite);
+    return sprites;
+  };
+  using Sprites = std::vector<std::string>;
+  EXPECT_EQ(drawn(), (Sprites{"panel"}));
+  eng::GameObject& heart = widget("heart", panel);
+  EXPECT_EQ(drawn(), (Sprites{"panel", "heart"}));
+  eng::GameObject& star = widget("star", hud);
+  star.SetAsFirstSibling();
+  EXPECT_EQ(drawn(), (Sprites{"star", "panel", "heart"}));
+  heart.SetParent(&other, false);
+  EXPECT_EQ(drawn(), (Sprites{"star", "panel", "heart"}));
+  star.SetParent(&other, false);
+  EXPECT_EQ(drawn(), (Sprites{"panel", "heart", "star"}));
+  eng::GameObject& label = engine.CreateObject("label", &panel);
+  label.AddComponent<eng::RectTransform>();
+  EXPECT_EQ(drawn(), (Sprites{"panel", "heart", "star"}));
+  label.AddComponent<eng::Image>().sprite = "label";
+  EXPECT_EQ(drawn(), (Sprites{"panel", "label", "heart", "star"}));
+  engine.RemoveNow(panel);
+  EXPECT_EQ(drawn(), (Sprites{"heart", "star"}));
+}
+
 // The drawing order is a stable sort by layer and order: two canvases of one layer interleave
 // by the order of their items, sprites of one sorting order keep the order they were made in.
 TEST_F(WidgetsTest, EqualLayersAndOrdersKeepTheOrderTheyWereMadeIn) {
