@@ -3,15 +3,16 @@
 // pictures); the frame time of level 18 (and of the crowded level 100) on autoplay, the game's
 // part and the drawing's.
 //
-//   node app/web/figures.mjs SITE [SECONDS]    (tools/measure-web builds the page and runs it)
+//   node app/web/figures.mjs SITE [SECONDS] [phone|desktop]    (tools/measure-web builds the
+//   page and runs it; the last word keeps to that one window)
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { DESKTOP, openBrowser, openPage, PHONE } from './test/browser.mjs';
 
-const [site, seconds = '20'] = process.argv.slice(2);
+const [site, seconds = '20', only = ''] = process.argv.slice(2);
 if (!site) {
-  console.error('usage: node app/web/figures.mjs SITE [SECONDS]');
+  console.error('usage: node app/web/figures.mjs SITE [SECONDS] [phone|desktop]');
   process.exit(2);
 }
 
@@ -79,6 +80,7 @@ sizes();
 const session = await openBrowser(site);
 try {
   for (const [name, device] of [['phone 390x844 at 3x', PHONE], ['desktop 1280x800', DESKTOP]]) {
+    if (only && !name.startsWith(only)) continue;
     await firstFrames(session, name, device);
     await level(session, name, device, 18);
     await level(session, name, device, 100);

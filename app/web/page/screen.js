@@ -1,6 +1,6 @@
-// The canvas: the 720x1280 field letterboxed into the window at the device's pixel ratio, and
-// the drawing of the game's rows (app/web/draw_buffer.h): pictures from the art, and text in the
-// game's font with a dark outline, as the desktop draws them.
+// The canvas: the 720x1280 field letterboxed into the window at the device's pixel ratio (2 at
+// most), and the drawing of the game's rows (app/web/draw_buffer.h): pictures from the art, and
+// text in the game's font with a dark outline, as the desktop draws them.
 import { Pictures } from './pictures.js';
 
 export const WIDTH = 720;
@@ -18,6 +18,9 @@ const SHRINK = 8;
 const MOST_WRAPPED = 256;
 const BARS = 'rgb(14, 10, 20)'; // beside a letterboxed field: the night's ink
 const FIRST_FRAME_WAIT = 1500; // ms from the start of the page's loading
+// Canvas pixels per CSS pixel at most: a phone at 3 draws 2.25 times the pixels of 2 for a
+// picture that looks the same at arm's length, and the drawing is most of a frame's cost there.
+const MOST_RATIO = 2;
 
 export class Screen {
   constructor(canvas, game, art, log) {
@@ -35,7 +38,7 @@ export class Screen {
   }
 
   resize() {
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = Math.min(window.devicePixelRatio || 1, MOST_RATIO);
     this.canvas.width = Math.max(1, Math.round(window.innerWidth * ratio));
     this.canvas.height = Math.max(1, Math.round(window.innerHeight * ratio));
     const scale = Math.min(this.canvas.width / WIDTH, this.canvas.height / HEIGHT);
