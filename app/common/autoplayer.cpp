@@ -1,54 +1,22 @@
 #include "common/autoplayer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 #include <vector>
 
 #include "core/play_state.h"
-#include "core/scene_names.h"
 #include "core/tags.h"
-#include "items/each_item.h"
 #include "platform/button.h"
 #include "platform/camera.h"
-#include "platform/canvas_look.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
 #include "play/check_multi_touch.h"
-#include "services/ads_manager.h"
-#include "ui/ui_manager.h"
 #include "ui/ui_story_manager.h"
 
 namespace app {
 namespace {
 
-constexpr float kVisibleTop = 4.6f;  // a little below the top edge, where monsters are in view
-constexpr std::string_view kSmashable[] = {tags::kZombie, tags::kDog,         tags::kCapYellow,
-                                           tags::kGhosts, tags::kMotherChild, tags::kChildZombie};
-constexpr float kVisibleBottom = -5;
-// What counts as a target for an item: so many monsters within reach of one drop.
-constexpr int kClusterSize = 3;
-constexpr float kBlastReach = 1.4f;  // a little inside the bomb's circle
-constexpr float kBandReach = 0.45f;  // half a monster's height and half the strike's band
-constexpr int kCrowdSize = 3;
-constexpr float kCrowdBelow = -1.5f;
-constexpr float kMeatUnderCrowd = 0.3f;
-constexpr float kLowestDrop = -4.6f;
-
-// The pickups a touch counts in this scene: the clock's seconds in time rush, brains outside the
-// level mode.
-bool PickupCounts(const eng::Engine& engine, std::string_view tag) {
-  const std::string& scene = engine.activeSceneName();
-  if (tag == tags::kTime) return scene == scenes::kTimeMode;
-  return scene != scenes::kLevel;
-}
-
-eng::Vec2 ScreenOf(const eng::Engine& engine, eng::Vec2 world) {
-  const eng::Vec3 s = engine.MainCamera()->WorldToScreenPoint({world.x, world.y, 0});
-  return {s.x, s.y};
-}
-
-eng::Vec2 ScreenOf(const eng::Engine& engine, const eng::GameObject& o) {
+eng::Vec2 ScreenOfObject(const eng::Engine& engine, const eng::GameObject& o) {
   return ScreenOf(engine, o.position().xy());
 }
 
@@ -92,21 +60,6 @@ class Autoplayer::ChildGuard {
   std::vector<const eng::Collider*> shapes_;
 };
 
-// Whether a touch there would press the pause button or the reward button instead of smashing.
-bool Autoplayer::OverPlayButton(const eng::Engine& engine, eng::Vec2 world) {
-  const UIStoryManager* story = UIStoryManager::_instance.get();
-  const AdsManager* ads = AdsManager::_instance.get();
-  const eng::Vec2 at = eng::ScreenToCanvas(ScreenOf(engine, world), engine.device().ScreenSize());
-  for (const eng::GameObject* button :
-       {story ? story->pauseButton.get() : nullptr, ads ? ads->hintBtn.get() : nullptr}) {
-    const auto* rect = button && button->ActiveInHierarchy()
-                           ? button->GetComponent<eng::RectTransform>()
-                           : nullptr;
-    if (rect && eng::TouchedAt(*rect, at)) return true;
-  }
-  return false;
-}
-
 // The lowest visible monster of the kind (or `best`, if lower) that a touch on it cannot
 // take for a child or a button of play.
 eng::GameObject* Autoplayer::Lowest(eng::Engine& engine, std::string_view tag,
@@ -121,43 +74,6 @@ eng::GameObject* Autoplayer::Lowest(eng::Engine& engine, std::string_view tag,
 }
 
 namespace {
-
-// Every monster in view that an item kills.
-std::vector<eng::Vec2> MonstersInView(const eng::Engine& engine) {
-  std::vector<eng::Vec2> out;
-  for (std::string_view tag : kSmashable)
-    engine.ForEachWithTag(tag, [&out](const eng::GameObject& m) {
-      if (!m.removing() && m.position().y < kVisibleTop && m.position().y > kVisibleBottom)
-        out.push_back(m.position().xy());
-    });
-  return out;
-}
-
-// A button whose item can be dragged now: stocked, shown and taking drags.
-bool Ready(const eng::Engine& engine, std::string_view button, int count) {
-  const eng::GameObject* o = engine.FindWithTag(button);
-  const auto* item = o ? o->GetComponent<EachItem>() : nullptr;
-  return item && item->IsActiveAndEnabled() && o->localScale().x > 0 && count > 0;
-}
-
-// The middle of a widget as shown, in screen pixels.
-eng::Vec2 WidgetOnScreen(const eng::Engine& engine, const eng::GameObject& widget) {
-  const eng::Vec2 at = eng::ShownRect(*widget.GetComponent<eng::RectTransform>()).center();
-  const eng::Vec2 screen = engine.device().ScreenSize();
-  return {at.x * screen.x / 720, at.y * screen.y / 1280};
-}
-
-eng::Vec2 ButtonOnScreen(const eng::Engine& engine, std::string_view button) {
-  return WidgetOnScreen(engine, *engine.FindWithTag(button));
-}
-
-// How many monsters lie within reach of `at`.
-template <class Within>
-int Near(const std::vector<eng::Vec2>& monsters, eng::Vec2 at, Within within) {
-  int n = 0;
-  for (eng::Vec2 m : monsters) n += within(m - at) ? 1 : 0;
-  return n;
-}
 
 // A button whose click calls one of the handlers that let the monsters come.
 bool LetsPlayOn(const eng::Button& button) {
@@ -184,40 +100,6 @@ eng::Button* HoldingDialogButton(const eng::Engine& /*engine*/) {
   const UIStoryManager* story = UIStoryManager::_instance.get();
   const eng::GameObject* dialog = story && !story->paused() ? story->holdingDialog() : nullptr;
   return dialog ? ButtonUnder(*dialog) : nullptr;
-}
-
-std::optional<Autoplayer::ItemUse> Autoplayer::BombUse(const eng::Engine& engine,
-                                                       const std::vector<eng::Vec2>& monsters) {
-  if (!Ready(engine, tags::kBombbtb, UIManager::countBomb)) return std::nullopt;
-  for (eng::Vec2 m : monsters)
-    if (Near(monsters, m, [](eng::Vec2 d) { return std::hypot(d.x, d.y) < kBlastReach; }) >=
-        kClusterSize)
-      return ItemUse{tags::kBombbtb, m};
-  return std::nullopt;
-}
-
-std::optional<Autoplayer::ItemUse> Autoplayer::LightingUse(const eng::Engine& engine,
-                                                           const std::vector<eng::Vec2>& monsters) {
-  if (!Ready(engine, tags::kLightingbtb, UIManager::countLighting)) return std::nullopt;
-  for (eng::Vec2 m : monsters)
-    if (Near(monsters, m, [](eng::Vec2 d) { return std::fabs(d.y) < kBandReach; }) >= kClusterSize)
-      return ItemUse{tags::kLightingbtb, {0, m.y}};
-  return std::nullopt;
-}
-
-// Just under the lowest of a crowd near the bottom: the whole crowd stands above the meat line.
-std::optional<Autoplayer::ItemUse> Autoplayer::MeatUse(const eng::Engine& engine,
-                                                       const std::vector<eng::Vec2>& monsters) {
-  if (!Ready(engine, tags::kMeatbtb, UIManager::countMeat)) return std::nullopt;
-  const eng::Vec2* lowest = nullptr;
-  int crowd = 0;
-  for (const eng::Vec2& m : monsters) {
-    if (m.y >= kCrowdBelow) continue;
-    ++crowd;
-    if (!lowest || m.y < lowest->y) lowest = &m;
-  }
-  if (crowd < kCrowdSize) return std::nullopt;
-  return ItemUse{tags::kMeatbtb, {lowest->x, std::max(lowest->y - kMeatUnderCrowd, kLowestDrop)}};
 }
 
 void Autoplayer::Play(eng::Engine& engine) {
@@ -272,7 +154,7 @@ void Autoplayer::Tap(eng::Engine& engine, const ChildGuard& children) {
     if (PickupCounts(engine, tag)) target = Lowest(engine, tag, target, children);
   if (!target) return;
   frames_ = 0;
-  tapped_at_ = ScreenOf(engine, *target);
+  tapped_at_ = ScreenOfObject(engine, *target);
   input.FingerDown(kTapFinger, tapped_at_);
   tapping_ = true;
 }
@@ -287,7 +169,7 @@ void Autoplayer::Hold(eng::Engine& engine, const ChildGuard& children) {
   }
   if (eng::GameObject* huge = Lowest(engine, tags::kHuge, nullptr, children)) {
     held_ = huge;
-    held_at_ = ScreenOf(engine, *huge);
+    held_at_ = ScreenOfObject(engine, *huge);
     input.FingerDown(kHoldFinger, held_at_);
   }
 }
@@ -322,13 +204,11 @@ void Autoplayer::UseItem(eng::Engine& engine, const ChildGuard& children) {
 }
 
 // Each kind takes its turn first, so that a long run shows all three.
-std::optional<Autoplayer::ItemUse> Autoplayer::ChooseItem(eng::Engine& engine) {
+std::optional<ItemUse> Autoplayer::ChooseItem(eng::Engine& engine) {
   const std::vector<eng::Vec2> monsters = MonstersInView(engine);
   for (int k = 0; k < kItemKinds; ++k) {
     const int kind = (next_kind_ + k) % kItemKinds;
-    const std::optional<ItemUse> use = kind == 0   ? BombUse(engine, monsters)
-                                       : kind == 1 ? LightingUse(engine, monsters)
-                                                   : MeatUse(engine, monsters);
+    const std::optional<ItemUse> use = BestUseOf(engine, kind, monsters);
     if (!use) continue;
     next_kind_ = (kind + 1) % kItemKinds;
     return use;

@@ -7,8 +7,8 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
+#include "common/field_view.h"
 #include "platform/math.h"
 #include "platform/ref.h"
 
@@ -42,32 +42,18 @@ class Autoplayer {
   static constexpr int kItemFinger = 2;
   static constexpr int kFramesBetweenItems = 150;
   static constexpr int kFramesBetweenItemLooks = 10;  // the field is looked over this often
-  static constexpr int kItemKinds = 3;                // bomb, lightning, meat
-
-  // Which button to drag from, and where to let go (world).
-  struct ItemUse {
-    std::string_view button;
-    eng::Vec2 at;
-  };
 
   // A tap on the button, over two frames; true while it goes on.
   bool CloseDialog(eng::Engine& engine);
   // Whether a touch could land on a child, as seen at the start of a frame.
   class ChildGuard;
   void Tap(eng::Engine& engine, const ChildGuard& children);
-  static bool OverPlayButton(const eng::Engine& engine, eng::Vec2 world);
   static eng::GameObject* Lowest(eng::Engine& engine, std::string_view tag, eng::GameObject* best,
                                  const ChildGuard& children);
   void Hold(eng::Engine& engine, const ChildGuard& children);
   void LiftAll(eng::Input& input);
   void UseItem(eng::Engine& engine, const ChildGuard& children);
   std::optional<ItemUse> ChooseItem(eng::Engine& engine);
-  static std::optional<ItemUse> BombUse(const eng::Engine& engine,
-                                        const std::vector<eng::Vec2>& monsters);
-  static std::optional<ItemUse> LightingUse(const eng::Engine& engine,
-                                            const std::vector<eng::Vec2>& monsters);
-  static std::optional<ItemUse> MeatUse(const eng::Engine& engine,
-                                        const std::vector<eng::Vec2>& monsters);
 
   int framesBetweenTaps_;
   int frames_ = 0;

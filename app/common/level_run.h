@@ -1,6 +1,6 @@
-// One level played start to end by the autoplayer in the run loop (`app::Play`): what came
-// (waves, the kinds by template name) and how it ended. The level tests and the balancing table
-// both use it.
+// One level played start to end by the autoplayer or a human-like player in the run loop
+// (`app::Play`): what came (waves, the kinds by template name) and how it ended. The level tests
+// and the balancing table both use it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/autoplayer.h"
+#include "common/human_profile.h"
 
 namespace eng {
 class Resources;
@@ -18,6 +19,7 @@ namespace app {
 struct LevelRun {
   bool cleared = false;  // the level-clear dialog came up
   bool lost = false;     // three hearts lost or the child touched
+  bool byChild = false;  // lost by touching the child
   int heartsLost = 0;
   float seconds = 0;                 // game time played
   int waves = 0;                     // waves started
@@ -29,5 +31,8 @@ struct LevelRun {
 LevelRun PlayLevel(eng::Resources& resources, int level, std::uint64_t seed,
                    int frames_between_taps = Autoplayer::kFramesBetweenTaps,
                    float limit_seconds = 900);
+// The same with a human-like player of `profile`.
+LevelRun PlayLevel(eng::Resources& resources, int level, std::uint64_t seed,
+                   const HumanProfile& profile, float limit_seconds = 900);
 
 }  // namespace app

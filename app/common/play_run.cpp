@@ -1,8 +1,10 @@
 #include "common/play_run.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
+#include "common/human_player.h"
 #include "core/shared_values.h"
 #include "platform/engine.h"
 #include "scenes/game_scenes.h"
@@ -54,12 +56,15 @@ RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::Memo
   result.roundStarts.push_back(Sample(engine, settings));
 
   Autoplayer player(settings.framesBetweenTaps);
+  std::optional<HumanPlayer> human;
+  if (settings.player) human.emplace(*settings.player, settings.seed);
   const std::int64_t last = settings.frames > 0 ? settings.frames : settings.longestRound;
   int ended_for = 0;              // frames since the round ended
   std::int64_t round_frames = 0;  // frames of this round
   for (std::int64_t frame = 1; frame <= last; ++frame) {
     if (settings.replay) settings.replay->Feed(frame, engine.input());
     if (settings.autoplay) player.Play(engine);
+    if (human) human->Play(engine);
     engine.RunFrame(kStep);
     if (settings.afterFrame) settings.afterFrame(engine);
     ended_for = RoundEnd(engine) == "running" ? 0 : ended_for + 1;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/autoplayer.h"
+#include "common/human_profile.h"
 #include "common/play_summary.h"
 #include "common/replay.h"
 #include "core/scene_names.h"
@@ -36,6 +37,8 @@ struct RunSettings {
   std::uint64_t seed = 1;
   bool autoplay = false;
   int framesBetweenTaps = Autoplayer::kFramesBetweenTaps;  // a slower player measures a level
+  // A human-like player of this profile plays, its draws seeded from `seed`; null: none.
+  const HumanProfile* player = nullptr;
   const Replay* replay = nullptr;                          // fed frame by frame, counted from 1
   // Exactly this many frames, the ended round staying on screen; 0: until the round ends, or
   // `longestRound` frames.

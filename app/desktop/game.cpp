@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "common/autoplayer.h"
+#include "common/human_player.h"
 #include "common/disk_files.h"
 #include "common/outside_services.h"
 #include "common/play_summary.h"
@@ -144,7 +145,8 @@ std::string FirstScene(const Options& options) {
 
 // Runs that must match the headless runner, where no stand-in card may pop up.
 bool MatchesRunner(const Options& options) {
-  return options.autoplay || !options.replay.empty() || options.summary;
+  return options.autoplay || !options.player.empty() || !options.replay.empty() ||
+         options.summary;
 }
 
 std::uint64_t SeedFrom(const Options& options) {
@@ -167,6 +169,8 @@ class Game {
     UIManager::level = options.level;
     engine_.LoadScene(FirstScene(options));
     record_.emplace(prefs, seed_);
+    if (const app::HumanProfile* profile = app::HumanProfileNamed(options.player))
+      human_.emplace(*profile, seed_);
   }
 
   void set_replay(app::Replay replay) { replay_ = std::move(replay); }
@@ -190,6 +194,7 @@ class Game {
       HandleEvents();
       if (replay_) replay_->Feed(frame, engine_.input());
       if (options_.autoplay) autoplayer_.Play(engine_);
+      if (human_) human_->Play(engine_);
       const auto now = std::chrono::steady_clock::now();
       const float real = std::chrono::duration<float>(now - last).count();
       last = now;
@@ -297,6 +302,7 @@ class Game {
   app::OutsideServices outside_;
   eng::Engine engine_;
   app::Autoplayer autoplayer_;
+  std::optional<app::HumanPlayer> human_;  // --player
   std::optional<app::PlayRecord> record_;
   std::optional<app::Replay> replay_;
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;

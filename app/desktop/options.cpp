@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/human_profile.h"
 #include "common/replay.h"
 
 namespace desktop {
@@ -36,6 +37,7 @@ std::string Expected(const std::string& option) {
   if (option == "--mode") return "survival or timerush";
   if (option == "--window") return "a size WxH, each from 100 to 8192 pixels (e.g. 1280x720)";
   if (option == "--level") return "a level number from 1 to " + std::to_string(kLastLevel);
+  if (option == "--player") return "casual, average or expert";
   if (option == "--seed") return "a whole number from 1 to 2^62";
   if (option == "--after-frames" || option == "--quit-after") return "a number of frames from 1 on";
   return "a file path";
@@ -75,6 +77,8 @@ const char* UsageText() {
          "                         from its top-left corner; '#' starts a comment\n"
          "  --autoplay             a simple player taps the monsters, spares the child and holds\n"
          "                         the huge boss\n"
+         "  --player KIND          a human-like player plays, as a casual, average or expert\n"
+         "                         player would (its own draws, seeded from --seed)\n"
          "  --summary              at the end, print the run's summary line, as\n"
          "                         tombthumper-sim --json does (with --fixed-step, the same\n"
          "                         seed and touches give the same state hash)\n"
@@ -127,6 +131,8 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
       ok = text(o.replay);
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--player") {
+      ok = has_value && app::HumanProfileNamed(args[i + 1]) && (o.player = args[++i], true);
     } else if (arg == "--summary") {
       o.summary = true;
     } else if (arg == "--video") {
@@ -143,6 +149,8 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
     }
   }
   if (!o.scene.empty() && o.level > 0) return {std::nullopt, "--mode and --level: choose one"};
+  if (o.autoplay && !o.player.empty())
+    return {std::nullopt, "--autoplay and --player are two players; choose one"};
   return {o, ""};
 }
 

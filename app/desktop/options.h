@@ -21,6 +21,7 @@ struct Options {
   int quitAfter = 0;   // quit after this many frames (0: run until closed)
   std::string replay;  // timed touches to play back
   bool autoplay = false;
+  std::string player;    // --player casual|average|expert: a human-like player plays
   bool summary = false;  // print the run's summary line (as tombthumper-sim --json) at the end
   // The local rewarded videos: "plays", "fails" or "never" (never ready); empty: they play in
   // a game, and runs that must match the headless runner (autoplay, replay, summary) have none.

@@ -46,6 +46,7 @@ int Run(const sim::SimOptions& o) {
                  .level = o.level,
                  .seed = o.seed,
                  .autoplay = o.autoplay,
+                 .player = o.player.empty() ? nullptr : app::HumanProfileNamed(o.player),
                  .replay = replay ? &*replay : nullptr,
                  .frames = o.frames,
                  .repeat = o.repeat,

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/human_profile.h"
 #include "common/play_modes.h"
 #include "common/replay.h"
 #include "scenes/round_ui.h"
@@ -20,6 +21,7 @@ std::string Expected(const std::string& option) {
   if (option == "--mode") return "level, survival or timerush";
   if (option == "--level")
     return "a level number from 1 to " + std::to_string(round_ui::kLastLevel);
+  if (option == "--player") return "casual, average or expert";
   if (option == "--seed") return "a whole number from 1 to 2^62";
   if (option == "--frames" || option == "--longest-round") return "a number of frames from 1 on";
   return "a file path";
@@ -36,6 +38,8 @@ const char* SimUsageText() {
          "  --seed N         seed of the random draws (default 1)\n"
          "  --autoplay       a simple player taps the monsters, spares the child and holds the\n"
          "                   huge boss\n"
+         "  --player KIND    a human-like player plays: casual, average or expert (its reaction,\n"
+         "                   pace, aim and fingers; its own draws, seeded from --seed)\n"
          "  --replay FILE    play back timed touches (the format of tombthumper --replay)\n"
          "  --frames N       play exactly N frames, an ended round staying on screen (default:\n"
          "                   until the round ends, at most one simulated hour)\n"
@@ -74,6 +78,8 @@ ParsedSim ParseSimOptions(const std::vector<std::string>& args) {
       ok = number(1, 1LL << 62) && (o.seed = static_cast<std::uint64_t>(n), true);
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--player") {
+      ok = has_value && app::HumanProfileNamed(args[i + 1]) && (o.player = args[++i], true);
     } else if (arg == "--replay") {
       ok = text(o.replay);
     } else if (arg == "--frames") {
@@ -97,6 +103,8 @@ ParsedSim ParseSimOptions(const std::vector<std::string>& args) {
       return {std::nullopt, arg + " needs " + Expected(arg) + got};
     }
   }
+  if (o.autoplay && !o.player.empty())
+    return {std::nullopt, "--autoplay and --player are two players; choose one"};
   if (o.repeat && o.frames == 0) return {std::nullopt, "--repeat needs --frames"};
   if ((o.checkFlat || o.longestRound > 0) && !o.repeat)
     return {std::nullopt, "--check-flat and --longest-round need --repeat"};

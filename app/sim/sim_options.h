@@ -13,6 +13,7 @@ struct SimOptions {
   int level = 1;
   std::uint64_t seed = 1;
   bool autoplay = false;
+  std::string player;       // --player casual|average|expert: a human-like player
   std::string replay;       // timed touches to play back
   std::int64_t frames = 0;  // 0: until the round ends
   bool repeat = false;

@@ -33,6 +33,7 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.scene, "");
   EXPECT_EQ(ParseOptions({"--mode", "survival"}).options->scene, "Survival");
   EXPECT_EQ(ParseOptions({"--mode", "timerush"}).options->scene, "TimeMode");
+  EXPECT_EQ(ParseOptions({"--player", "casual"}).options->player, "casual");
   EXPECT_EQ(ParseOptions({}).options->level, 0);  // the menu
   EXPECT_EQ(ParseOptions({}).options->scene, "");
 }
@@ -45,7 +46,8 @@ TEST(CommandLine, RejectsBadValues) {
       {"--prefs"},         {"--fullscreen"},
       {"--mode"},          {"--mode", "Survival"},
       {"--mode", "level"}, {"--mode", "survival", "--level", "3"},
-      {"--video", "off"},  {"--ad-count-time", "-1"}};
+      {"--video", "off"},  {"--ad-count-time", "-1"},
+      {"--player", "pro"}, {"--player", "casual", "--autoplay"}};
   for (const auto& args : bad) {
     const auto parsed = ParseOptions(args);
     EXPECT_FALSE(parsed.options) << args[0];

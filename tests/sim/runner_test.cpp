@@ -120,6 +120,7 @@ TEST(RunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
   EXPECT_EQ(o.longestRound, 90);
   EXPECT_EQ(o.prefsPath, "/tmp/p");
   EXPECT_EQ(sim::ParseSimOptions({}).options->scene, "Level");
+  EXPECT_EQ(sim::ParseSimOptions({"--player", "expert"}).options->player, "expert");
 
   const std::vector<std::vector<std::string>> bad = {{"--mode", "menu"},
                                                      {"--mode"},
@@ -129,6 +130,8 @@ TEST(RunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
                                                      {"--seed", "0"},
                                                      {"--check-flat", "--frames", "9"},
                                                      {"--longest-round", "9"},
+                                                     {"--player", "pro"},
+                                                     {"--player", "casual", "--autoplay"},
                                                      {"--x\x1b"}};
   for (const auto& args : bad) {
     const auto refused = sim::ParseSimOptions(args);
