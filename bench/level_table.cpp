@@ -37,7 +37,9 @@ namespace {
 constexpr int kSlowestTap = 1200;
 constexpr int kPaceSeeds = 5;
 
-std::uint64_t SeedOf(int level, int s) { return static_cast<std::uint64_t>(level + 1000 * s); }
+std::uint64_t SeedOf(int level, int s) {
+  return static_cast<std::uint64_t>(level + 1000 * s);
+}
 
 // The figures of a level file, read by the game's own reader.
 struct LevelFile {
@@ -175,8 +177,9 @@ double Percentile(std::vector<double> values, double p) {
 }
 
 void PrintEndless(eng::Resources& resources, int seeds) {
-  std::printf("mode      player   level p10 p50 p90 | seconds p10 p50 p90 | score p10 p50 p90"
-              " | ended by a child\n");
+  std::printf(
+      "mode      player   level p10 p50 p90 | seconds p10 p50 p90 | score p10 p50 p90"
+      " | ended by a child\n");
   for (std::string_view scene : {scenes::kSurvival, scenes::kTimeMode}) {
     for (const app::HumanProfile* p : app::kHumanProfiles) {
       std::vector<double> level, seconds, score;

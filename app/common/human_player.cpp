@@ -39,9 +39,13 @@ constexpr int kItemLookFrames = 15;
 constexpr eng::Vec2 kTapRest{0, -3};
 constexpr eng::Vec2 kHoldRest{1.5f, -3.5f};
 
-std::int64_t Frames(float seconds) { return std::llround(seconds * kFps); }
+std::int64_t Frames(float seconds) {
+  return std::llround(seconds * kFps);
+}
 
-float Length(eng::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float Length(eng::Vec2 v) {
+  return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
 }  // namespace
 
@@ -230,7 +234,8 @@ void HumanPlayer::PlanTap(eng::Engine& engine, Finger& finger, bool may_hold) {
       const float d = std::max(Length(away), 0.01f);
       aim = aim + away * (kAwayFromChild / d);
     }
-    const float spread = random_.Range(0.0f, 1.0f) < profile_.wideTapShare ? 2 * Spread() : Spread();
+    const float spread =
+        random_.Range(0.0f, 1.0f) < profile_.wideTapShare ? 2 * Spread() : Spread();
     aim = aim + eng::Vec2{Gauss() * spread, Gauss() * spread};
     finger.hold = pick.seen->huge;
     finger.held = pick.seen->object;
@@ -308,7 +313,9 @@ bool HumanPlayer::HeartToSpare(const eng::Engine& engine) const {
   return engine.activeSceneName() == scenes::kTimeMode || CheckHeart::myheart < 2;
 }
 
-float HumanPlayer::Spread() const { return profile_.aimError * screenWidth_; }
+float HumanPlayer::Spread() const {
+  return profile_.aimError * screenWidth_;
+}
 
 // Near-Gaussian with spread 1: a sum of four uniform draws, the same on every platform.
 float HumanPlayer::Gauss() {

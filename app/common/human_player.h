@@ -79,7 +79,7 @@ class HumanPlayer {
   const HumanProfile& profile_;
   eng::Random random_;
   std::int64_t frame_ = 0;
-  std::uint64_t round_ = 0;   // the serial of the round's background, to see a new round
+  std::uint64_t round_ = 0;     // the serial of the round's background, to see a new round
   float screenWidth_ = 5.625f;  // world units
   std::vector<Seen> seen_;
   Finger tap_;

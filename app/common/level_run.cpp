@@ -6,8 +6,8 @@
 #include "core/field_kinds.h"
 #include "core/tags.h"
 #include "platform/engine.h"
-#include "play/check_multi_touch.h"
 #include "play/check_heart.h"
+#include "play/check_multi_touch.h"
 #include "waves/spawm_tranform_auto.h"
 
 namespace app {
@@ -54,10 +54,10 @@ LevelRun Run(eng::Resources& resources, RunSettings settings, float limit_second
 
 LevelRun PlayLevel(eng::Resources& resources, int level, std::uint64_t seed,
                    int frames_between_taps, float limit_seconds) {
-  return Run(resources,
-             {.level = level, .seed = seed, .autoplay = true,
-              .framesBetweenTaps = frames_between_taps},
-             limit_seconds);
+  return Run(
+      resources,
+      {.level = level, .seed = seed, .autoplay = true, .framesBetweenTaps = frames_between_taps},
+      limit_seconds);
 }
 
 LevelRun PlayLevel(eng::Resources& resources, int level, std::uint64_t seed,

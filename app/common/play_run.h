@@ -39,7 +39,7 @@ struct RunSettings {
   int framesBetweenTaps = Autoplayer::kFramesBetweenTaps;  // a slower player measures a level
   // A human-like player of this profile plays, its draws seeded from `seed`; null: none.
   const HumanProfile* player = nullptr;
-  const Replay* replay = nullptr;                          // fed frame by frame, counted from 1
+  const Replay* replay = nullptr;  // fed frame by frame, counted from 1
   // Exactly this many frames, the ended round staying on screen; 0: until the round ends, or
   // `longestRound` frames.
   std::int64_t frames = 0;

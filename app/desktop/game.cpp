@@ -12,8 +12,8 @@
 #include <optional>
 
 #include "common/autoplayer.h"
-#include "common/human_player.h"
 #include "common/disk_files.h"
+#include "common/human_player.h"
 #include "common/outside_services.h"
 #include "common/play_summary.h"
 #include "common/replay.h"
@@ -145,8 +145,7 @@ std::string FirstScene(const Options& options) {
 
 // Runs that must match the headless runner, where no stand-in card may pop up.
 bool MatchesRunner(const Options& options) {
-  return options.autoplay || !options.player.empty() || !options.replay.empty() ||
-         options.summary;
+  return options.autoplay || !options.player.empty() || !options.replay.empty() || options.summary;
 }
 
 std::uint64_t SeedFrom(const Options& options) {
