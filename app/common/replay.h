@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/quoted.h"
+
 namespace eng {
 class Input;
 }
@@ -40,8 +42,7 @@ Replay ParseReplay(std::string_view text);
 // The replay in the file at `path`; `error` says why when it cannot be read or is too large.
 Replay ReadReplayFile(const std::string& path);
 
-// `text` in double quotes as it can be shown on one terminal line: quotes and backslashes
-// escaped, control and non-ASCII bytes as \xNN, cut after its first `longest` bytes.
-std::string Quoted(std::string_view text, std::size_t longest = 80);
+// A bad line is shown as the engine quotes any outside text.
+using eng::Quoted;
 
 }  // namespace app

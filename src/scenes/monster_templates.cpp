@@ -15,6 +15,7 @@
 #include "monsters/zombie_movement.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/quoted.h"
 #include "platform/skeleton.h"
 #include "platform/sprite.h"
 #include "scenes/animations.h"
@@ -282,7 +283,7 @@ MonsterSet BuildMonsterSet(const MonsterTuning& t) {
     } else if (kind == tags::kHuge) {
       set.bosses.push_back(Huge(t.huge, drops));
     } else {
-      eng::Log::Error("monsters.json: unknown boss kind \"" + kind + "\"");
+      eng::Log::Error("monsters.json: unknown boss kind " + eng::Quoted(kind));
     }
   }
   return set;

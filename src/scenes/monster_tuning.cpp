@@ -1,10 +1,16 @@
 #include "scenes/monster_tuning.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <type_traits>
+#include <utility>
 
+#include "core/tags.h"
 #include "platform/log.h"
+#include "platform/quoted.h"
 #include "platform/resources.h"
 
 namespace templates {
@@ -12,8 +18,33 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Every number of the tuning lies within this far of 0; whole-number values must be whole.
-constexpr double kLimit = 10000;
+// What each number may be: the range that keeps a round playable (monsters that arrive, can be
+// seen and touched, and leave the field only through the round controller's area at its bottom
+// edge, y -6.2 to -5.2). docs/game_data.md lists them.
+struct Range {
+  double lowest;
+  double highest;
+};
+constexpr Range kCorpseSeconds{0.1, 30};
+constexpr Range kPickupSeconds{0.5, 30};
+constexpr Range kPoints{0, 1000};
+constexpr Range kSpeed{0.5, 8};        // world units a second
+constexpr Range kWholeSpeed{1, 8};     // the child and the mother walk at whole speeds
+constexpr Range kLowest{-10, -5.5};    // `pos`: past the round controller's area, not far below
+constexpr Range kSide{3, 10};          // `posX`: beyond the side walls at 3.05
+constexpr Range kHighest{10, 30};      // `posY`: above the top row of spawn points at 9.6
+constexpr Range kBurrowHeight{-4, 4};  // the burrow draw: it goes under at y -value, on screen
+constexpr Range kUnderground{0.1, 5};
+constexpr Range kHoldSeconds{0.1, 5};
+constexpr Range kRunX{-2, 2};  // the dog's diagonal run, which must lead down the field
+constexpr Range kRunY{-2, -0.2};
+constexpr Range kRunZ{-1, 1};
+
+std::string Figure(double d) {
+  std::ostringstream out;
+  out << std::setprecision(12) << d;
+  return out.str();
+}
 
 // Reads typed values out of the document without throwing; remembers the first fault.
 class Reader {
@@ -26,17 +57,18 @@ class Reader {
     Miss(where + key);
     return nullptr;
   }
+  // A number outside its range is moved to the nearer end, with a warning; a fraction where a
+  // whole number goes cannot be used.
   template <class T>
-  void Number(const Json& j, const std::string& key, T& out, const std::string& where = "") {
+  void Number(const Json& j, const std::string& key, T& out, Range range,
+              const std::string& where = "") {
     const Json* v = Child(j, key, where);
     if (!v) return;
     if (!v->is_number()) return Miss(where + key);
     const double d = v->get<double>();
-    if (!InRange(d) || (std::is_integral_v<T> && std::trunc(d) != d))
-      return Fail("value \"" + where + key + "\" cannot be used: every value lies from -" +
-                  std::to_string(static_cast<int>(kLimit)) + " to " +
-                  std::to_string(static_cast<int>(kLimit)) + ", and counts are whole numbers");
-    out = static_cast<T>(d);
+    if (std::is_integral_v<T> && std::trunc(d) != d)
+      return Fail("value \"" + where + key + "\" cannot be used: it counts, so it is whole");
+    out = static_cast<T>(Kept(where + key, d, range));
   }
   void Text(const Json& j, const std::string& key, std::string& out, const std::string& where) {
     const Json* v = Child(j, key, where);
@@ -53,43 +85,53 @@ class Reader {
       out.push_back(item.get<std::string>());
     }
   }
-  void Vector(const Json& j, const std::string& key, eng::Vec3& out, const std::string& where) {
+  void Vector(const Json& j, const std::string& key, eng::Vec3& out, const Range (&ranges)[3],
+              const std::string& where) {
     const Json* v = Child(j, key, where);
     if (!v) return;
     if (!v->is_array() || v->size() != 3) return Miss(where + key);
     float xyz[3] = {};
     for (std::size_t i = 0; i < 3; ++i) {
-      if (!(*v)[i].is_number() || !InRange((*v)[i].get<double>())) return Miss(where + key);
-      xyz[i] = static_cast<float>((*v)[i].get<double>());
+      if (!(*v)[i].is_number()) return Miss(where + key);
+      const std::string at = where + key + "[" + std::to_string(i) + "]";
+      xyz[i] = static_cast<float>(Kept(at, (*v)[i].get<double>(), ranges[i]));
     }
     out = {xyz[0], xyz[1], xyz[2]};
   }
-  void Monster(const Json& j, const std::string& key, MonsterValues& out) {
+  void Monster(const Json& j, const std::string& key, MonsterValues& out, Range speed = kSpeed) {
     const Json* m = Child(j, key, "");
-    if (m) MonsterAt(*m, key + ".", out);
+    if (m) MonsterAt(*m, key + ".", out, speed);
   }
-  void MonsterAt(const Json& m, const std::string& where, MonsterValues& out) {
+  void MonsterAt(const Json& m, const std::string& where, MonsterValues& out,
+                 Range speed = kSpeed) {
     Text(m, "art", out.art, where);
     // Art is looked up by this name under the art folder, and never outside it.
     if (m.contains("art") && !eng::IsResourcePath(out.art))
-      Fail("art name \"" + out.art + "\" of \"" + where + "art\" leaves the art folder");
-    Number(m, "speed", out.speed, where);
-    Number(m, "pos", out.pos, where);
-    Number(m, "posX", out.posX, where);
-    Number(m, "posY", out.posY, where);
+      Fail("art name " + eng::Quoted(out.art) + " of \"" + where + "art\" leaves the art folder");
+    Number(m, "speed", out.speed, speed, where);
+    Number(m, "pos", out.pos, kLowest, where);
+    Number(m, "posX", out.posX, kSide, where);
+    Number(m, "posY", out.posY, kHighest, where);
   }
   void Burrower(const Json& j, const std::string& key, BurrowValues& out) {
     if (const Json* m = Child(j, key, "")) BurrowerAt(*m, key + ".", out);
   }
   void BurrowerAt(const Json& m, const std::string& where, BurrowValues& out) {
     MonsterAt(m, where, out);
-    Number(m, "minValue", out.minValue, where);
-    Number(m, "maxValue", out.maxValue, where);
-    Number(m, "timerDelay", out.timerDelay, where);
+    Number(m, "minValue", out.minValue, kBurrowHeight, where);
+    Number(m, "maxValue", out.maxValue, kBurrowHeight, where);
+    Number(m, "timerDelay", out.timerDelay, kUnderground, where);
   }
 
  private:
-  static bool InRange(double d) { return std::isfinite(d) && std::abs(d) <= kLimit; }
+  static double Kept(const std::string& what, double d, Range range) {
+    const double kept = std::clamp(d, range.lowest, range.highest);
+    if (kept != d)
+      eng::Log::Warning("monsters.json: \"" + what + "\" " + Figure(d) + " is outside " +
+                        Figure(range.lowest) + " to " + Figure(range.highest) + "; " +
+                        Figure(kept) + " is used");
+    return kept;
+  }
   void Miss(const std::string& what) { Fail("missing or mistyped value \"" + what + "\""); }
   void Fail(const std::string& fault) {
     if (fault_.empty()) fault_ = fault;
@@ -101,13 +143,11 @@ void ReadTouchPoints(Reader& r, const Json& doc, TouchPoints& p) {
   const Json* t = r.Child(doc, "touchPoints", "");
   if (!t) return;
   const std::string at = "touchPoints.";
-  r.Number(*t, "zombie", p.zombie, at);
-  r.Number(*t, "dog", p.dog, at);
-  r.Number(*t, "cap", p.cap, at);
-  r.Number(*t, "ghosts", p.ghosts, at);
-  r.Number(*t, "mother", p.mother, at);
-  r.Number(*t, "childZombie", p.childZombie, at);
-  r.Number(*t, "huge", p.huge, at);
+  for (auto [key, points] :
+       {std::pair{"zombie", &p.zombie}, std::pair{"dog", &p.dog}, std::pair{"cap", &p.cap},
+        std::pair{"ghosts", &p.ghosts}, std::pair{"mother", &p.mother},
+        std::pair{"childZombie", &p.childZombie}, std::pair{"huge", &p.huge}})
+    r.Number(*t, key, *points, kPoints, at);
 }
 
 void ReadZombies(Reader& r, const Json& doc, std::vector<MonsterValues>& out) {
@@ -138,9 +178,16 @@ void ReadHuge(Reader& r, const Json& doc, HugeValues& huge) {
   r.Monster(doc, "huge", huge);
   const Json* h = r.Child(doc, "huge", "");
   if (!h) return;
-  r.Number(*h, "hugeScore", huge.hugeScore, "huge.");
-  r.Number(*h, "holdSeconds", huge.holdSeconds, "huge.");
+  r.Number(*h, "hugeScore", huge.hugeScore, kPoints, "huge.");
+  r.Number(*h, "holdSeconds", huge.holdSeconds, kHoldSeconds, "huge.");
   r.Texts(*h, "drops", huge.drops);
+  // A drop is a pickup the touch handler knows; any other would lie on the field untouchable.
+  std::erase_if(huge.drops, [](const std::string& kind) {
+    if (kind == tags::kBrain || kind == tags::kTime) return false;
+    eng::Log::Warning("monsters.json: \"huge.drops\" names " + eng::Quoted(kind) +
+                      ", not \"Brain\" or \"Time\"; it is left out");
+    return true;
+  });
 }
 
 }  // namespace
@@ -153,17 +200,18 @@ std::optional<MonsterTuning> ParseMonsterTuning(std::string_view json) {
   }
   Reader r;
   MonsterTuning t;
-  r.Number(doc, "corpseSeconds", t.corpseSeconds);
-  r.Number(doc, "pickupSeconds", t.pickupSeconds);
+  r.Number(doc, "corpseSeconds", t.corpseSeconds, kCorpseSeconds);
+  r.Number(doc, "pickupSeconds", t.pickupSeconds, kPickupSeconds);
   ReadTouchPoints(r, doc, t.touchPoints);
   ReadZombies(r, doc, t.zombies);
   r.Monster(doc, "dog", t.dog);
-  if (const Json* dog = r.Child(doc, "dog", "")) r.Vector(*dog, "dirCheo", t.dirCheo, "dog.");
+  if (const Json* dog = r.Child(doc, "dog", ""))
+    r.Vector(*dog, "dirCheo", t.dirCheo, {kRunX, kRunY, kRunZ}, "dog.");
   ReadCaps(r, doc, t.caps);
   r.Burrower(doc, "ghosts", t.ghosts);
   ReadHuge(r, doc, t.huge);
-  r.Monster(doc, "mother", t.mother);
-  r.Monster(doc, "child", t.child);
+  r.Monster(doc, "mother", t.mother, kWholeSpeed);
+  r.Monster(doc, "child", t.child, kWholeSpeed);
   r.Monster(doc, "childZombie", t.childZombie);
   r.Texts(doc, "bosses", t.bosses);
   if (!r.ok()) {

@@ -7,6 +7,8 @@
 #include "core/saved_keys.h"
 #include "core/tags.h"
 #include "platform/engine.h"
+#include "platform/log.h"
+#include "play/check_heart.h"
 
 namespace {
 
@@ -25,6 +27,12 @@ bool InLastRow(int n) {
 bool GridSpawner::FieldEmpty() const {
   if (checkFinalObject) return false;
   return !AnyKindOnField(engine());
+}
+
+void GridSpawner::EndRoundWithoutMonsters() {
+  if (!allZombie.empty()) return;
+  eng::Log::Error("no monsters to send (see monsters.json); the round ends at once");
+  CheckHeart::myheart = CheckHeart::kHearts;
 }
 
 void GridSpawner::TakeWaveSound() {

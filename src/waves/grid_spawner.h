@@ -56,6 +56,9 @@ class GridSpawner : public ModeSpawner {
  protected:
   // At start-up: the sound setting and this object's wave sound, off while sounds are off.
   void TakeWaveSound();
+  // At start-up: with no monster to send (the tuning could not be read) the round could never
+  // end, so it ends at once, lost, with one log line.
+  void EndRoundWithoutMonsters();
   // Plays the wave sound for 2.7 s when `btbSoundInt` says sounds are on.
   void PlayWaveSound();
   // The warning of the spawner's first child object, while a child is on the field.

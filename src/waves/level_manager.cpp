@@ -9,27 +9,25 @@
 #include "core/scene_names.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "play/check_heart.h"
+#include "platform/quoted.h"
 #include "ui/ui_manager.h"
 
 namespace {
 
-struct LevelKey {
-  std::string_view key;
-  int LevelManager::*field;
-};
-
-// Tried in this order; no key is the start of another, so at most one matches a line.
-constexpr LevelKey kKeys[] = {
-    {"MinZombie/", &LevelManager::minZombieInt},
-    {"MaxZombie/", &LevelManager::maxZombieInt},
-    {"TimesWave/", &LevelManager::timesWaveInt},
-    {"MinSpeed/", &LevelManager::minSpeedInt},
-    {"MaxSpeed/", &LevelManager::maxSpeedInt},
-    {"MaxDirection/", &LevelManager::maxDirectionInt},
-    {"MinDirection/", &LevelManager::minDirectionInt},
-    {"DelaySpawm/", &LevelManager::delaySpawmInt},
-    {"LimitRandomBoss/", &LevelManager::limitRandomBossInt},
+// Tried in this order; no key is the start of another, so at most one matches a line. Each range
+// is what makes a playable round: at least one wave and not too many, monsters that walk down
+// fast enough to arrive and slowly enough to be seen and touched, no more followers than the
+// grid holds (the leader takes one of its 30 points). docs/game_data.md lists them.
+constexpr LevelValue kValues[] = {
+    {"MinZombie/", &LevelManager::minZombieInt, 0, 29, "followers of a wave, lower bound"},
+    {"MaxZombie/", &LevelManager::maxZombieInt, 0, 29, "followers of a wave, upper bound"},
+    {"TimesWave/", &LevelManager::timesWaveInt, 1, 60, "waves in the level"},
+    {"MinSpeed/", &LevelManager::minSpeedInt, 1, 6, "wave speed, lower bound"},
+    {"MaxSpeed/", &LevelManager::maxSpeedInt, 1, 6, "wave speed, upper bound"},
+    {"MaxDirection/", &LevelManager::maxDirectionInt, 0, 10, "direction draw, upper bound"},
+    {"MinDirection/", &LevelManager::minDirectionInt, 0, 10, "direction draw, lower bound"},
+    {"DelaySpawm/", &LevelManager::delaySpawmInt, 0, 10, "kept, unused"},
+    {"LimitRandomBoss/", &LevelManager::limitRandomBossInt, 0, 20, "boss frequency"},
 };
 
 struct BoundPair {
@@ -45,9 +43,6 @@ constexpr BoundPair kPairs[] = {
 };
 
 constexpr std::string_view kBlanks = " \t\r\n\v\f";
-
-// Every level value lies within this far of 0, so the spawner's sums and bounds never overflow.
-constexpr int kLimit = 1000;
 
 std::string_view Trim(std::string_view s) {
   const auto first = s.find_first_not_of(kBlanks);
@@ -77,6 +72,10 @@ std::optional<int> ParseInt(std::string_view s) {
 
 }  // namespace
 
+std::span<const LevelValue> LevelValues() {
+  return kValues;
+}
+
 LevelManager::LevelManager() {
   RegisterAction("BackScence", [this] { BackScence(); });
   RegisterAction("ReScence", [this] { ReScence(); });
@@ -85,69 +84,73 @@ LevelManager::LevelManager() {
 void LevelManager::OnFirstFrame() {
   if (LoadDataFromResources(UIManager::level) && txt)
     txt->text = "level " + std::to_string(UIManager::level);
-  if (fileFound_ && timesWaveInt <= 0) RefuseLevel();
-}
-
-// A level file without waves would give a round that never ends, and clearing it at once would
-// hand out stars and the next level for nothing: its round ends at once, lost.
-void LevelManager::RefuseLevel() {
-  eng::Log::Warning("level " + std::to_string(loadingLevel_) +
-                    ": no waves to play (\"TimesWave/\" missing or not above 0); the round ends "
-                    "at once");
-  CheckHeart::myheart = CheckHeart::kHearts;
 }
 
 bool LevelManager::LoadDataFromResources(int currentLevel) {
   loadingLevel_ = currentLevel;
+  lineOf_ = {};
   const std::string path = "levels/" + std::to_string(currentLevel);
   eng::Resources* resources = engine().resources();
   const std::optional<std::string> text = resources ? resources->LoadText(path) : std::nullopt;
-  fileFound_ = text.has_value();
-  if (!text) {
+  const bool read = text ? ProcessLoadDataToEachLevel(*text) : false;
+  if (!text)
     eng::Log::Error("level " + std::to_string(currentLevel) + ": no level file \"" + path + "\"");
-    return false;
-  }
-  return ProcessLoadDataToEachLevel(*text);
+  KeepPlayable();
+  return read;
 }
 
 bool LevelManager::ProcessLoadDataToEachLevel(std::string_view maptext) {
   valuesRead_ = 0;
+  lineOf_ = {};
+  int number = 0;
   for (std::size_t at = 0; at < maptext.size();) {
     const auto end = std::min(maptext.find('\n', at), maptext.size());
     const std::string_view line = maptext.substr(at, end - at);
     at = end + 1;
-    if (!line.empty() && !ApplyLine(line)) return false;
+    ++number;
+    if (!line.empty() && !ApplyLine(line, number)) return false;
   }
   if (valuesRead_ == 0)
     eng::Log::Warning("level " + std::to_string(loadingLevel_) + ": no line sets a level value");
-  WarnReversedPairs();
   return true;
 }
 
-bool LevelManager::ApplyLine(std::string_view line) {
-  for (const LevelKey& k : kKeys) {
+bool LevelManager::ApplyLine(std::string_view line, int number) {
+  for (std::size_t i = 0; i < std::size(kValues); ++i) {
+    const LevelValue& k = kValues[i];
     if (!line.starts_with(k.key)) continue;
     const std::optional<int> value = ParseInt(Trim(RemoveAll(line, k.key)));
     if (!value) {
-      eng::Log::Error("level " + std::to_string(loadingLevel_) + ": bad value in line \"" +
-                      std::string(Trim(line)) + "\"");
+      eng::Log::Error("level " + std::to_string(loadingLevel_) + ", line " +
+                      std::to_string(number) + ": bad value in line " + eng::Quoted(Trim(line)));
       return false;
     }
-    this->*k.field = Bounded(k.key, *value);
+    this->*k.field = *value;
+    lineOf_[i] = number;
     ++valuesRead_;
     return true;
   }
   return true;  // not a key line: skipped
 }
 
-int LevelManager::Bounded(std::string_view key, int value) const {
-  const int bounded = std::clamp(value, -kLimit, kLimit);
-  if (bounded != value)
-    eng::Log::Warning("level " + std::to_string(loadingLevel_) + ": " + std::string(key) + " " +
-                      std::to_string(value) + " is out of range; " + std::to_string(bounded) +
-                      " is used (level values lie from -" + std::to_string(kLimit) + " to " +
-                      std::to_string(kLimit) + ")");
-  return bounded;
+void LevelManager::KeepPlayable() {
+  for (std::size_t i = 0; i < std::size(kValues); ++i) {
+    const LevelValue& k = kValues[i];
+    int& value = this->*k.field;
+    const int kept = std::clamp(value, k.lowest, k.highest);
+    if (kept == value) continue;
+    const std::string range = std::string(k.meaning) + ", " + std::to_string(k.lowest) + " to " +
+                              std::to_string(k.highest);
+    const std::string where = "level " + std::to_string(loadingLevel_);
+    eng::Log::Warning(lineOf_[i] == 0
+                          ? where + ": no \"" + std::string(k.key) + "\" line (" + range + "); " +
+                                std::to_string(kept) + " is used"
+                          : where + ", line " + std::to_string(lineOf_[i]) + ": \"" +
+                                std::string(k.key) + "\" " + std::to_string(value) +
+                                " is outside " + range + "; " + std::to_string(kept) + " is used");
+    value = kept;
+  }
+  WarnReversedPairs();
 }
 
 void LevelManager::WarnReversedPairs() const {

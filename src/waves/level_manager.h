@@ -1,8 +1,11 @@
 // The level-file reader of the "Level" scene. Before the first frame it loads the chosen level's
 // definition ("levels/<n>", lines "Key/ value") into nine integers that the level spawner reads,
-// and shows the level label. It also gives the scene's buttons "BackScence" and "ReScence".
+// each kept within the range that makes a playable round (docs/game_data.md), and shows the level
+// label. It also gives the scene's buttons "BackScence" and "ReScence".
 #pragma once
 
+#include <array>
+#include <span>
 #include <string_view>
 
 #include "platform/component.h"
@@ -24,30 +27,42 @@ class LevelManager : public eng::Component {
 
   LevelManager();
 
-  // Loads the level named by `UIManager::level` and labels it, unless its data is faulty. A level
-  // file that gives no waves is refused: the round ends at once, lost.
+  // Loads the level named by `UIManager::level` and labels it, unless its data is faulty.
   void OnFirstFrame() override;
 
-  // Reads the text resource of level `currentLevel` into the fields. False on a fault, which is
-  // logged once; the fields keep what the lines before it set.
+  // Reads the text resource of level `currentLevel` into the fields, then keeps every field in
+  // its range (`KeepPlayable`), so even a missing or faulty file gives a round that ends. False
+  // on a fault, which is logged once; the fields keep what the lines before it set.
   bool LoadDataFromResources(int currentLevel);
-  // Applies the lines of a level definition in order; stops at the first line whose value is
-  // not an integer. A value beyond 1000 either side of 0 is held there, with a warning. Warns
-  // once about each bound pair whose lower bound is above its upper, and about a text in which
-  // no line sets a value.
+  // Applies the lines of a level definition in order, as they stand; stops at the first line
+  // whose value is not an integer, and warns about a text in which no line sets a value.
   bool ProcessLoadDataToEachLevel(std::string_view maptext);
+  // Moves each field that lies outside its range (a key that no line gave reads 0) to the
+  // nearer end, with a warning naming the key, the value, the range and the line; warns once
+  // about each bound pair whose lower bound is above its upper (the lower bound is drawn).
+  void KeepPlayable();
 
   // Button actions: back to the menu, or the same level again.
   void BackScence();
   void ReScence();
 
  private:
-  bool ApplyLine(std::string_view line);
-  int Bounded(std::string_view key, int value) const;
+  bool ApplyLine(std::string_view line, int number);
   void WarnReversedPairs() const;
-  void RefuseLevel();
 
   int loadingLevel_ = 0;  // the level being read, for the log
   int valuesRead_ = 0;
-  bool fileFound_ = false;
+  std::array<int, 9> lineOf_{};  // per key, the line that set it last; 0: none
 };
+
+// A value of the level file: its key, its field and the whole numbers it may take.
+struct LevelValue {
+  std::string_view key;
+  int LevelManager::*field;
+  int lowest;
+  int highest;
+  std::string_view meaning;  // for the log
+};
+
+// Every value of the level file, in the order the keys are tried.
+std::span<const LevelValue> LevelValues();

@@ -22,6 +22,7 @@ eng::Slider* SliderOf(const eng::ObjectRef& holder) {
 
 void SpawmTranformAuto::OnFirstFrame() {
   TakeWaveSound();
+  EndRoundWithoutMonsters();
   if (eng::GameObject* banner = finalWave.get()) banner->SetActive(false);
   eng::GameObject* holder = levelM.get();
   levelManager = holder ? holder->GetComponent<LevelManager>() : nullptr;

@@ -24,6 +24,7 @@ constexpr int kNoBossFollowers = 3;   // a wave whose boss draw is this has no b
 
 void SurvivalManager::OnFirstFrame() {
   TakeWaveSound();
+  EndRoundWithoutMonsters();
   currentLevelSurvival = kStartLevel;
   minspeed = kStartMinSpeed;
   maxspeed = kStartMaxSpeed;

@@ -20,6 +20,7 @@ constexpr int kFollowerHugeStandIn = 3;
 
 void TimerModeManager::OnFirstFrame() {
   TakeWaveSound();
+  EndRoundWithoutMonsters();
   minspeed = kStartMinSpeed;
   maxspeed = kStartMaxSpeed;
   minZombie = kStartMinZombie;

@@ -154,61 +154,95 @@ TEST_F(LevelManagerTest, BadValueStopsTheLoadKeepingEarlierLines) {
         "TimesWave/ 4\nMaxSpeed/ 2\n" + std::string(bad) + "\r\nMaxZombie/ 5\n";
     LevelManager& reader = Load(12, text);
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(FieldsOf(reader), (Fields{0, 0, 4, 0, 2, 0, 0, 0, 0}));
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].first, eng::LogLevel::Error);
-    EXPECT_NE(log.lines[0].second.find("level 12"), std::string::npos) << log.lines[0].second;
-    EXPECT_NE(log.lines[0].second.find(bad), std::string::npos) << log.lines[0].second;
+    // What the lines before set, and the speed no line gave moved into its range.
+    EXPECT_EQ(FieldsOf(reader), (Fields{0, 0, 4, 1, 2, 0, 0, 0, 0}));
+    const auto errors = log.Of(eng::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("level 12, line 3: bad value in line \"" + std::string(bad) + "\""),
+              std::string::npos)
+        << errors[0];
   }
 }
 
-// Values near the int limits would overflow the spawner's sums and bounds: each is held at 1000
-// either side of 0, with one warning that names it.
-TEST_F(LevelManagerTest, ExtremeValuesAreHeldInRange) {
-  LevelManager& reader = Load(3,
-                              "MinZombie/ -2147483648\nMaxZombie/ 2147483647\nTimesWave/ 1000\n"
-                              "LimitRandomBoss/ -1001\n");
-  EXPECT_TRUE(loaded);
-  EXPECT_EQ(FieldsOf(reader), (Fields{-1000, 1000, 1000, 0, 0, 0, 0, 0, -1000}));
-  const auto warnings = log.Of(eng::LogLevel::Warning);
-  ASSERT_EQ(warnings.size(), 3u);
-  EXPECT_NE(warnings[0].find("level 3: MinZombie/ -2147483648"), std::string::npos) << warnings[0];
-  EXPECT_NE(warnings[1].find("MaxZombie/ 2147483647"), std::string::npos) << warnings[1];
-  EXPECT_NE(warnings[2].find("LimitRandomBoss/ -1001"), std::string::npos) << warnings[2];
+// Control bytes of a bad line reach the log quoted, and a very long line is cut.
+TEST_F(LevelManagerTest, BadLineIsQuotedAndCut) {
+  Load(5, "TimesWave/ \x1b[2J\x07" + std::string(500, '9') + "x\n");
+  const auto errors = log.Of(eng::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"TimesWave/ \\x1b[2J\\x0799"), std::string::npos) << errors[0];
+  EXPECT_LT(errors[0].size(), 200u);
+  for (char c : errors[0]) EXPECT_GE(static_cast<unsigned char>(c), 0x20);
 }
 
-// An empty or garbage file says so; a file without waves would never end, so its round is lost
-// at once. A missing file is only logged, as before.
-TEST_F(LevelManagerTest, FileWithoutWavesIsRefused) {
-  const std::pair<std::string_view, bool> cases[] = {{"", true},
-                                                     {"garbage\n\x01\xff\n", true},
-                                                     {"TimesWave/ 0\nMaxZombie/ 3\n", false},
-                                                     {"TimesWave/ -4", false},
-                                                     {"MinZombie/ x\nTimesWave/ 3\n", false}};
-  for (const auto& [text, no_values] : cases) {
-    SCOPED_TRACE(text);
+// Each value is kept in the range that makes a playable round; one warning for each value moved
+// names the key, the value, the range and the line (or that no line gave it).
+TEST_F(LevelManagerTest, ValuesOutsideTheirRangesAreMovedIn) {
+  struct Case {
+    std::string_view text;
+    Fields fields;
+    std::vector<std::string_view> warnings;  // each in a line of its own, in this order
+  };
+  const Case cases[] = {
+      {"MinZombie/ -2147483648\nMaxZombie/ 2147483647\nTimesWave/ 1000\nMinSpeed/ 0\n"
+       "MaxSpeed/ 1000\nMaxDirection/ 11\nMinDirection/ -1\nDelaySpawm/ -5\n"
+       "LimitRandomBoss/ 21\n",
+       {0, 29, 60, 1, 6, 10, 0, 0, 20},
+       {"level 3, line 1: \"MinZombie/\" -2147483648 is outside followers of a wave, lower "
+        "bound, 0 to 29; 0 is used",
+        "line 2: \"MaxZombie/\" 2147483647",
+        "line 3: \"TimesWave/\" 1000 is outside waves in "
+        "the level, 1 to 60; 60 is used",
+        "line 4: \"MinSpeed/\" 0", "line 5: \"MaxSpeed/\" 1000", "line 6: \"MaxDirection/\" 11",
+        "line 7: \"MinDirection/\" -1", "line 8: \"DelaySpawm/\" -5",
+        "line 9: \"LimitRandomBoss/\" 21"}},
+      // Speeds that stand still or walk away, and a file that gives nothing but its waves.
+      {"TimesWave/ 3\nMinSpeed/ -3\n",
+       {0, 0, 3, 1, 1, 0, 0, 0, 0},
+       {"level 3, line 2: \"MinSpeed/\" -3 is outside wave speed, lower bound, 1 to 6; 1 is used",
+        "level 3: no \"MaxSpeed/\" line (wave speed, upper bound, 1 to 6); 1 is used"}},
+      {"",
+       {0, 0, 1, 1, 1, 0, 0, 0, 0},
+       {"no line sets a level value", "no \"TimesWave/\" line", "no \"MinSpeed/\" line",
+        "no \"MaxSpeed/\" line"}},
+      {kFullLevel, kFullFields, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     log.lines.clear();
+    LevelManager& reader = Load(3, std::string(c.text));
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(FieldsOf(reader), c.fields);
+    const auto warnings = log.Of(eng::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), c.warnings.size());
+    for (std::size_t i = 0; i < warnings.size(); ++i)
+      EXPECT_NE(warnings[i].find(c.warnings[i]), std::string::npos) << warnings[i];
+  }
+}
+
+// A file that gives no waves, a faulty one and a missing one each still give a round that
+// ends: one wave, never a round lost (or won) at once.
+TEST_F(LevelManagerTest, FileWithoutWavesPlaysOneWave) {
+  for (std::string_view text : {"", "garbage\n\x01\xff\n", "TimesWave/ 0\nMaxZombie/ 3\n",
+                                "TimesWave/ -4", "MinZombie/ x\nTimesWave/ 3\n"}) {
+    SCOPED_TRACE(text);
     ResetSharedValues();
     UIManager::level = 7;
     resources.texts["levels/7"] = std::string(text);
-    AddReader();
+    LevelManager& reader = AddReader();
     engine->RunFrame(1.0f / 60);
-    EXPECT_EQ(CheckHeart::myheart, CheckHeart::kHearts);
-    const auto warnings = log.Of(eng::LogLevel::Warning);
-    ASSERT_FALSE(warnings.empty());
-    EXPECT_NE(warnings.back().find("level 7: no waves to play"), std::string::npos);
-    EXPECT_EQ(log.Contains("no line sets a level value"), no_values);
+    EXPECT_EQ(reader.timesWaveInt, 1);
+    EXPECT_EQ(CheckHeart::myheart, 0);
   }
   ResetSharedValues();
   UIManager::level = 8;
-  AddReader();
+  EXPECT_EQ(AddReader().timesWaveInt, 0);
   engine->RunFrame(1.0f / 60);
-  EXPECT_EQ(CheckHeart::myheart, 0);
+  EXPECT_EQ(engine->FindComponent<LevelManager>()->timesWaveInt, 1);
 }
 
 TEST_F(LevelManagerTest, ReversedPairWarnsOnceNamingLevelAndPair) {
   LevelManager& reader = Load(9,
-                              "MinZombie/ 5\nMaxZombie/ 2\nMinSpeed/ 2\nMaxSpeed/ 2\n"
+                              "TimesWave/ 2\nMinZombie/ 5\nMaxZombie/ 2\nMinSpeed/ 2\nMaxSpeed/ 2\n"
                               "MinDirection/ 0\nMaxDirection/ 4\nMaxZombie/ 1\n");
   EXPECT_TRUE(loaded);
   EXPECT_EQ(reader.maxZombieInt, 1);
@@ -238,7 +272,7 @@ TEST_F(LevelManagerTest, FaultyOrMissingLevelKeepsTheLabel) {
     LevelManager& reader = AddReader();
     engine->RunFrame(1.0f / 60);
     EXPECT_EQ(reader.txt->text, "level ?");
-    EXPECT_EQ(reader.timesWaveInt, level == 4 ? 3 : 0);
+    EXPECT_EQ(reader.timesWaveInt, level == 4 ? 3 : 1);
     ASSERT_EQ(log.Of(eng::LogLevel::Error).size(), 1u);
     EXPECT_NE(log.lines[0].second.find("level " + std::to_string(level)), std::string::npos);
   }

@@ -15,7 +15,9 @@
 #include "core/tags.h"
 #include "platform/button.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/slider.h"
+#include "play/check_heart.h"
 #include "scenes/game_scenes.h"
 #include "ui/ui_manager.h"
 #include "waves/level_manager.h"
@@ -293,6 +295,16 @@ TEST_F(Spawner, SeededRunsOfShippedLevelsReachTheirFinalWave) {
     }
     EXPECT_EQ(sizes[0], sizes[1]) << "level " << lvl;
   }
+}
+
+// A tuning file the game cannot read leaves no monster to send: the round ends at once, lost,
+// instead of waiting for ever.
+TEST_F(Spawner, NoMonstersEndTheRoundAtOnce) {
+  resources.levels["monsters.json"] = "{}";
+  eng::LogCapture log;
+  Play(2, LevelText(3, 0, 1));
+  EXPECT_EQ(CheckHeart::myheart, CheckHeart::kHearts);
+  EXPECT_TRUE(log.Contains("no monsters to send (see monsters.json); the round ends at once"));
 }
 
 }  // namespace

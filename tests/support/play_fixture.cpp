@@ -20,7 +20,9 @@
 #include "platform/widgets.h"
 #include "scenes/game_scenes.h"
 #include "scenes/monster_templates.h"
+#include "ui/ui_manager.h"
 #include "waves/mode_spawner.h"
+#include "waves/spawm_tranform_auto.h"
 
 namespace tt_test {
 namespace {
@@ -102,6 +104,12 @@ PlayFixture::~PlayFixture() = default;
 
 void PlayFixture::LoadPlayScene(std::string_view name) {
   engine.LoadScene(std::string(name));
+  // A level without a file (level 0, as a test starts) is a quiet field: its spawner sends
+  // nothing, so the test places what it needs.
+  const bool quiet =
+      name == scenes::kLevel && !resources.LoadText("levels/" + std::to_string(UIManager::level));
+  if (auto* waves = engine.FindComponent<SpawmTranformAuto>(); waves && quiet)
+    waves->SetEnabled(false);
   Frames(1);
 }
 
