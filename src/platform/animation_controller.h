@@ -13,8 +13,8 @@ namespace eng {
 // how far it is drawn from its place (reference-screen units). On a canvas the look applies to
 // the object and everything under it.
 struct AnimationKey {
-  AnimationKey(float time = 0, float scale = 1, float alpha = 1, Vec2 offset = {})
-      : time(time), scale(scale), alpha(alpha), offset(offset) {}
+  AnimationKey(float at = 0, float size = 1, float opacity = 1, Vec2 shift = {})
+      : time(at), scale(size), alpha(opacity), offset(shift) {}
   float time;
   float scale;
   float alpha;

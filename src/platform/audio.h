@@ -29,7 +29,7 @@ class RecordingAudio final : public AudioBackend {
  public:
   void Play(std::uint64_t, const AudioClip& clip, bool) override { played.push_back(clip.name); }
   void Stop(std::uint64_t) override { ++stops; }
-  void SetPaused(bool paused) override { this->paused = paused; }
+  void SetPaused(bool pause) override { paused = pause; }
 
   std::vector<std::string> played;
   int stops = 0;

@@ -17,19 +17,19 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 CanvasLook CanvasLook::Inner(const Animator* animator, Vec3 own_scale, bool masks,
                              const Rect& r) const {
-  float scale = 1, alpha = 1;
+  float size = 1, opacity = 1;
   Vec2 offset;
   if (animator && animator->controller) {
-    scale = animator->scale();
-    alpha = animator->alpha();
+    size = animator->scale();
+    opacity = animator->alpha();
     offset = animator->offset();
   }
-  const Vec2 k{own_scale.x * scale, own_scale.y * scale};
+  const Vec2 k{own_scale.x * size, own_scale.y * size};
   const Vec2 c = r.center();
   CanvasLook look = *this;
-  look.scale = {this->scale.x * k.x, this->scale.y * k.y};
+  look.scale = {scale.x * k.x, scale.y * k.y};
   look.shift = At({c.x - k.x * c.x + offset.x, c.y - k.y * c.y + offset.y});
-  look.alpha = this->alpha * alpha;
+  look.alpha = alpha * opacity;
   if (masks) {
     const Rect drawn = look.Of(r);
     look.clip = clipped ? Intersection(clip, drawn) : drawn;

@@ -100,11 +100,10 @@ void CheckMultiTouch::ProbeKills(eng::Vec2 point) {
 }
 
 void CheckMultiTouch::AddRayCast(eng::Vec3 inputTouch, std::vector<eng::Vec3>& inputAround,
-                                 std::vector<eng::Ref<eng::Collider>>& hit, float offset) {
+                                 std::vector<eng::Ref<eng::Collider>>& hit, float reach) {
   const float x = inputTouch.x;
   const float y = inputTouch.y;
-  inputAround.assign(
-      {{x + offset, y, 0}, {x - offset, y, 0}, {x, y + offset, 0}, {x, y - offset, 0}});
+  inputAround.assign({{x + reach, y, 0}, {x - reach, y, 0}, {x, y + reach, 0}, {x, y - reach, 0}});
   hit.resize(inputAround.size());
   for (std::size_t i = 0; i < inputAround.size(); ++i)
     hit[i] = engine().OverlapPoint({inputAround[i].x, inputAround[i].y});
@@ -113,7 +112,7 @@ void CheckMultiTouch::AddRayCast(eng::Vec3 inputTouch, std::vector<eng::Vec3>& i
 // Applies what the hit kind calls for; false when its tag is none of the smashable kinds.
 bool CheckMultiTouch::Smash(eng::GameObject& hit) {
   const std::string& tag = hit.tag();
-  int& combo = CheckHeart::comboInt;
+  int& streak = CheckHeart::comboInt;
   if (tag == tags::kTime) {
     CheckHeart::timerDefault = SaturatingAdd(CheckHeart::timerDefault, kTimePickupSeconds);
     PlayClip(kPickupClip);
@@ -139,7 +138,7 @@ bool CheckMultiTouch::Smash(eng::GameObject& hit) {
       const eng::Vec3 at = marker ? marker->position() : hit.position();
       if (mother->child) engine().Instantiate(mother->child, at, gameObject().rotation());
     }
-    combo = SaturatingAdd(combo, 1);
+    streak = SaturatingAdd(streak, 1);
     PlayKillSound();
     ComboKill(motherScore, hit);
   } else if (tag == tags::kChildZombie) {
@@ -157,9 +156,9 @@ bool CheckMultiTouch::Smash(eng::GameObject& hit) {
     zombieInt = CountUp(engine().prefs(), keys::Object(keys::kZombiesKilled));
     PlayKillSound();
     LeaveCorpse<ZombieMovement>(hit);
-    combo = SaturatingAdd(combo, 1);
-    if (combo >= 2) ShowComboBadge(hit);
-    Score::score = SaturatingAdd(SaturatingAdd(Score::score, zombieScore), combo);
+    streak = SaturatingAdd(streak, 1);
+    if (streak >= 2) ShowComboBadge(hit);
+    Score::score = SaturatingAdd(SaturatingAdd(Score::score, zombieScore), streak);
   } else if (tag == tags::kDog) {
     PlayKillSound();
     dogInt = CountUp(engine().prefs(), keys::Object(keys::kDogsKilled));
@@ -172,10 +171,10 @@ bool CheckMultiTouch::Smash(eng::GameObject& hit) {
 }
 
 void CheckMultiTouch::ComboKill(int base, const eng::GameObject& hit) {
-  int& combo = CheckHeart::comboInt;
-  combo = SaturatingAdd(combo, 1);
-  if (combo < 2) return;
-  Score::score = SaturatingAdd(SaturatingAdd(Score::score, base), combo);
+  int& streak = CheckHeart::comboInt;
+  streak = SaturatingAdd(streak, 1);
+  if (streak < 2) return;
+  Score::score = SaturatingAdd(SaturatingAdd(Score::score, base), streak);
   ShowComboBadge(hit);
 }
 

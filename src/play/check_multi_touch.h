@@ -52,7 +52,7 @@ class CheckMultiTouch : public eng::Component {
 
   // Writes the four probe points around `inputTouch` and what a point query finds at each.
   void AddRayCast(eng::Vec3 inputTouch, std::vector<eng::Vec3>& inputAround,
-                  std::vector<eng::Ref<eng::Collider>>& hit, float offset);
+                  std::vector<eng::Ref<eng::Collider>>& hit, float reach);
   // Moves a badge over a world object, in the coordinates of the canvas tagged "Canvas".
   void Convert(const eng::GameObject& WorldObject, eng::RectTransform& UI_Element);
 

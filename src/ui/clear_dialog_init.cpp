@@ -5,7 +5,7 @@
 
 StarsModule* ClearDialogInit::Stars() const {
   for (std::size_t i = 0; i < gameObject().childCount(); ++i)
-    if (auto* stars = gameObject().Child(i).GetComponentInChildren<StarsModule>()) return stars;
+    if (auto* module = gameObject().Child(i).GetComponentInChildren<StarsModule>()) return module;
   return nullptr;
 }
 

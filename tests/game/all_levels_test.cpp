@@ -23,8 +23,8 @@ TEST_P(EveryLevel, IsClearedByTheAutoplayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, ::testing::Range(1, round_ui::kLastLevel + 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return "Level" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return "Level" + std::to_string(param.param);
                          });
 
 }  // namespace

@@ -262,10 +262,10 @@ TEST_F(TouchSmash, BadgeNearTheTopOrAnEdgeMovesOnlyAsFarAsItMust) {
                {{-2.7f, 0}, false},
                {{0, 0}, false}};
   auto clear = [&](eng::Rect r) {
-    bool clear = r.min.x >= 0 && r.max().x <= 720 && r.min.y >= 0 && r.max().y <= 1280;
+    bool inside = r.min.x >= 0 && r.max().x <= 720 && r.min.y >= 0 && r.max().y <= 1280;
     for (const auto& piece : handler().hudKeepClear)
-      if (piece->IsActiveAndEnabled() && r.Overlaps(piece->CanvasRect())) clear = false;
-    return clear;
+      if (piece->IsActiveAndEnabled() && r.Overlaps(piece->CanvasRect())) inside = false;
+    return inside;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kill.x << ", " << c.kill.y);
