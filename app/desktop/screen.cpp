@@ -172,7 +172,7 @@ void Screen::DrawOne(const eng::DrawItem& item, const eng::Camera* camera, const
   if (item.space == eng::DrawItem::Space::World) {
     if (!camera) return;
     const eng::Vec3 s = camera->WorldToScreenPoint({item.center.x, item.center.y, 0});
-    const float per_unit = kHeight / (2 * camera->orthographicSize);
+    const float per_unit = camera->pixelsPerUnit();  // the device screen is the reference one
     center = {s.x, s.y};
     size = {item.size.x * per_unit, item.size.y * per_unit};
   }

@@ -43,7 +43,7 @@ void DrawBuffer::Add(const eng::DrawItem& item, const eng::Camera* camera) {
   if (item.space == eng::DrawItem::Space::World) {
     if (!camera) return;
     const eng::Vec3 s = camera->WorldToScreenPoint({item.center.x, item.center.y, 0});
-    const float per_unit = kScreenHeight / (2 * camera->orthographicSize);
+    const float per_unit = camera->pixelsPerUnit();  // the device screen is the reference one
     center = {s.x, s.y};
     size = {item.size.x * per_unit, item.size.y * per_unit};
   }

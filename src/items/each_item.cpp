@@ -13,6 +13,7 @@
 #include "items/lighting.h"
 #include "items/meat_lure.h"
 #include "platform/animator.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "services/ads_manager.h"
@@ -43,6 +44,16 @@ std::string_view TagOf(int item) {
   if (item == EachItem::kMeat) return tags::kMeat;
   if (item == EachItem::kLighting) return tags::kLighting;
   return tags::kBomb;
+}
+
+// The canvas's units follow the part of the screen its camera draws on; a dropped item keeps its
+// size in the world whatever that part is.
+eng::Vec3 InWorldSize(const eng::Canvas& canvas, eng::Vec3 scale) {
+  const eng::Camera* camera = canvas.worldCamera.get();
+  const float unit = canvas.gameObject().localScale().y;
+  if (!camera || !(unit > 0)) return scale;
+  const float k = 2 * camera->orthographicSize / canvas.referenceSize.y / unit;
+  return {scale.x * k, scale.y * k, scale.z};
 }
 
 void Show(eng::Text* label, int count) {
@@ -118,7 +129,7 @@ void EachItem::OnBeginDrag(const eng::PointerEventData& eventData) {
   if (const auto* own = gameObject().GetComponent<eng::Image>()) image.sprite = own->sprite;
   image.SetNativeSize();
   icon.AddComponent<eng::CanvasGroup>().blocksRaycasts = false;
-  icon.SetLocalScale(kIconScale);
+  icon.SetLocalScale(InWorldSize(*canvas, kIconScale));
   icon.SetTag(TagOf(chooseItem));
   m_DraggingPlanes[eventData.pointerId] =
       dragOnSurfaces ? gameObject().GetComponent<eng::RectTransform>()
@@ -163,6 +174,8 @@ void EachItem::OnEndDrag(const eng::PointerEventData& eventData) {
 // lies on the field, drawn under the HUD as the monsters are.
 void EachItem::TurnIntoItem(eng::GameObject& icon) {
   icon.SetAsFirstSibling();
+  const eng::Canvas* canvas = FindInParents<eng::Canvas>(&icon);
+  const eng::Vec3 shown = canvas ? InWorldSize(*canvas, kShown) : kShown;
   eng::Prefs& prefs = engine().prefs();
   if (chooseItem == kMeat) {
     meatAchi = CountUp(prefs, keys::Object(keys::kMeatUsed));
@@ -180,7 +193,7 @@ void EachItem::TurnIntoItem(eng::GameObject& icon) {
     AddArea<eng::BoxCollider>(icon).size = kLightingArea;
     icon.AddComponent<eng::Animator>().controller = engine().LoadController(kLightingAnim);
     icon.AddComponent<Lighting>();
-    icon.SetLocalScale(kShown);
+    icon.SetLocalScale(shown);
   } else if (chooseItem == kBomb) {
     bombAchi = CountUp(prefs, keys::Object(keys::kBombUsed));
     PlayDropSound(2);
@@ -192,7 +205,7 @@ void EachItem::TurnIntoItem(eng::GameObject& icon) {
     AddArea<eng::CircleCollider>(icon).radius = bombRadius;
     icon.AddComponent<eng::Animator>().controller = engine().LoadController(kBombAnim);
     icon.AddComponent<Bomb>();
-    icon.SetLocalScale(kShown);
+    icon.SetLocalScale(shown);
   }
 }
 

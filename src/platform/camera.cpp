@@ -12,9 +12,19 @@ Vec2 Camera::Screen() const {
   return {size.x >= 1 ? size.x : 1, size.y >= 1 ? size.y : 1};
 }
 
+Vec2 Camera::View() const {
+  const Vec2 s = Screen();
+  const Vec2 view{s.x * viewSize.x, s.y * viewSize.y};
+  return {view.x > 0 ? view.x : 1, view.y > 0 ? view.y : 1};
+}
+
 float Camera::aspect() const {
-  Vec2 s = Screen();
-  return s.y > 0 ? s.x / s.y : 1.0f;
+  const Vec2 v = View();
+  return v.x / v.y;
+}
+
+float Camera::pixelsPerUnit() const {
+  return View().y / (2 * orthographicSize);
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
@@ -30,14 +40,17 @@ Vec3 Camera::WorldToViewportPoint(Vec3 w) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
-  Vec2 size = Screen();
-  return ViewportToWorldPoint({s.x / size.x, s.y / size.y, s.z});
+  const Vec2 size = Screen();
+  const Vec2 view = View();
+  return ViewportToWorldPoint(
+      {(s.x - viewMin.x * size.x) / view.x, (s.y - viewMin.y * size.y) / view.y, s.z});
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 w) const {
-  Vec2 size = Screen();
+  const Vec2 size = Screen();
+  const Vec2 view = View();
   Vec3 v = WorldToViewportPoint(w);
-  return {v.x * size.x, v.y * size.y, v.z};
+  return {viewMin.x * size.x + v.x * view.x, viewMin.y * size.y + v.y * view.y, v.z};
 }
 
 }  // namespace eng

@@ -86,14 +86,18 @@ void Canvas::OnDisabled() {
   engine().drawList().Drop(*this);
 }
 
+// The canvas covers the whole screen at the camera's scale, so that its widgets and the world
+// meet wherever they are drawn, also outside the camera's part of the screen.
 void Canvas::PlaceOverCamera() {
   const Camera* camera = worldCamera.get();
   if (!camera) return;
   GameObject& self = gameObject();
-  const Vec3 at = camera->gameObject().position();
-  const Vec3 place{at.x, at.y, 0};
-  const Vec3 scale{2 * camera->halfWidth() / referenceSize.x,
-                   2 * camera->orthographicSize / referenceSize.y, 1};
+  Vec2 screen = engine().device().ScreenSize();
+  screen = {screen.x >= 1 ? screen.x : 1, screen.y >= 1 ? screen.y : 1};
+  const Vec3 centre = camera->ScreenToWorldPoint({screen.x / 2, screen.y / 2, 0});
+  const Vec3 place{centre.x, centre.y, 0};
+  const float unit = camera->pixelsPerUnit();
+  const Vec3 scale{screen.x / referenceSize.x / unit, screen.y / referenceSize.y / unit, 1};
   // Only real changes move it: every move makes the physics look at its shapes again.
   if (self.position() != place) self.SetPosition(place);
   if (self.localScale() != scale) self.SetLocalScale(scale);

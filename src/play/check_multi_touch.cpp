@@ -30,6 +30,15 @@ namespace {
 constexpr float kCheckUpAboveScreen = 20;
 constexpr float kCheckDownBelowScreen = -40;
 
+// A screen point as the world point the camera would show there if it drew on the whole
+// screen: the field keeps its edges wherever the scene lets the camera draw.
+eng::Vec3 OverWholeScreen(const eng::Camera& camera, eng::Vec2 screen, eng::Vec2 point) {
+  const eng::Vec3 c = camera.gameObject().position();
+  const float per_unit = screen.y / (2 * camera.orthographicSize);
+  return {c.x + (point.x - screen.x / 2) / per_unit, c.y + (point.y - screen.y / 2) / per_unit,
+          c.z};
+}
+
 }  // namespace
 
 void CheckMultiTouch::OnFirstFrame() {
@@ -52,11 +61,12 @@ void CheckMultiTouch::PlaceEdgeMarkers() {
   checkUp = engine().FindWithTag(tags::kCheckUp);
   const eng::Camera* camera = engine().MainCamera();
   if (!camera) return;
-  const float height = engine().device().ScreenSize().y;
+  eng::Vec2 screen = engine().device().ScreenSize();
+  if (!(screen.x >= 1 && screen.y >= 1)) screen = {1, 1};
   if (eng::GameObject* up = checkUp.get())
-    up->SetLocalPosition(camera->ScreenToWorldPoint({0, height + kCheckUpAboveScreen, 0}));
+    up->SetLocalPosition(OverWholeScreen(*camera, screen, {0, screen.y + kCheckUpAboveScreen}));
   if (eng::GameObject* down = checkDown.get())
-    down->SetLocalPosition(camera->ScreenToWorldPoint({0, kCheckDownBelowScreen, 0}));
+    down->SetLocalPosition(OverWholeScreen(*camera, screen, {0, kCheckDownBelowScreen}));
 }
 
 void CheckMultiTouch::OnFrame() {

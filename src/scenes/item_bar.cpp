@@ -9,6 +9,8 @@
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
+#include "scenes/hud_layout.h"
+#include "scenes/play_field.h"
 #include "scenes/widget_builders.h"
 
 namespace {
@@ -110,6 +112,10 @@ namespace item_bar {
 
 void AddItemBar(eng::Engine& engine, eng::GameObject& canvas) {
   engine.CreateObject("ItemManager").AddComponent<ItemManager>();
+  eng::RectTransform& back = AddWidget(engine, canvas, "ItemBarBack", kBottomCentre,
+                                       {0, hud::kBarHeight / 2}, {720, hud::kBarHeight});
+  back.gameObject().AddComponent<eng::Image>().sprite = "ui/item_bar";
+  KeepBadgesClearOf(engine, back);
   eng::GameObject& marker = engine.CreateObject("MeatEndedDrag");
   eng::GameObject& burst = AddBombParticles(engine);
   std::array<EachItem*, 3> items{};

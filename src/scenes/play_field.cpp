@@ -28,7 +28,11 @@ eng::Camera& AddCamera(eng::Engine& engine) {
   camera.SetTag(tags::kMainCamera);
   camera.SetPosition({0, 0, field::kCameraZ});
   camera.AddComponent<eng::AudioSource>().clip = {"click", 0.15f};
-  return camera.AddComponent<eng::Camera>();
+  auto& view = camera.AddComponent<eng::Camera>();
+  const float top = hud::kScreenHeight - hud::kStrip.size.y;
+  view.viewMin = {0, hud::kFieldBottom / hud::kScreenHeight};
+  view.viewSize = {1, (top - hud::kFieldBottom) / hud::kScreenHeight};
+  return view;
 }
 
 void AddBackground(eng::Engine& engine) {

@@ -67,6 +67,23 @@ TEST_F(ItemBar, DropOverTheBarUsesTheItemAndSavesTheCountAtOnce) {
   EXPECT_EQ(audio.played.back(), "meat");
 }
 
+// The camera draws between the HUD strip and the bar, so a canvas unit is smaller than the
+// field's standard one; the items keep their sizes in the world all the same.
+TEST_F(ItemBar, DroppedItemsKeepTheirSizesInTheWorld) {
+  LoadPlayScene(scenes::kLevel);
+  DropItem(tags::kBombbtb, {0, 1});
+  DropItem(tags::kLightingbtb, {0, -1}, 1);
+  Frames(1);
+  const GameObject* bomb = engine.FindWithTag(tags::kBomb);
+  const GameObject* strike = engine.FindWithTag(tags::kLighting);
+  ASSERT_TRUE(bomb && strike);
+  EXPECT_NEAR(bomb->GetComponent<eng::CircleCollider>()->radius * bomb->lossyScale().x, 1.5f,
+              1e-3f);
+  const Vec2 band = strike->GetComponent<eng::BoxCollider>()->size;
+  EXPECT_NEAR(band.x * strike->lossyScale().x, 1000.0f / 128, 1e-3f);
+  EXPECT_NEAR(band.y * strike->lossyScale().y, 30.0f / 128, 1e-3f);
+}
+
 TEST_F(ItemBar, ButtonComesBackAfterTheItemsLifetimeWithItsNewCount) {
   for (std::string_view tag : {tags::kMeatbtb, tags::kLightingbtb, tags::kBombbtb}) {
     LoadPlayScene(scenes::kLevel);

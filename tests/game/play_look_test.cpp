@@ -40,19 +40,21 @@ using eng::RectTransform;
 
 class PlayLook : public tt_test::PlayFixture {
  protected:
-  // The HUD pieces on show, without the strip behind them.
+  // The HUD pieces on show, without the strip and the item bar's backing behind them.
   std::vector<const RectTransform*> Pieces() {
     std::vector<const RectTransform*> pieces;
     for (const auto& piece : engine.FindComponent<CheckMultiTouch>()->hudKeepClear)
-      if (piece && piece->IsActiveAndEnabled() && piece->gameObject().name() != "HudStrip")
+      if (piece && piece->IsActiveAndEnabled() && piece->gameObject().name() != "HudStrip" &&
+          piece->gameObject().name() != "ItemBarBack")
         pieces.push_back(piece.get());
     return pieces;
   }
-  const RectTransform& Strip() {
+  const RectTransform& Backing(std::string_view name) {
     for (const auto& piece : engine.FindComponent<CheckMultiTouch>()->hudKeepClear)
-      if (piece->gameObject().name() == "HudStrip") return *piece;
-    throw std::runtime_error("no strip");
+      if (piece->gameObject().name() == name) return *piece;
+    throw std::runtime_error("no " + std::string(name));
   }
+  const RectTransform& Strip() { return Backing("HudStrip"); }
   static bool Inside(const Rect& inner, const Rect& outer) {
     return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y &&
            inner.max().x <= outer.max().x && inner.max().y <= outer.max().y;
@@ -107,6 +109,30 @@ TEST_F(PlayLook, LevelPiecesNeverTouchFromLevelOneToAHundred) {
     EXPECT_EQ(Named("LevelLabel").text, "level " + std::to_string(level));
     EXPECT_EQ(Named("ScoreText").text, "score 99999");
     ExpectLaidOut();
+  }
+}
+
+// The camera draws the field between the strip and the item bar: a monster of the first spawn
+// row is born under the strip, the field's top edge meets the strip's lower edge, and the heart
+// line lies just over the bar, every monster's way down it in sight; items still hit in world
+// units.
+TEST_F(PlayLook, FieldLiesBetweenTheStripAndTheBar) {
+  for (std::string_view scene : {scenes::kLevel, scenes::kSurvival, scenes::kTimeMode}) {
+    SCOPED_TRACE(scene);
+    UIManager::level = 20;
+    LoadPlayScene(scene);
+    Frames(1);
+    const float strip_bottom = Strip().CanvasRect().min.y;
+    const float bar_top = Backing("ItemBarBack").CanvasRect().max().y;
+    const auto screen_y = [&](float world_y) { return ScreenOf({0, world_y}).y; };
+    EXPECT_GT(screen_y(field::kGridFirstRowY), strip_bottom);
+    EXPECT_NEAR(screen_y(5), strip_bottom, 0.5f);
+    const float heart_line = field::kHeartAreaY + field::kHeartAreaHeight / 2;
+    EXPECT_GT(screen_y(heart_line), bar_top);
+    EXPECT_LT(screen_y(heart_line), bar_top + 12);
+    // The edge markers and the canvas keep their places and sizes in the world.
+    EXPECT_NEAR(engine.FindWithTag(tags::kCheckUp)->position().y, 5 + 20.0f / 128, 1e-4f);
+    EXPECT_NEAR(engine.FindWithTag(tags::kCheckDown)->position().y, -5 - 40.0f / 128, 1e-4f);
   }
 }
 
