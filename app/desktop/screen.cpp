@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/bleed.h"
 #include "desktop/renderer_choice.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
@@ -139,6 +140,13 @@ bool Screen::Draw(const eng::RenderList& list, const eng::Camera* camera, bool a
   SDL_RenderFillRect(renderer_, &field);
   bool clipping = false;
   for (const eng::DrawItem& item : list.items()) {
+    if (const int bleed = app::BleedOf(item)) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      DrawBleed(item, bleed, field);
+      SDL_RenderSetClipRect(renderer_, &field);
+      clipping = false;
+      if (bleed & (app::kBleedCover | app::kBleedStretch)) continue;
+    }
     if (item.clipped || clipping) {
       const SDL_Rect clip = item.clipped ? ClipOf(item, field) : field;
       if (clip.w <= 0 || clip.h <= 0) continue;  // an empty clip would mean no clip at all
@@ -149,6 +157,69 @@ bool Screen::Draw(const eng::RenderList& list, const eng::Camera* camera, bool a
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   return true;
+}
+
+// A picture in a box of window pixels, tinted; null when there is nothing to draw.
+SDL_Texture* Screen::Tinted(const eng::DrawItem& item, const SDL_FRect& box) {
+  if (box.w < 0.5f || box.h < 0.5f) return nullptr;
+  SDL_Texture* texture = art_->Sprite(item.sprite, static_cast<int>(std::ceil(box.w)),
+                                      static_cast<int>(std::ceil(box.h)));
+  if (!texture) return nullptr;
+  SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
+                         Channel(item.color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+// What a picture shows beyond the field (app::BleedOf): the whole window, or its outer rows and
+// columns carried on to the window's edges.
+void Screen::DrawBleed(const eng::DrawItem& item, int bleed, const SDL_Rect& field) {
+  int w = kWidth, h = kHeight;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const float ww = static_cast<float>(w), wh = static_cast<float>(h);
+  if (bleed & (app::kBleedCover | app::kBleedStretch)) {
+    SDL_FRect box{0, 0, ww, wh};
+    if (bleed & app::kBleedCover) {
+      const float scale = std::max(ww / kWidth, wh / kHeight);
+      box = {(ww - kWidth * scale) / 2, (wh - kHeight * scale) / 2, kWidth * scale,
+             kHeight * scale};
+    }
+    if (SDL_Texture* texture = Tinted(item, box)) SDL_RenderCopyF(renderer_, texture, nullptr, &box);
+    return;
+  }
+  const float scale = static_cast<float>(field.w) / kWidth;
+  const SDL_FRect box{static_cast<float>(field.x) + (item.center.x - item.size.x / 2) * scale,
+                      static_cast<float>(field.y) +
+                          (kHeight - item.center.y - item.size.y / 2) * scale,
+                      item.size.x * scale, item.size.y * scale};
+  SDL_Texture* texture = Tinted(item, box);
+  if (!texture) return;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const float right = box.x + box.w, bottom = box.y + box.h;
+  const bool up = bleed & app::kBleedUp, down = bleed & app::kBleedDown;
+  const bool sides = bleed & app::kBleedSides;
+  // Each piece: the texture's row or column (or corner pixel) and where it is carried to.
+  const auto carry = [&](SDL_Rect from, SDL_FRect to) {
+    if (to.w > 0 && to.h > 0) SDL_RenderCopyF(renderer_, texture, &from, &to);
+  };
+  // Rows and columns one pixel in: the outermost may be only partly covered by the picture.
+  const int first = std::min(1, tw - 1), last_x = std::max(0, tw - 2);
+  const int top_row = std::min(1, th - 1), last_y = std::max(0, th - 2);
+  if (up) carry({0, top_row, tw, 1}, {box.x, 0, box.w, box.y});
+  if (down) carry({0, last_y, tw, 1}, {box.x, bottom, box.w, wh - bottom});
+  if (!sides) return;
+  carry({first, 0, 1, th}, {0, box.y, box.x, box.h});
+  carry({last_x, 0, 1, th}, {right, box.y, ww - right, box.h});
+  if (up) {
+    carry({first, top_row, 1, 1}, {0, 0, box.x, box.y});
+    carry({last_x, top_row, 1, 1}, {right, 0, ww - right, box.y});
+  }
+  if (down) {
+    carry({first, last_y, 1, 1}, {0, bottom, box.x, wh - bottom});
+    carry({last_x, last_y, 1, 1}, {right, bottom, ww - right, wh - bottom});
+  }
 }
 
 // A mask's rectangle in window pixels, inside the field.

@@ -59,6 +59,8 @@ class Screen {
   SDL_Rect ClipOf(const eng::DrawItem& item, const SDL_Rect& field) const;
   void DrawOne(const eng::DrawItem& item, const eng::Camera* camera, const SDL_Rect& field);
   void DrawText(const eng::DrawItem& item, SDL_FRect box, float scale);
+  SDL_Texture* Tinted(const eng::DrawItem& item, const SDL_FRect& box);
+  void DrawBleed(const eng::DrawItem& item, int bleed, const SDL_Rect& field);
 
   void SetIcon(const std::string& art_folder);
 

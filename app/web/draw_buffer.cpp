@@ -1,5 +1,6 @@
 #include "web/draw_buffer.h"
 
+#include "common/bleed.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
 
@@ -50,8 +51,9 @@ void DrawBuffer::Add(const eng::DrawItem& item, const eng::Camera* camera) {
   const std::uint32_t id = item.sprite.id();
   if (id >= sprite_names_.size()) sprite_names_.resize(id + 1);
   if (sprite_names_[id].empty()) sprite_names_[id] = item.sprite.str();
-  const int flags =
-      (item.flipX ? kFlipX : 0) | (item.wrap ? kWrap : 0) | (item.clipped ? kClipped : 0) | (item.shrink ? kShrink : 0);
+  const int flags = (item.flipX ? kFlipX : 0) | (item.wrap ? kWrap : 0) |
+                    (item.clipped ? kClipped : 0) | (item.shrink ? kShrink : 0) |
+                    app::BleedOf(item) * kBleedShift;
   const float row[kStride] = {
       item.kind == eng::DrawItem::Kind::Text ? 1.0f : 0.0f,
       static_cast<float>(id),

@@ -22,7 +22,7 @@ enum DrawColumn : int {
   kBoxWidth,
   kBoxHeight,
   kRotation,  // degrees, clockwise on the screen
-  kFlags,     // kFlipX | kWrap | kClipped | kShrink
+  kFlags,     // kFlipX | kWrap | kClipped | kShrink | bleed flags x kBleedShift
   kRed,
   kGreen,
   kBlue,
@@ -35,7 +35,8 @@ enum DrawColumn : int {
   kClipHeight,
   kStride
 };
-enum DrawFlag : int { kFlipX = 1, kWrap = 2, kClipped = 4, kShrink = 8 };
+// The bleed flags (common/bleed.h) follow, each times kBleedShift.
+enum DrawFlag : int { kFlipX = 1, kWrap = 2, kClipped = 4, kShrink = 8, kBleedShift = 16 };
 
 class DrawBuffer {
  public:

@@ -1,6 +1,7 @@
-// The canvas: the 720x1280 field letterboxed into the window at the device's pixel ratio (2 at
-// most), and the drawing of the game's rows (app/web/draw_buffer.h): pictures from the art, and
-// text in the game's font with a dark outline, as the desktop draws them.
+// The canvas: the 720x1280 field letterboxed into the window's safe area at the device's pixel
+// ratio (2 at most), the background and the HUD's strips carried on over the whole window, and
+// the drawing of the game's rows (app/web/draw_buffer.h): pictures from the art, and text in the
+// game's font with a dark outline, as the desktop draws them.
 import { Pictures } from './pictures.js';
 
 export const WIDTH = 720;
@@ -16,6 +17,12 @@ const WRAP = 2;
 const CLIPPED = 4;
 const SHRINK = 8;
 const MOST_WRAPPED = 256;
+// How a picture reaches beyond the field (app/common/bleed.h), in the flags column.
+const BLEED_COVER = 16;
+const BLEED_STRETCH = 32;
+const BLEED_UP = 64;
+const BLEED_DOWN = 128;
+const BLEED_SIDES = 256;
 const BARS = 'rgb(14, 10, 20)'; // beside a letterboxed field: the night's ink
 const FIRST_FRAME_WAIT = 1500; // ms from the start of the page's loading
 // Canvas pixels per CSS pixel at most: a phone at 3 draws 2.25 times the pixels of 2 for a
@@ -37,16 +44,33 @@ export class Screen {
     window.addEventListener('resize', () => this.resize());
   }
 
+  // The screen's safe area (clear of notches and rounded corners), in CSS pixels from each edge.
+  static insets() {
+    const probe = document.getElementById('safe-area');
+    if (!probe) return { top: 0, right: 0, bottom: 0, left: 0 };
+    const style = getComputedStyle(probe);
+    const px = (name) => parseFloat(style.getPropertyValue(name)) || 0;
+    return { top: px('padding-top'), right: px('padding-right'), bottom: px('padding-bottom'),
+      left: px('padding-left') };
+  }
+
   resize() {
     const ratio = Math.min(window.devicePixelRatio || 1, MOST_RATIO);
     this.canvas.width = Math.max(1, Math.round(window.innerWidth * ratio));
     this.canvas.height = Math.max(1, Math.round(window.innerHeight * ratio));
-    const scale = Math.min(this.canvas.width / WIDTH, this.canvas.height / HEIGHT);
+    const inset = Screen.insets();
+    const safe = {
+      x: inset.left * ratio,
+      y: inset.top * ratio,
+      width: Math.max(1, this.canvas.width - (inset.left + inset.right) * ratio),
+      height: Math.max(1, this.canvas.height - (inset.top + inset.bottom) * ratio),
+    };
+    const scale = Math.min(safe.width / WIDTH, safe.height / HEIGHT);
     const width = Math.round(WIDTH * scale);
     const height = Math.round(HEIGHT * scale);
     this.field = {
-      x: Math.floor((this.canvas.width - width) / 2),
-      y: Math.floor((this.canvas.height - height) / 2),
+      x: Math.floor(safe.x + (safe.width - width) / 2),
+      y: Math.floor(safe.y + (safe.height - height) / 2),
       width,
       height,
       scale: width / WIDTH,
@@ -100,6 +124,16 @@ export class Screen {
     for (let i = 0; i < count; ++i) {
       const at = i * this.stride;
       if (rows[at + ALPHA] <= 0) continue;
+      const bleed = rows[at + FLAGS] & (BLEED_COVER | BLEED_STRETCH | BLEED_UP | BLEED_DOWN | BLEED_SIDES);
+      if (bleed) {
+        c.restore();
+        this.drawBleed(rows, at, bleed);
+        c.save();
+        c.beginPath();
+        c.rect(f.x, f.y, f.width, f.height);
+        c.clip();
+        if (bleed & (BLEED_COVER | BLEED_STRETCH)) continue;
+      }
       const clipped = rows[at + FLAGS] & CLIPPED;
       if (clipped) {
         c.save();
@@ -122,6 +156,68 @@ export class Screen {
       this.names.set(id, name);
     }
     return name;
+  }
+
+  // What a picture shows beyond the field: the whole window (its shape kept or stretched), or its
+  // outer rows and columns carried on to the window's edges.
+  drawBleed(rows, at, bleed) {
+    const c = this.context;
+    const f = this.field;
+    const W = this.canvas.width;
+    const H = this.canvas.height;
+    const name = this.nameOf(rows[at + SPRITE]);
+    const tint = [rows[at + RED], rows[at + GREEN], rows[at + BLUE]];
+    c.globalAlpha = Math.min(rows[at + ALPHA], 1);
+    if (bleed & (BLEED_COVER | BLEED_STRETCH)) {
+      let box = { x: 0, y: 0, w: W, h: H };
+      if (bleed & BLEED_COVER) {
+        const scale = Math.max(W / WIDTH, H / HEIGHT);
+        box = { x: (W - WIDTH * scale) / 2, y: (H - HEIGHT * scale) / 2, w: WIDTH * scale,
+          h: HEIGHT * scale };
+      }
+      const bitmap = this.pictures.get(name, box.w, box.h, ...tint);
+      if (bitmap) c.drawImage(bitmap, box.x, box.y, box.w, box.h);
+      c.globalAlpha = 1;
+      return;
+    }
+    const w = rows[at + BOX_W] * f.scale;
+    const h = rows[at + BOX_H] * f.scale;
+    const bitmap = w >= 0.5 && h >= 0.5 ? this.pictures.get(name, w, h, ...tint) : null;
+    if (!bitmap) {
+      c.globalAlpha = 1;
+      return;
+    }
+    const x = f.x + rows[at + X] * f.scale - w / 2;
+    const y = f.y + rows[at + Y] * f.scale - h / 2;
+    const right = x + w;
+    const bottom = y + h;
+    const bw = bitmap.width;
+    const bh = bitmap.height;
+    // Rows and columns one pixel in: the outermost may be only partly covered by the picture.
+    const first = Math.min(1, bw - 1);
+    const lastX = Math.max(0, bw - 2);
+    const topRow = Math.min(1, bh - 1);
+    const lastY = Math.max(0, bh - 2);
+    const carry = (sx, sy, sw, sh, dx, dy, dw, dh) => {
+      if (dw > 0 && dh > 0) c.drawImage(bitmap, sx, sy, sw, sh, dx, dy, dw, dh);
+    };
+    const up = bleed & BLEED_UP;
+    const down = bleed & BLEED_DOWN;
+    if (up) carry(0, topRow, bw, 1, x, 0, w, y);
+    if (down) carry(0, lastY, bw, 1, x, bottom, w, H - bottom);
+    if (bleed & BLEED_SIDES) {
+      carry(first, 0, 1, bh, 0, y, x, h);
+      carry(lastX, 0, 1, bh, right, y, W - right, h);
+      if (up) {
+        carry(first, topRow, 1, 1, 0, 0, x, y);
+        carry(lastX, topRow, 1, 1, right, 0, W - right, y);
+      }
+      if (down) {
+        carry(first, lastY, 1, 1, 0, bottom, x, H - bottom);
+        carry(lastX, lastY, 1, 1, right, bottom, W - right, H - bottom);
+      }
+    }
+    c.globalAlpha = 1;
   }
 
   drawPicture(rows, at) {
