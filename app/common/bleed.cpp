@@ -10,7 +10,9 @@ constexpr float kWidth = 720;
 constexpr float kHeight = 1280;
 constexpr float kNear = 1;  // reference pixels
 
-bool Near(float a, float b) { return std::fabs(a - b) <= kNear; }
+bool Near(float a, float b) {
+  return std::fabs(a - b) <= kNear;
+}
 
 // Background art keeps its shape; other full-screen pictures are plain fills and may stretch.
 bool IsBackground(std::string_view sprite) {

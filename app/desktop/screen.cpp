@@ -185,14 +185,15 @@ void Screen::DrawBleed(const eng::DrawItem& item, int bleed, const SDL_Rect& fie
       box = {(ww - kWidth * scale) / 2, (wh - kHeight * scale) / 2, kWidth * scale,
              kHeight * scale};
     }
-    if (SDL_Texture* texture = Tinted(item, box)) SDL_RenderCopyF(renderer_, texture, nullptr, &box);
+    if (SDL_Texture* texture = Tinted(item, box))
+      SDL_RenderCopyF(renderer_, texture, nullptr, &box);
     return;
   }
   const float scale = static_cast<float>(field.w) / kWidth;
-  const SDL_FRect box{static_cast<float>(field.x) + (item.center.x - item.size.x / 2) * scale,
-                      static_cast<float>(field.y) +
-                          (kHeight - item.center.y - item.size.y / 2) * scale,
-                      item.size.x * scale, item.size.y * scale};
+  const SDL_FRect box{
+      static_cast<float>(field.x) + (item.center.x - item.size.x / 2) * scale,
+      static_cast<float>(field.y) + (kHeight - item.center.y - item.size.y / 2) * scale,
+      item.size.x * scale, item.size.y * scale};
   SDL_Texture* texture = Tinted(item, box);
   if (!texture) return;
   int tw = 0, th = 0;
