@@ -15,5 +15,7 @@ void tt_host_pause_sound(int paused);
 void tt_host_open_url(const char* url);
 void tt_host_vibrate();
 void tt_host_keep_awake(int on);
+// 1 when the player asked the system for less motion on screen.
+int tt_host_less_motion();
 void tt_host_log(int level, const char* line, int length);
 }

@@ -41,6 +41,9 @@ mergeInto(LibraryManager.library, {
   tt_host_keep_awake: function (on) {
     Module.host.keepAwake(on !== 0);
   },
+  tt_host_less_motion: function () {
+    return Module.host.lessMotion() ? 1 : 0;
+  },
   tt_host_log: function (level, line, length) {
     Module.host.log(level, UTF8ToString(line, length));
   },

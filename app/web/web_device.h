@@ -1,6 +1,6 @@
 // The browser as a device: the screen is the 720x1280 reference screen (the page letterboxes
 // it), vibration and keeping the screen awake go to the browser where it offers them, the clock
-// is the page's, and links open in a new tab.
+// is the page's, links open in a new tab, and the wish for less motion is the browser's.
 #pragma once
 
 #include <emscripten/html5.h>
@@ -17,6 +17,7 @@ class WebDevice final : public eng::Device {
   void SetSleepTimeout(int timeout) override { tt_host_keep_awake(timeout == kNeverSleep); }
   eng::DateTime Now() const override { return {static_cast<std::int64_t>(emscripten_date_now())}; }
   void OpenURL(const std::string& url) override { tt_host_open_url(url.c_str()); }
+  bool PrefersLessMotion() const override { return tt_host_less_motion() != 0; }
 };
 
 }  // namespace web

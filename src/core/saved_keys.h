@@ -20,6 +20,13 @@ inline constexpr std::string_view kCountBomb = "countBomb";
 inline constexpr std::string_view kCoinScore = "coinScore";
 inline constexpr std::string_view kRated = "Rated";
 
+// The access settings hold 0 for off and 1 for on (an absent key reads as off): less motion,
+// the left-handed layout, the game's speed (0 for 100%, 1 for 85%, 2 for 70%), the hold assist.
+inline constexpr std::string_view kReduceMotion = "ReduceMotion";
+inline constexpr std::string_view kLeftHand = "LeftHand";
+inline constexpr std::string_view kGameSpeed = "GameSpeed";
+inline constexpr std::string_view kHoldAssist = "HoldAssist";
+
 // Settings hold 0 for on and 1 for off; an absent key reads as on.
 inline constexpr int kOn = 0;
 inline constexpr int kOff = 1;

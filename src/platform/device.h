@@ -1,5 +1,5 @@
 // Device services: vibration, the screen size in pixels, the sleep time-out, the date and time,
-// and opening a link outside the game.
+// opening a link outside the game, and the system's wish for less motion.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,8 @@ class Device {
   virtual DateTime Now() const = 0;
   // Hands the link to the platform (a browser or a mail program); nothing comes back.
   virtual void OpenURL(const std::string& url) = 0;
+  // Whether the player asked the system for less motion on screen.
+  virtual bool PrefersLessMotion() const { return false; }
 };
 
 // A device with no hardware: counts vibrations, and its clock moves only when told.
@@ -39,8 +41,10 @@ class HeadlessDevice final : public Device {
   void SetSleepTimeout(int timeout) override { sleepTimeout = timeout; }
   DateTime Now() const override { return now; }
   void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
+  bool PrefersLessMotion() const override { return lessMotion; }
 
   int vibrations = 0;
+  bool lessMotion = false;
   std::vector<std::string> openedUrls;
   Vec2 screen{720, 1280};
   int sleepTimeout = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/access_settings.h"
 #include "core/effect_sound.h"
 #include "core/play_state.h"
 #include "core/saved_counter.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr float kCheckUpAboveScreen = 20;
 constexpr float kCheckDownBelowScreen = -40;
+// Half the room a child takes on the field, world units: no combo badge covers it.
+constexpr eng::Vec2 kChildHalfSize{0.45f, 0.55f};
 
 // A screen point as the world point the camera would show there if it drew on the whole
 // screen: the field keeps its edges wherever the scene lets the camera draw.
@@ -47,6 +50,7 @@ void CheckMultiTouch::OnFirstFrame() {
   PlaceEdgeMarkers();
   eng::Prefs& prefs = engine().prefs();
   vibrateInt = prefs.GetInt(keys::kVibrateInt, keys::kOn);
+  holdAssist_ = access_settings::HoldAssist(prefs);
   BGCanvas = engine().FindWithTag(tags::kBGCanvas);
   btbSoundint = BtbSoundNow(prefs);
   audiSour = gameObject().GetComponent<eng::AudioSource>();
@@ -90,6 +94,11 @@ void CheckMultiTouch::HandleTouch(const eng::Touch& touch) {
 
   eng::GameObject* held = centre ? &centre->gameObject() : nullptr;
   if (!held || !held->CompareTag(tags::kHuge)) return;
+  if (holdAssist_) {
+    // A tap stands for a finger resting there until the hold is done, or until a second tap.
+    if (touch.phase == eng::TouchPhase::Began) HoldHuge(*held, !HeldNow(*held));
+    return;
+  }
   if (touch.phase == eng::TouchPhase::Stationary) HoldHuge(*held, true);
   if (touch.phase == eng::TouchPhase::Ended) HoldHuge(*held, false);
 }
@@ -188,6 +197,12 @@ void CheckMultiTouch::ComboKill(int base, const eng::GameObject& hit) {
   ShowComboBadge(hit);
 }
 
+bool CheckMultiTouch::HeldNow(const eng::GameObject& huge) {
+  const auto* boss = huge.GetComponent<HugeBOSS>();
+  const eng::Animator* animator = boss ? boss->animr.get() : nullptr;
+  return animator && animator->GetBool("isTouch");
+}
+
 void CheckMultiTouch::HoldHuge(eng::GameObject& huge, bool held) {
   auto* boss = huge.GetComponent<HugeBOSS>();
   if (!boss) return;
@@ -222,20 +237,25 @@ void CheckMultiTouch::ShowComboBadge(const eng::GameObject& hit) {
   object.SetActive(true);
 }
 
+// The kill's place on the screen, as a place on the canvas (anchored at its centre).
 void CheckMultiTouch::Convert(const eng::GameObject& WorldObject, eng::RectTransform& UI_Element) {
   const eng::GameObject* canvas = engine().FindWithTag(tags::kCanvas);
   const auto* rect = canvas ? canvas->GetComponent<eng::RectTransform>() : nullptr;
   const eng::Camera* camera = engine().MainCamera();
   if (!rect || !camera) return;
   const eng::Vec2 size = rect->rectSize();
-  const eng::Vec3 viewport = camera->WorldToViewportPoint(WorldObject.position());
-  eng::Vec2 at{viewport.x * size.x - 0.5f * size.x, viewport.y * size.y - 0.45f * size.y};
+  const eng::Vec2 screen = engine().device().ScreenSize();
+  if (!(screen.x > 0 && screen.y > 0)) return;
+  const eng::Vec3 on_screen = camera->WorldToScreenPoint(WorldObject.position());
+  eng::Vec2 at{on_screen.x / screen.x * size.x - 0.5f * size.x,
+               on_screen.y / screen.y * size.y - 0.45f * size.y};
   if (at.x > 100) at.x -= 80;
   UI_Element.anchoredPosition = at;
 }
 
-// A kill near an edge or under the HUD would hide its badge, and one beside another kill would
-// stack on that one's badge: it moves only as far as it must.
+// A kill near an edge or under the HUD would hide its badge, one beside another kill would stack
+// on that one's badge, and one beside the child would hide the child: it moves only as far as it
+// must.
 void CheckMultiTouch::KeepBadgeInView(eng::RectTransform& badge) {
   const eng::GameObject* canvas = engine().FindWithTag(tags::kCanvas);
   const auto* root = canvas ? canvas->GetComponent<eng::RectTransform>() : nullptr;
@@ -248,8 +268,24 @@ void CheckMultiTouch::KeepBadgeInView(eng::RectTransform& badge) {
     if (const eng::RectTransform* rect = other.get();
         rect && rect != &badge && rect->IsActiveAndEnabled())
       hud.push_back(rect->CanvasRect());
+  AddChildren(hud, root->rectSize());
   badge.anchoredPosition =
       badge.anchoredPosition + BadgeShiftIntoView(badge.CanvasRect(), root->CanvasRect(), hud);
+}
+
+// Every child on the field, as the rectangle of the canvas it stands in.
+void CheckMultiTouch::AddChildren(std::vector<eng::Rect>& out, eng::Vec2 canvas) {
+  const eng::Camera* camera = engine().MainCamera();
+  const eng::Vec2 screen = engine().device().ScreenSize();
+  if (!camera || !(screen.x > 0 && screen.y > 0)) return;
+  const eng::Vec2 per_unit{camera->pixelsPerUnit() * canvas.x / screen.x,
+                           camera->pixelsPerUnit() * canvas.y / screen.y};
+  engine().ForEachWithTag(tags::kChild, [&](const eng::GameObject& child) {
+    const eng::Vec3 at = camera->WorldToScreenPoint(child.position());
+    const eng::Vec2 centre{at.x / screen.x * canvas.x, at.y / screen.y * canvas.y};
+    const eng::Vec2 half{kChildHalfSize.x * per_unit.x, kChildHalfSize.y * per_unit.y};
+    out.push_back({centre - half, half * 2});
+  });
 }
 
 void CheckMultiTouch::PlayClip(int index) {

@@ -57,6 +57,7 @@ class CheckMultiTouch : public eng::Component {
   void Convert(const eng::GameObject& WorldObject, eng::RectTransform& UI_Element);
 
  private:
+  bool holdAssist_ = false;  // one tap holds the huge boss, a second lets it go
   void PlaceEdgeMarkers();
   void HandleTouch(const eng::Touch& touch);
   void ProbeKills(eng::Vec2 point);
@@ -68,6 +69,8 @@ class CheckMultiTouch : public eng::Component {
   void ComboKill(int base, const eng::GameObject& hit);
   void ShowComboBadge(const eng::GameObject& hit);
   void KeepBadgeInView(eng::RectTransform& badge);
+  void AddChildren(std::vector<eng::Rect>& out, eng::Vec2 canvas);
+  static bool HeldNow(const eng::GameObject& huge);
   void PlayClip(int index);
   void PlayKillSound();
 };

@@ -19,6 +19,8 @@ constexpr float kDialogSmallScale = 0.9f;
 constexpr float kMomentEntrySeconds = 0.3f;
 constexpr float kMomentExitSeconds = 0.4f;
 constexpr float kMomentExitRise = 60;
+constexpr float kBadgeSeconds = 0.45f;
+constexpr float kBadgeRise = 56;  // canvas units
 
 eng::AnimationState State(std::string name, float length, bool loop, std::string sprite = "") {
   eng::AnimationState state;
@@ -63,9 +65,11 @@ void AddRest(eng::AnimationController& c, eng::AnimationState& state, eng::Anima
 std::shared_ptr<eng::AnimationController> ComboBadge() {
   auto c = std::make_shared<eng::AnimationController>();
   c->name = "combo_badge";
-  eng::AnimationState pop = State("Pop", 0.8f, false);
-  pop.keys = {{0, 0.3f, 1}, {0.12f, 1.25f, 1}, {0.25f, 1, 1}, {0.6f, 1, 1}, {0.8f, 1, 0}};
-  pop.events = {{0.8f, "Hide"}};
+  // It pops up over the kill, then floats up and fades within 0.45 s.
+  eng::AnimationState pop = State("Pop", kBadgeSeconds, false);
+  pop.keys = {
+      {0, 0.5f, 1}, {0.08f, 1.15f, 1}, {0.15f, 1, 1}, {kBadgeSeconds, 1, 0, {0, kBadgeRise}}};
+  pop.events = {{kBadgeSeconds, "Hide"}};
   c->states = {pop};
   return c;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/access_settings.h"
 #include "scenes/play_field.h"
 #include "scenes/widget_builders.h"
 
@@ -15,8 +16,9 @@ void AddStrip(eng::Engine& engine, eng::GameObject& canvas) {
 
 eng::RectTransform& AddSlot(eng::Engine& engine, eng::GameObject& canvas, std::string name,
                             const Slot& slot, float dx) {
-  return widgets::AddWidget(engine, canvas, std::move(name), kTopLeft, {slot.at.x + dx, slot.at.y},
-                            slot.size);
+  float x = slot.at.x + dx;
+  if (slot.at.y == kRow1Y && access_settings::LeftHand(engine.prefs())) x = kScreenWidth - x;
+  return widgets::AddWidget(engine, canvas, std::move(name), kTopLeft, {x, slot.at.y}, slot.size);
 }
 
 eng::Text& AddSlotText(eng::Engine& engine, eng::GameObject& canvas, std::string name,

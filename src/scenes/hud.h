@@ -11,7 +11,8 @@ namespace hud {
 
 // The translucent strip behind the HUD; made first, so that it is drawn under every piece.
 void AddStrip(eng::Engine& engine, eng::GameObject& canvas);
-// A rectangle in `slot`, moved `dx` to the right (the second and third heart).
+// A rectangle in `slot`, moved `dx` to the right (the second and third heart); the
+// left-handed layout mirrors the first row, so the pause button stands at the right.
 eng::RectTransform& AddSlot(eng::Engine& engine, eng::GameObject& canvas, std::string name,
                             const Slot& slot, float dx = 0);
 // A one-line text in `slot`, drawn smaller rather than overrunning it.

@@ -25,11 +25,12 @@ inline constexpr float kBarHeight = 196;
 // that the round's heart line (0.2 world units lower) lies just over the bar.
 inline constexpr float kFieldBottom = 220;
 inline constexpr float kScreenHeight = 1280;
+inline constexpr float kScreenWidth = 720;
 
 // Row 1: the pause button, the running score (left-aligned, so it grows to the right and never
 // drifts), the three hearts (the first one lost is the rightmost) or the time-rush clock.
 inline constexpr float kRow1Y = -50;
-inline constexpr Slot kPause{{62, kRow1Y}, {76, 76}};
+inline constexpr Slot kPause{{62, kRow1Y}, {88, 88}};  // 48 CSS pixels across on a phone
 inline constexpr Slot kScore{{282, kRow1Y}, {340, 60}, 40};
 inline constexpr Slot kHeart{{666, kRow1Y}, {60, 54}};
 inline constexpr float kHeartGap = 68;
@@ -37,7 +38,7 @@ inline constexpr Slot kClock{{598, kRow1Y}, {196, 64}, 52};
 
 // Row 2: the level label (in time rush the mode's name), the wave bar with its label on it (in
 // the timed modes the best score on its plate), the brains picked up.
-inline constexpr float kRow2Y = -116;
+inline constexpr float kRow2Y = -118;
 inline constexpr Slot kLevelLabel{{130, kRow2Y}, {212, 44}, 32};
 inline constexpr Slot kWaveBar{{398, kRow2Y}, {300, 34}};
 inline constexpr Slot kWaveLabel{{398, kRow2Y}, {300, 34}, 28};

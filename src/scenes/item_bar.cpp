@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/access_settings.h"
 #include "core/tags.h"
 #include "items/each_item.h"
 #include "items/item_manager.h"
@@ -29,8 +30,8 @@ constexpr eng::Color kGhostTint{0.42f, 0.38f, 0.52f, 0.55f};
 constexpr eng::Vec2 kCountAt{-10, 14};
 constexpr eng::Vec2 kCountSize{66, 54};
 constexpr float kCountFont = 34;
-constexpr float kRewardX = 312;  // the reward button, at the right end of the row
-constexpr eng::Vec2 kRewardSize{80, 80};
+constexpr float kRewardX = 316;           // the reward button, at the right end of the row
+constexpr eng::Vec2 kRewardSize{88, 88};  // 48 CSS pixels across on a phone
 
 const std::array<eng::AudioClip, 3> kDropClips{
     {{"meat", 0.6f}, {"lighting", 1.2f}, {"bomb", 1.3f}}};
@@ -94,9 +95,9 @@ eng::GameObject& AddBombParticles(eng::Engine& engine) {
 
 // The reward button: a rewarded video whose reward is an item. It shows only while a video is
 // ready (the advertising component looks after it by its tag).
-void AddRewardButton(eng::Engine& engine, eng::GameObject& canvas, EachItem& item) {
+void AddRewardButton(eng::Engine& engine, eng::GameObject& canvas, EachItem& item, float side) {
   eng::GameObject& reward =
-      AddWidget(engine, canvas, "RewardItem", kBottomCentre, {kRewardX, kRowY}, kRewardSize)
+      AddWidget(engine, canvas, "RewardItem", kBottomCentre, {side * kRewardX, kRowY}, kRewardSize)
           .gameObject();
   reward.SetTag(tags::kRewardHint);
   reward.AddComponent<eng::Image>().sprite = "ui/video";
@@ -118,10 +119,13 @@ void AddItemBar(eng::Engine& engine, eng::GameObject& canvas) {
   KeepBadgesClearOf(engine, back);
   eng::GameObject& marker = engine.CreateObject("MeatEndedDrag");
   eng::GameObject& burst = AddBombParticles(engine);
+  // The left-handed layout mirrors the row: the meat at the right, the reward button at the left.
+  const float side = access_settings::LeftHand(engine.prefs()) ? -1.0f : 1.0f;
   std::array<EachItem*, 3> items{};
   for (std::size_t i = 0; i < items.size(); ++i)
-    items[i] = &AddButton(engine, canvas, kKinds[i], (static_cast<float>(i) - 1) * kButtonGap);
-  AddRewardButton(engine, canvas, *items[0]);
+    items[i] =
+        &AddButton(engine, canvas, kKinds[i], side * (static_cast<float>(i) - 1) * kButtonGap);
+  AddRewardButton(engine, canvas, *items[0], side);
   items[0]->meatEndedDrag = &marker;
   items[2]->particleSystemBomb = &burst;
   for (EachItem* item : items) {

@@ -18,6 +18,7 @@
 #include "scenes/ui_layout.h"
 #include "scenes/widget_builders.h"
 #include "services/iap_zombie.h"
+#include "ui/access_settings_panel.h"
 #include "ui/cam.h"
 #include "ui/help_screen.h"
 #include "ui/page_dots.h"
@@ -148,6 +149,15 @@ void AddBrainShop(const ui_layout::Layout& layout) {
   screen->AddComponent<IAPZombie>().currentBrain = Part<eng::Text>(layout, "BrainCount");
 }
 
+// The settings' access rows, on the menu controller's object so that its buttons reach them.
+void AddAccessRows(const ui_layout::Layout& layout, UIManager& manager) {
+  auto& rows = manager.gameObject().AddComponent<AccessSettingsPanel>();
+  rows.reduceMotionText = Part<eng::Text>(layout, "ReduceMotionValue");
+  rows.leftHandText = Part<eng::Text>(layout, "LeftHandValue");
+  rows.gameSpeedText = Part<eng::Text>(layout, "GameSpeedValue");
+  rows.holdAssistText = Part<eng::Text>(layout, "HoldAssistValue");
+}
+
 // The title screen lets touches through while it leaves.
 void AddTitleTouchSwitch(const ui_layout::Layout& layout) {
   if (eng::GameObject* title = layout.Find("start1")) title->AddComponent<Start1>();
@@ -187,4 +197,5 @@ void BuildMenuScene(eng::Engine& engine, const MenuData& data) {
   AddHelp(engine, layout);
   AddBrainShop(layout);
   AddTitleTouchSwitch(layout);
+  AddAccessRows(layout, manager);
 }

@@ -1,6 +1,7 @@
 #include "scenes/monster_templates.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/tags.h"
 #include "monsters/cap_yellow_boss.h"
@@ -20,6 +21,7 @@
 #include "platform/sprite.h"
 #include "scenes/animations.h"
 #include "scenes/field_layout.h"
+#include "ui/hold_cue.h"
 
 namespace templates {
 namespace {
@@ -38,6 +40,12 @@ constexpr Shape kDogShape{{1.0f, 0.85f}, {0.8f, 0.7f}};
 constexpr Shape kCapShape{{0.95f, 0.95f}, {0.75f, 0.8f}};
 constexpr Shape kGhostShape{{0.95f, 1.05f}, {0.75f, 0.9f}};
 constexpr Shape kHugeShape{{2.18f, 2.34f}, {1.6f, 1.8f}};  // its art has room for the arms
+// The hold cue around the huge boss, world units.
+constexpr int kHoldDots = 12;
+constexpr float kHoldRing = 1.2f;
+constexpr float kHoldRingY = 0.1f;
+constexpr float kHoldDotSize = 0.36f;
+constexpr int kHoldDotOrder = 5;
 constexpr Shape kMotherShape{{1.1f, 1.3f}, {0.9f, 1.1f}};
 constexpr Shape kChildShape{{0.6f, 0.75f}, {0.5f, 0.65f}};
 constexpr Shape kChildZombieShape{{0.65f, 0.8f}, {0.55f, 0.7f}};
@@ -189,6 +197,21 @@ eng::Template Ghosts(const BurrowValues& v, float corpse_seconds) {
   return Burrower<GhostsBOSS>("Ghosts", tags::kGhosts, kGhostShape, v, corpse_seconds);
 }
 
+// The ring of dots that fills while a finger holds the huge boss, clockwise from the top.
+void AddHoldCue(eng::Engine& engine, eng::GameObject& huge, float hold_seconds) {
+  auto& cue = huge.AddComponent<HoldCue>();
+  cue.boss = huge.GetComponent<eng::Animator>();
+  cue.holdSeconds = hold_seconds;
+  for (int i = 0; i < kHoldDots; ++i) {
+    const float turn = 2 * 3.14159265f * static_cast<float>(i) / kHoldDots;
+    eng::GameObject& dot = engine.CreateObject("HoldDot", &huge);
+    dot.SetLocalPosition({kHoldRing * std::sin(turn), kHoldRingY + kHoldRing * std::cos(turn), 0});
+    Picture(dot, "fx/hold_dot", {kHoldDotSize, kHoldDotSize}, kHoldDotOrder);
+    dot.SetActive(false);
+    cue.dots.emplace_back(&dot);
+  }
+}
+
 // The huge boss: its first child marks where the blood splash goes when it dies.
 eng::Template Huge(const HugeValues& v, std::vector<eng::Template> drops) {
   eng::Template blood = Splash(kSplashSeconds);
@@ -208,6 +231,7 @@ eng::Template Huge(const HugeValues& v, std::vector<eng::Template> drops) {
     boss.hugeScore = v.hugeScore;
     boss.seenWholeX = field::kHalfWidth - kHugeShape.picture.x / 2;
     SetCommon(boss, v);
+    AddHoldCue(engine, huge, v.holdSeconds);
     return huge;
   });
 }

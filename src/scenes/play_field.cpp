@@ -62,20 +62,20 @@ void AddEdgeMarkers(eng::Engine& engine) {
 }
 
 // A combo badge: the combo's number (its first child, set by the touch handler) after a small
-// "x", in dark ink on the light plate.
+// "x", in dark ink on a small light plate that floats up and fades.
 eng::RectTransform& AddBadge(eng::Engine& engine, eng::GameObject& canvas, int index) {
   eng::GameObject& badge = engine.CreateObject("Combo" + std::to_string(index), &canvas);
   auto& rect = badge.AddComponent<eng::RectTransform>();
-  rect.sizeDelta = {170, 96};
+  rect.sizeDelta = {136, 76};
   badge.AddComponent<eng::Image>().sprite = "ui/combo_badge";
   badge.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kComboBadge);
   badge.AddComponent<SelfHide>();
-  eng::Text& number = widgets::AddText(engine, badge, "Text", {0, 0.5f}, {130, -2}, {62, 60}, 46);
+  eng::Text& number = widgets::AddText(engine, badge, "Text", {0, 0.5f}, {102, -1}, {52, 50}, 38);
   number.align = eng::Text::Align::Left;
   number.shrinkToFit = true;
   number.color = kBadgeInk;
   eng::Text& times =
-      widgets::AddText(engine, badge, "Times", {0, 0.5f}, {84, -4}, {24, 40}, 30, "x");
+      widgets::AddText(engine, badge, "Times", {0, 0.5f}, {62, -3}, {24, 36}, 28, "x");
   times.color = kBadgeInk;
   badge.SetActive(false);
   return rect;

@@ -30,6 +30,7 @@
 #include "ui/clear_summary.h"
 #include "ui/mode_high_scores.h"
 #include "ui/round_end_reason.h"
+#include "ui/round_end_scores.h"
 #include "ui/score_count_up.h"
 #include "ui/screen_shake.h"
 #include "ui/self_hide.h"
@@ -257,13 +258,14 @@ void AddLevelClearDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHear
 }
 
 // Under the title of a game-over dialog: why the round was lost.
-void AddReason(eng::Engine& engine, eng::GameObject& panel, float y) {
+RoundEndReason& AddReason(eng::Engine& engine, eng::GameObject& panel, float y) {
   auto& reason = panel.AddComponent<RoundEndReason>();
   reason.text =
       &AddText(engine, panel, "Reason", kCentre, {0, y}, {kDialogSize.x, 48}, kReasonFont);
   reason.text->color = kReasonInk;
   if (eng::GameObject* touch = engine.FindWithTag(tags::kMultiTouch))
     reason.touch = touch->GetComponent<CheckMultiTouch>();
+  return reason;
 }
 
 // A heading with the value under it; returns the value's text.
@@ -337,9 +339,14 @@ Score& AddScoreKeeper(eng::Engine& engine, eng::GameObject& canvas) {
   return score;
 }
 
+// The clock, and in its place the clock as it stood when the round ended, shown under the end
+// dialog while the clock itself runs on unseen.
 void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
   round.timerTXT =
       &hud::AddSlotText(engine, canvas, "Clock", hud::kClock, eng::Text::Align::Center);
+  hud::AddSlotText(engine, canvas, "StoppedClock", hud::kClock, eng::Text::Align::Center)
+      .gameObject()
+      .SetActive(false);
 }
 
 void AddBestPlate(eng::Engine& engine, eng::GameObject& canvas, Score& score) {
@@ -371,9 +378,17 @@ void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& ro
                     std::string title, UIStoryManager& story) {
   dialogs::Built over = dialogs::Add<Dialog>(engine, canvas, "GameOverDialog", std::move(title));
   AddEmblem(engine, over.panel, kDialogSize, kTimedEmblemSize, "ui/emblem_lost");
-  AddReason(engine, over.panel, kReasonY);
+  AddReason(engine, over.panel, kReasonY).title = &dialogs::TitleOf(over.panel);
   score.txtScoreDie = &AddScoreColumn(engine, over.panel, "Score", -kColumnX);
   score.txtHighScore = &AddScoreColumn(engine, over.panel, "Best", kColumnX);
+  auto& shown = over.panel.AddComponent<RoundEndScores>();
+  shown.score = &score;
+  shown.scoreText = score.txtScoreDie;
+  shown.bestText = score.txtHighScore;
+  shown.clock = round.timerTXT;
+  for (std::size_t i = 0; i < canvas.childCount(); ++i)
+    if (canvas.Child(i).name() == "StoppedClock")
+      shown.stoppedClock = canvas.Child(i).GetComponent<eng::Text>();
   AddHighScoreRows(engine, over.panel, score);
   dialogs::AddButton(engine, over.panel, 0, "Retry", story.gameObject(), "RetryGame",
                      kTimedFirstButtonY);

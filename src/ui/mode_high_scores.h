@@ -1,6 +1,6 @@
-// The high-score list of the mode being played, on its game-over dialog: each row's score (0
-// for an entry not yet made), kept up to date while the dialog shows, so a best made after the
-// round ended joins it at once.
+// The high-score list of the mode being played, on its game-over dialog: each row's score ("-"
+// for an entry not yet made, whose saved value is 0), kept up to date while the dialog shows, so a
+// best made after the round ended joins it at once.
 #pragma once
 
 #include <vector>

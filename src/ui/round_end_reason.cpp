@@ -17,4 +17,6 @@ void RoundEndReason::OnEnabled() {
     why = kTime;
   }
   line->text = std::string(why);
+  if (eng::Text* heading = title.get())
+    heading->text = std::string(why == kTime ? kTimeTitle : kLostTitle);
 }

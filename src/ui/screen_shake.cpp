@@ -2,10 +2,17 @@
 
 #include <cmath>
 
+#include "core/access_settings.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/widgets.h"
 
 void ScreenShake::OnEnabled() {
+  // Asked for less motion, the screen stays still and the flash is softer.
+  if (access_settings::ReduceMotion(engine().prefs(), engine().device().PrefersLessMotion())) {
+    if (auto* flash = gameObject().GetComponent<eng::Image>()) flash->color.a = kSoftFlash;
+    return;
+  }
   eng::Camera* camera = engine().MainCamera();
   if (!camera) return;
   camera_ = &camera->gameObject();

@@ -103,6 +103,7 @@ void UIManager::OnCreate() {
   if (eng::Image* image = modeBtnImg[0].get()) image->sprite = unlockSprite[survival ? 0 : 1];
   if (eng::Image* image = modeBtnImg[1].get()) image->sprite = unlockSprite[time_rush ? 0 : 1];
   engine().input().SetMultiTouchEnabled(false);
+  engine().time().SetTimeScale(1);  // the menu runs at full speed, whatever speed play chose
   instance = this;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/access_settings.h"
 #include "core/play_state.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
@@ -72,7 +73,8 @@ void UIStoryManager::RegisterHandlers() {
 void UIStoryManager::OnCreate() {
   _instance = this;
   engine().audio().SetPaused(false);
-  engine().time().SetTimeScale(1);
+  engine().time().SetTimeScale(
+      access_settings::PlayTimeScale(engine().prefs()));  // the chosen speed
   engine().input().SetMultiTouchEnabled(true);
   reSpawm = engine().FindWithTag(tags::kReSpawm);
   // A story dialog left open by an earlier level must not keep this one from clearing.
@@ -232,7 +234,7 @@ void UIStoryManager::Resume() {
   engine().audio().SetPaused(false);
   Click();
   play_state::Set(BGCanvas.get(), play_state::kPlaying);
-  engine().time().SetTimeScale(1);
+  engine().time().SetTimeScale(access_settings::PlayTimeScale(engine().prefs()));
   CloseDialog(pauseDialog.get());
   if (reSpawm && !holding_ && !CheckHeart::overgameIs) reSpawm->SetActive(true);
   paused_ = false;

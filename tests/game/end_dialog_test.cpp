@@ -73,8 +73,8 @@ TEST_F(EndDialog, TimedModesShowTheirListAndRetry) {
     ASSERT_TRUE(GameOver().activeSelf()) << scene;
     const bool survival = scene == scenes::kSurvival;
     EXPECT_EQ(RowScore(0), survival ? "900" : "500");
-    EXPECT_EQ(RowScore(1), survival ? "0" : "400");
-    EXPECT_EQ(RowScore(9), "0");
+    EXPECT_EQ(RowScore(1), survival ? "-" : "400");  // an entry not yet made
+    EXPECT_EQ(RowScore(9), "-");
     EXPECT_EQ(Named(GameOver(), "Best")->GetComponent<eng::Text>()->text, survival ? "900" : "500");
     Click("RetryButton");
     Seconds(UIStoryManager::kExitSeconds + 0.1f);

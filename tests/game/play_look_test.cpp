@@ -28,6 +28,7 @@
 #include "support/panel_fit.h"
 #include "support/play_fixture.h"
 #include "ui/round_end_reason.h"
+#include "ui/round_end_scores.h"
 #include "ui/ui_manager.h"
 #include "waves/level_manager.h"
 #include "waves/spawm_tranform_auto.h"
@@ -200,20 +201,27 @@ TEST_F(PlayLook, HugeBossStartsWholeOnTheScreenInEveryColumn) {
   }
 }
 
-// The game-over dialog says why the round was lost.
+// The game-over dialog says why the round was lost, under a title that fits it; a timed mode's
+// dialog shows the round's score and the best at once, however the round ended, and in time
+// rush the clock behind it stands still.
 TEST_F(PlayLook, GameOverDialogSaysWhy) {
   struct Case {
     std::string_view scene;
     bool child;
     std::string_view why;
-  } cases[] = {{scenes::kLevel, false, RoundEndReason::kHearts},
-               {scenes::kLevel, true, RoundEndReason::kChild},
-               {scenes::kSurvival, false, RoundEndReason::kHearts},
-               {scenes::kTimeMode, true, RoundEndReason::kChild},
-               {scenes::kTimeMode, false, RoundEndReason::kTime}};
+    std::string_view title;
+  } cases[] = {{scenes::kLevel, false, RoundEndReason::kHearts, "Game over"},
+               {scenes::kLevel, true, RoundEndReason::kChild, "Game over"},
+               {scenes::kSurvival, false, RoundEndReason::kHearts, "Game over"},
+               {scenes::kSurvival, true, RoundEndReason::kChild, "Game over"},
+               {scenes::kTimeMode, true, RoundEndReason::kChild, "Game over"},
+               {scenes::kTimeMode, false, RoundEndReason::kTime, "Time up"}};
+  prefs.SetInt(keys::HighScore(scenes::kTimeMode), 93);
+  prefs.SetInt(keys::HighScore(scenes::kSurvival), 40);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.scene << " " << c.why);
     LoadPlayScene(c.scene);
+    Score::score = 57;
     if (c.child) {
       SpawnKind(tags::kChild, {0, 0, 0});
       Frames(1);
@@ -229,6 +237,22 @@ TEST_F(PlayLook, GameOverDialogSaysWhy) {
     const auto* reason = dialog.GetComponentInChildren<RoundEndReason>();
     ASSERT_NE(reason, nullptr);
     EXPECT_EQ(reason->text->text, c.why);
+    const auto* shown = dialog.GetComponentInChildren<RoundEndScores>();
+    if (c.scene == scenes::kLevel) {
+      EXPECT_EQ(shown, nullptr);
+      continue;
+    }
+    EXPECT_EQ(reason->title->text, c.title);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->scoreText->text, "57");
+    EXPECT_EQ(shown->bestText->text, c.scene == scenes::kTimeMode ? "93" : "57");
+    if (c.scene != scenes::kTimeMode || !c.child) continue;
+    const std::string stopped = shown->stoppedClock->text;
+    Seconds(2);
+    EXPECT_TRUE(shown->stoppedClock->gameObject().activeSelf());
+    EXPECT_FALSE(shown->clock->enabled());
+    EXPECT_EQ(shown->stoppedClock->text, stopped);
+    EXPECT_NE(shown->clock->text, stopped) << "the clock itself runs on";
   }
 }
 

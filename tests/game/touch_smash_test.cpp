@@ -242,8 +242,9 @@ TEST_F(TouchSmash, BadgeSitsOverTheKill) {
   SpawnKind(tags::kZombie, {1.5f, 2, 0});
   Frames(1);
   Tap({1.5f, 2});
-  const eng::Vec3 v = engine.MainCamera()->WorldToViewportPoint({1.5f, 2, 0});
-  Vec2 expected{v.x * 720 - 360, v.y * 1280 - 0.45f * 1280};
+  // The headless screen is the reference one: its pixels are canvas units.
+  const eng::Vec3 s = engine.MainCamera()->WorldToScreenPoint({1.5f, 2, 0});
+  Vec2 expected{s.x - 360, s.y - 0.45f * 1280};
   if (expected.x > 100) expected.x -= 80;
   const Vec2 at = handler().combo[2]->anchoredPosition;
   EXPECT_NEAR(at.x, expected.x, 1e-3);
@@ -274,8 +275,7 @@ TEST_F(TouchSmash, BadgeNearTheTopOrAnEdgeMovesOnlyAsFarAsItMust) {
     Frames(1);
     Tap(c.kill);
     const eng::Rect badge = handler().combo[2]->CanvasRect();
-    const float over_kill =
-        engine.MainCamera()->WorldToViewportPoint({c.kill.x, c.kill.y, 0}).y * 1280 + 64;
+    const float over_kill = engine.MainCamera()->WorldToScreenPoint({c.kill.x, c.kill.y, 0}).y + 64;
     EXPECT_TRUE(clear(badge));
     if (c.under_hud) {
       eng::Rect higher = badge;

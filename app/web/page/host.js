@@ -77,6 +77,9 @@ export function createHost({ files, sound }) {
       // Browsers refuse (and complain) before the player has touched the page.
       if (navigator.userActivation?.hasBeenActive) navigator.vibrate?.(40);
     },
+    lessMotion() {
+      return window.matchMedia?.('(prefers-reduced-motion: reduce)').matches ?? false;
+    },
     keepAwake(on) {
       keepAwake = on;
       if (on) lockScreen();
