@@ -169,6 +169,8 @@ void AddHelp(eng::Engine& engine, const ui_layout::Layout& layout) {
   auto& help = screen->AddComponent<HelpScreen>();
   help.titleMenu = layout.Find("start1");
   help.pages = layout.Get<eng::ScrollRect>("HelpPages");
+  help.nextArrow = layout.Find("HelpNext");
+  help.menu = layout.Find("UIManager");
   AddDots(engine, layout.Find("HelpDots"), help.pages.get());
 }
 

@@ -14,6 +14,7 @@ const eng::AudioClip kClickClip{"click", 0.15f};
 HelpScreen::HelpScreen() {
   RegisterAction("Open", [this] { Open(); });
   RegisterAction("Close", [this] { Close(); });
+  RegisterAction("Play", [this] { Play(); });
 }
 
 void HelpScreen::Open() {
@@ -33,8 +34,20 @@ void HelpScreen::Close() {
   StartRoutine(Leave());
 }
 
+// The mode choice comes as it does from the title's Play, which this screen hid.
+void HelpScreen::Play() {
+  if (closing_) return;
+  gameObject().SetActive(false);
+  if (eng::GameObject* controller = menu.get()) controller->SendAction("PlayUp", {});
+}
+
 void HelpScreen::OnFrame() {
   if (engine().input().BackPressed()) Close();
+  const eng::ScrollRect* view = pages.get();
+  if (eng::GameObject* arrow = nextArrow.get(); arrow && view) {
+    const bool more = view->page() < view->pageCount() - 1;
+    if (arrow->activeSelf() != more) arrow->SetActive(more);
+  }
 }
 
 eng::Routine HelpScreen::Leave() {

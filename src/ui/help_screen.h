@@ -1,6 +1,7 @@
-// The help screen: pages that teach the rules with pictures, turned by a finger or the arrows.
-// "Open" shows it over the title menu (which the menu controller hides); "Close", its back
-// button or the back key plays its exit and brings the title menu back.
+// The help screen: pages that teach the rules with pictures, turned by a finger or the arrows
+// (the arrow on to a next page only while there is one). "Open" shows it over the title menu
+// (which the menu controller hides); "Close", its back button or the back key plays its exit and
+// brings the title menu back; "Play", on the last page, goes on to the mode choice.
 #pragma once
 
 #include "platform/component.h"
@@ -15,11 +16,14 @@ class HelpScreen : public eng::Component {
 
   eng::ObjectRef titleMenu;
   eng::Ref<eng::ScrollRect> pages;
+  eng::ObjectRef nextArrow;  // hidden on the last page
+  eng::ObjectRef menu;       // the menu controller's object, which opens the mode choice
 
   HelpScreen();
 
   void Open();
   void Close();
+  void Play();
   void OnFrame() override;
 
  private:
