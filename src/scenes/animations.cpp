@@ -20,6 +20,8 @@ constexpr float kMomentEntrySeconds = 0.3f;
 constexpr float kMomentExitSeconds = 0.4f;
 constexpr float kMomentExitRise = 60;
 constexpr float kBadgeSeconds = 0.45f;
+constexpr float kSquashSeconds = 0.2f;
+constexpr float kBurstSeconds = 0.3f;
 constexpr float kBadgeRise = 56;  // canvas units
 
 eng::AnimationState State(std::string name, float length, bool loop, std::string sprite = "") {
@@ -101,6 +103,24 @@ Controller Huge(float hold_seconds) {
   hold.events = {{hold_seconds, "WaitAnitionFinish"}};
   auto c = Switch("huge", "isTouch", State("Run", 0.6f, true), hold);
   AddRest(*c, c->states[1], State("Held", 1, true), "isTouch", "Run");
+  return c;
+}
+
+Controller Squash() {
+  auto c = std::make_shared<eng::AnimationController>();
+  c->name = "squash";
+  eng::AnimationState squash = State("Squash", kSquashSeconds, false);
+  squash.keys = {{0, 1.35f, 1}, {0.06f, 0.85f, 1}, {0.14f, 1.06f, 1}, {kSquashSeconds, 1, 1}};
+  c->states = {squash};
+  return c;
+}
+
+Controller HitBurst() {
+  auto c = std::make_shared<eng::AnimationController>();
+  c->name = "hit_burst";
+  eng::AnimationState burst = State("Burst", kBurstSeconds, false);
+  burst.keys = {{0, 0.4f, 0.9f}, {0.1f, 1.2f, 0.75f}, {kBurstSeconds, 1.5f, 0}};
+  c->states = {burst};
   return c;
 }
 

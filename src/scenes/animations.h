@@ -29,6 +29,10 @@ Controller Burrower(const std::string& art);
 // calls "WaitAnitionFinish".
 Controller Huge(float hold_seconds);
 
+// A corpse lands squashed and springs back; the burst at a kill swells and fades. Drawn effects
+// only: nothing waits for them.
+Controller Squash();
+Controller HitBurst();
 // A heart: full until "Fire", then a pop that calls "HeartLost" and shows "ui/heart_lost".
 Controller Heart();
 // A dialog: "dialog_open" fades and grows it in (calling `cue` as it starts, when one is

@@ -72,6 +72,7 @@ eng::GameObject& AddSpawner(eng::Engine& engine, const templates::MonsterSet& mo
   spawner.levelM = &manager.gameObject();
   spawner.finalWave = &AddBanner(engine, canvas);
   spawner.waveSlider = &AddWaveBar(engine, canvas);
+  spawner.waveSlider->GetComponent<WaveLabel>()->level = &manager;
   spawner.child = monsters.child;
   return holder;
 }

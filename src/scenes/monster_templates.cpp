@@ -40,6 +40,7 @@ constexpr Shape kDogShape{{1.0f, 0.85f}, {0.8f, 0.7f}};
 constexpr Shape kCapShape{{0.95f, 0.95f}, {0.75f, 0.8f}};
 constexpr Shape kGhostShape{{0.95f, 1.05f}, {0.75f, 0.9f}};
 constexpr Shape kHugeShape{{2.18f, 2.34f}, {1.6f, 1.8f}};  // its art has room for the arms
+constexpr float kImpactSize = 1.1f;                        // the burst at a kill, world units
 // The hold cue around the huge boss, world units.
 constexpr int kHoldDots = 12;
 constexpr float kHoldRing = 1.2f;
@@ -101,11 +102,18 @@ void SetCommon(Monster& m, const MonsterValues& v) {
 
 }  // namespace
 
+// A corpse lands with a squash, under a burst of impact that fades at once.
 eng::Template Corpse(std::string sprite, float seconds) {
-  return eng::Template(sprite, [sprite, seconds](eng::Engine& engine) -> eng::GameObject& {
+  const auto squash = anims::Squash();
+  const auto burst = anims::HitBurst();
+  return eng::Template(sprite, [=](eng::Engine& engine) -> eng::GameObject& {
     eng::GameObject& corpse = engine.CreateObject(sprite);
     Picture(corpse, sprite, kZombieShape.picture, kCorpseOrder);
+    corpse.AddComponent<eng::Animator>().controller = squash;
     corpse.AddComponent<DestroyObject>().timer = seconds;
+    eng::GameObject& impact = engine.CreateObject("Impact", &corpse);
+    Picture(impact, "fx/hit_burst", {kImpactSize, kImpactSize}, kCorpseOrder + 1);
+    impact.AddComponent<eng::Animator>().controller = burst;
     return corpse;
   });
 }

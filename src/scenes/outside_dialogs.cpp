@@ -42,10 +42,9 @@ struct Gift {
   const char* action;
   int count;
 };
-constexpr Gift kGifts[] = {
-    {"Meat", "menu/item_meat", "RewardShopTangMeat", kLuckyMeat},
-    {"Lighting", "menu/item_lighting", "RewardShopTangtLigh", kLuckyLighting},
-    {"Bomb", "menu/item_bomb", "RewardShopTangtBomb", kLuckyBomb}};
+constexpr Gift kGifts[] = {{"Meat", "items/meat", "RewardShopTangMeat", kLuckyMeat},
+                           {"Lighting", "items/lighting", "RewardShopTangtLigh", kLuckyLighting},
+                           {"Bomb", "items/bomb", "RewardShopTangtBomb", kLuckyBomb}};
 
 // The whole screen, holding a dialog and the component that runs it.
 eng::GameObject& AddHolder(eng::Engine& engine, eng::GameObject& canvas, std::string name) {

@@ -63,8 +63,9 @@ const std::array<Story, UIStoryManager::kStoryDialogs> kStories{{
      "The yellow cap digs under the ground and comes up further down. Smash it while it is "
      "above ground; under it, it cannot be touched."},
     {"Items",
-     {"menu/item_meat", "menu/item_lighting", "menu/item_bomb"},
-     "Drag an item from the bar onto the field: meat holds the monsters back, lightning strikes "
+     {"items/meat", "items/lighting", "items/bomb"},
+     "Drag an item from the bar onto the field: the meat lure holds the monsters back, lightning "
+     "strikes "
      "a row, a bomb clears a circle. The ghost burrows too: watch where it comes up."},
     {"New modes",
      {"menu/icon_survival", "menu/icon_time"},

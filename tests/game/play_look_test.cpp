@@ -137,6 +137,17 @@ TEST_F(PlayLook, FieldLiesBetweenTheStripAndTheBar) {
   }
 }
 
+// Under the story dialog that holds the first wave back, the wave bar already reads the first wave
+// out of the level's count.
+TEST_F(PlayLook, WaveLabelReadsTheFirstWaveFromTheStart) {
+  UIManager::level = 3;  // a story dialog opens before the first wave
+  LoadPlayScene(scenes::kLevel);
+  Frames(1);
+  const int waves = engine.FindComponent<LevelManager>()->timesWaveInt;
+  ASSERT_GT(waves, 1);
+  EXPECT_EQ(Named("WaveLabel").text, "wave 1/" + std::to_string(waves));
+}
+
 // Both rows are full in the timed modes too: the best score stands where the level's wave bar
 // does, and follows the running score once it beats the saved best.
 TEST_F(PlayLook, EndlessModesPiecesNeverTouch) {
