@@ -13,8 +13,12 @@ inline constexpr float kProbeOffset = 0.25f;  // distance of the four touch prob
 
 // The spawn grid: row 1 just above the top edge, later rows farther up.
 inline constexpr float kGridFirstRowY = 5.8f;
-inline constexpr float kGridRowGap = 0.95f;
-inline constexpr float kGridColumnGap = 0.86f;
+// A monster's picture apart, so that each monster of a wave can be told apart; survival's
+// waves, thicker and faster, stand further apart still (its top row stays under the monsters'
+// highest y, 14.5).
+inline constexpr float kGridRowGap = 1.25f;
+inline constexpr float kSurvivalRowGap = 2.0f;
+inline constexpr float kGridColumnGap = 0.9f;
 
 // The round controller's trigger area, along the bottom edge.
 inline constexpr float kHeartAreaY = -5.7f;

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "scenes/achievement_screens.h"
 #include "scenes/animations.h"
+#include "scenes/hard_levels.h"
 #include "scenes/level_scene.h"
 #include "scenes/menu_animations.h"
 #include "scenes/menu_scene.h"
@@ -59,6 +60,7 @@ MenuData RegisterMenuScene(eng::Engine& engine) {
     menu.achievements = achievements::Parse(*text);
   if (auto text = LoadData(engine, "settings.json", "the outside links open nothing"))
     menu.settings = ParseGameSettings(*text);
+  if (eng::Resources* resources = engine.resources()) menu.hardLevels = LoadHardLevels(*resources);
   IAPZombie::SetApplicationId(menu.settings.applicationId);
   AddAdvertising(engine, menu.settings.advertisingId);
   engine.AddToEveryScene(

@@ -21,10 +21,12 @@ constexpr eng::Vec2 kStarSize{40, 38};
 constexpr float kStarGap = 38;
 constexpr float kStarY = -58;
 constexpr float kPressedScale = 0.92f;
+constexpr eng::Vec2 kHardBadgeSize{44, 44};
+constexpr eng::Vec2 kHardBadgeAt{-10, -10};  // from the button's top right corner
 
 // A level's entry: a holder at its place in the grid, the button, its stars and its number.
 void AddEntry(eng::Engine& engine, eng::GameObject& grid, int level, float page_width,
-              ActiveLevelBtb& table, eng::GameObject& manager) {
+              ActiveLevelBtb& table, eng::GameObject& manager, bool hard) {
   const int index = level - 1;
   const int page = index / (kColumns * kRows);
   const int column = index % kColumns;
@@ -54,19 +56,24 @@ void AddEntry(eng::Engine& engine, eng::GameObject& grid, int level, float page_
         .sprite = "ui/star_empty";
   }
   AddText(engine, button, "Number", {0.5f, 0.5f}, {0, 8}, kButtonSize, 50, n);
+  if (hard)
+    AddWidget(engine, button, "Hard", {1, 1}, kHardBadgeAt, kHardBadgeSize)
+        .gameObject()
+        .AddComponent<eng::Image>()
+        .sprite = "ui/hard_badge";
   table.activedLevel.emplace_back(&entry);
 }
 
 }  // namespace
 
 void AddLevelButtons(eng::Engine& engine, eng::GameObject& grid, float page_width,
-                     ActiveLevelBtb& table, eng::GameObject& manager) {
+                     ActiveLevelBtb& table, eng::GameObject& manager, const std::set<int>& hard) {
   constexpr int pages = (kLevels + kColumns * kRows - 1) / (kColumns * kRows);
   if (auto* rect = grid.GetComponent<eng::RectTransform>())
     rect->sizeDelta = {page_width * pages, kCellHeight * kRows};
   table.StarImage = "ui/star";
   for (int level = 1; level <= kLevels; ++level)
-    AddEntry(engine, grid, level, page_width, table, manager);
+    AddEntry(engine, grid, level, page_width, table, manager, hard.contains(level));
   table.startlevel.assign(table.activedLevel.size(), 0);
 }
 

@@ -107,13 +107,14 @@ void AddDots(eng::Engine& engine, eng::GameObject* row, eng::ScrollRect* view) {
   }
 }
 
-void AddLevelTable(eng::Engine& engine, const ui_layout::Layout& layout, UIManager& manager) {
+void AddLevelTable(eng::Engine& engine, const ui_layout::Layout& layout, UIManager& manager,
+                   const std::set<int>& hard) {
   eng::GameObject* screen = layout.Find("tableLevel");
   eng::GameObject* grid = layout.Find("LevelGrid");
   auto* view = layout.Get<eng::ScrollRect>("LevelPages");
   if (!screen || !grid || !view) return;
   auto& table = screen->AddComponent<ActiveLevelBtb>();
-  level_table::AddLevelButtons(engine, *grid, view->pageSize, table, manager.gameObject());
+  level_table::AddLevelButtons(engine, *grid, view->pageSize, table, manager.gameObject(), hard);
   AddDots(engine, layout.Find("LevelDots"), view);
 }
 
@@ -193,7 +194,7 @@ void BuildMenuScene(eng::Engine& engine, const MenuData& data) {
   if (!layout.Build(engine, canvas, *text)) return;
   layout.Wire();  // the scroll views know their contents before the pages are counted
   WireController(layout, manager, data.settings);
-  AddLevelTable(engine, layout, manager);
+  AddLevelTable(engine, layout, manager, data.hardLevels);
   AddHighScores(engine, layout);
   AddAchievements(engine, layout, data.achievements);
   AddHelp(engine, layout);

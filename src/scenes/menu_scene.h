@@ -4,6 +4,7 @@
 // rows, page dots) and wires the named widgets to the components that use them.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "scenes/achievement_data.h"
@@ -16,6 +17,7 @@ class Engine;
 struct MenuData {
   std::vector<achievements::Category> achievements;
   GameSettings settings;
+  std::set<int> hardLevels;  // marked with a badge in the level table
 };
 
 void BuildMenuScene(eng::Engine& engine, const MenuData& data);

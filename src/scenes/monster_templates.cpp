@@ -48,7 +48,8 @@ constexpr float kHoldRingY = 0.1f;
 constexpr float kHoldDotSize = 0.36f;
 constexpr int kHoldDotOrder = 5;
 constexpr Shape kMotherShape{{1.1f, 1.3f}, {0.9f, 1.1f}};
-constexpr Shape kChildShape{{0.6f, 0.75f}, {0.5f, 0.65f}};
+// The child is touched only on its body, well inside its picture.
+constexpr Shape kChildShape{{0.6f, 0.75f}, {0.36f, 0.46f}};
 constexpr Shape kChildZombieShape{{0.65f, 0.8f}, {0.55f, 0.7f}};
 
 eng::SpriteRenderer& Picture(eng::GameObject& o, std::string sprite, eng::Vec2 size,
@@ -273,6 +274,12 @@ eng::Template ChildZombie(const MonsterValues& v, float corpse_seconds) {
   });
 }
 
+// Where the mother's child appears: ahead of her, lower down. A tap that kills her lies within
+// 0.8 of her middle along the path (her body and the touch probes' reach), so the child comes out
+// more than a unit from it; and as players clear the lowest monsters first, the field below her
+// is the emptiest.
+constexpr eng::Vec3 kShowChild{0, -1.85f, 0};
+
 // The mother: her child part marks where the released child appears.
 eng::Template Mother(const MonsterValues& v, eng::Template child, float corpse_seconds) {
   eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
@@ -281,7 +288,7 @@ eng::Template Mother(const MonsterValues& v, eng::Template child, float corpse_s
     eng::GameObject& mother =
         Body(engine, "MotherChild", tags::kMotherChild, v.art + "/walk", kMotherShape);
     eng::GameObject& marker = engine.CreateObject("ShowChild", &mother);
-    marker.SetLocalPosition({0, -0.45f, 0});
+    marker.SetLocalPosition(kShowChild);
     auto& boss = mother.AddComponent<MotherChildBOSS>();
     boss.cadaver = corpse;
     boss.cadaverLighting = burnt;

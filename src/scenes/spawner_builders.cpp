@@ -8,14 +8,14 @@
 
 namespace spawners {
 
-eng::GameObject& AddSpawnGrid(eng::Engine& engine) {
+eng::GameObject& AddSpawnGrid(eng::Engine& engine, float row_gap) {
   eng::GameObject& grid = engine.CreateObject("ThenTranform");
   engine.CreateObject("Point0", &grid).SetLocalPosition({0, field::kGridFirstRowY, 0});
   for (int n = 1; n <= GridSpawner::kPoints; ++n) {
     const int row = (n - 1) / GridSpawner::kColumns;
     const int column = (n - 1) % GridSpawner::kColumns;
     const float x = (static_cast<float>(column) - 2.5f) * field::kGridColumnGap;
-    const float y = field::kGridFirstRowY + static_cast<float>(row) * field::kGridRowGap;
+    const float y = field::kGridFirstRowY + static_cast<float>(row) * row_gap;
     engine.CreateObject("Point" + std::to_string(n), &grid).SetLocalPosition({x, y, 0});
   }
   return grid;

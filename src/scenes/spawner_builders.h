@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "scenes/field_layout.h"
 #include "scenes/monster_templates.h"
 
 class GridSpawner;
@@ -17,7 +18,7 @@ class GameObject;
 namespace spawners {
 
 // Five rows of six points above the top edge; child 0 is a spare the spawner never uses.
-eng::GameObject& AddSpawnGrid(eng::Engine& engine);
+eng::GameObject& AddSpawnGrid(eng::Engine& engine, float row_gap = field::kGridRowGap);
 // The spawner's object, named and tagged `tag`, with the wave sound and, when `child_warning`,
 // a first child object that sounds while a child is on the field.
 eng::GameObject& AddSpawnerObject(eng::Engine& engine, std::string_view tag, bool child_warning);

@@ -50,18 +50,18 @@ const std::array<Story, UIStoryManager::kStoryDialogs> kStories{{
      {"zombie1/walk", "menu/hand"},
      "Zombies walk down the path. Tap one to smash it before it gets to the bottom: each one "
      "that gets through costs a heart, and the third lost heart ends the round."},
-    {"Spare the child",
-     {"mother/walk", "child/walk"},
-     "The mother zombie carries a child. Smash her and the child runs free. Never touch the "
-     "child: one touch and the round is lost."},
-    {"Dogs",
-     {"menu/icon_dog", "childzombie/walk"},
-     "Dogs run fast and cut across the field, bumping zombies aside. The child zombie is no "
-     "child: smash it like the rest."},
     {"Burrowers",
      {"cap/walk", "cap/burrowed"},
      "The yellow cap digs under the ground and comes up further down. Smash it while it is "
      "above ground; under it, it cannot be touched."},
+    {"Dogs",
+     {"menu/icon_dog", "childzombie/walk"},
+     "Dogs run fast and cut across the field, bumping zombies aside. The child zombie is small "
+     "and quick: smash it like the rest."},
+    {"Spare the child",
+     {"mother/walk", "child/walk"},
+     "The mother zombie carries a child. Smash her and the child runs free. Never touch the "
+     "child: one touch and the round is lost."},
     {"Items",
      {"items/meat", "items/lighting", "items/bomb"},
      "Drag an item from the bar onto the field: the meat lure holds the monsters back, lightning "

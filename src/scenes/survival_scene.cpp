@@ -5,6 +5,7 @@
 #include "platform/widgets.h"
 #include "play/check_heart.h"
 #include "play/score.h"
+#include "scenes/field_layout.h"
 #include "scenes/hud.h"
 #include "scenes/play_field.h"
 #include "scenes/round_ui.h"
@@ -46,7 +47,7 @@ void BuildSurvivalScene(eng::Engine& engine, const templates::MonsterSet& monste
   eng::Engine::BuildScope scope(engine);
   BuildPlayField(engine, points);
   eng::GameObject& canvas = *engine.FindWithTag(tags::kCanvas);
-  eng::GameObject& grid = spawners::AddSpawnGrid(engine);
+  eng::GameObject& grid = spawners::AddSpawnGrid(engine, field::kSurvivalRowGap);
   eng::GameObject& holder = spawners::AddSpawnerObject(engine, tags::kSurvival, true);
   auto& spawner = holder.AddComponent<SurvivalManager>();
   spawners::Equip(spawner, grid, monsters, monsters.bosses);

@@ -12,6 +12,7 @@
 #include "core/scene_names.h"
 #include "core/shared_values.h"
 #include "core/tags.h"
+#include "monsters/dog_boss.h"
 #include "monsters/zombie_movement.h"
 #include "play/check_heart.h"
 #include "play/score.h"
@@ -316,12 +317,16 @@ TEST_F(EndlessModes, DiagonalFlagsNeverCrossModes) {
     LoadPlayScene(scene);
     CloseHoldingDialog();
     Frames(2);  // the first wave's zombies have chosen their way
-    int zombies = 0;
+    int walkers = 0;  // a first wave may be the dogs'
     for (GameObject* m : engine.FindAllWithTag(tags::kZombie)) {
       EXPECT_EQ(m->GetComponent<ZombieMovement>()->direction, (eng::Vec3{0, 1, 0})) << scene;
-      ++zombies;
+      ++walkers;
     }
-    EXPECT_GT(zombies, 0) << scene;
+    for (GameObject* m : engine.FindAllWithTag(tags::kDog)) {
+      EXPECT_EQ(m->GetComponent<DogBOSS>()->direction, (eng::Vec3{0, -1, 0})) << scene;
+      ++walkers;
+    }
+    EXPECT_GT(walkers, 0) << scene;
   }
 }
 

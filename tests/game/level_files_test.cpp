@@ -1,7 +1,7 @@
 // Every shipped level file reads cleanly through the game's own loader and gives a playable
-// level: the required keys present, each lower bound at or below its upper bound. The levels
-// only grow harder, bosses follow from the level that opens the boss range, and the boss range
-// holds a distinct monster in every entry.
+// level: the required keys present, each lower bound at or below its upper bound. The planned
+// hard levels stand out from their neighbours, bosses follow from the level that opens the boss
+// range, and the boss range holds a distinct monster in every entry.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "scenes/game_scenes.h"
+#include "scenes/hard_levels.h"
 #include "scenes/monster_templates.h"
 #include "waves/level_manager.h"
 #include "waves/spawm_tranform_auto.h"
@@ -61,42 +62,55 @@ TEST(ShippedLevels, EveryLevelLoadsWithItsKeysAndOrderedBounds) {
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
-// What makes a level hard, as its file gives it: each figure, and the shares of diagonal waves
-// and of bosses among the followers (a direction draw of 0 walks diagonally; a follower is a
-// boss one time in LimitRandomBoss - 1 when that is 3 or more).
-std::vector<double> Hardness(const LevelManager& f) {
-  const int draws = f.maxDirectionInt - f.minDirectionInt;
-  const bool can_be_diagonal = f.minDirectionInt <= 0 && f.maxDirectionInt > 0;
-  const double diagonal = can_be_diagonal ? 1.0 / draws : 0;
-  const double boss = f.limitRandomBossInt >= 3 ? 1.0 / (f.limitRandomBossInt - 1) : 0;
-  return {static_cast<double>(f.timesWaveInt),
-          static_cast<double>(f.minZombieInt),
-          static_cast<double>(f.maxZombieInt),
-          static_cast<double>(f.minSpeedInt),
-          static_cast<double>(f.maxSpeedInt),
-          diagonal,
-          boss};
-}
-
-TEST(ShippedLevels, NoLevelIsEasierThanTheOneBeforeAndBossesFollowOnceTheirRangeOpens) {
+// The curve is a sawtooth: each planned hard level is a burst whose every wave walks faster
+// than the slowest waves of either neighbour, and the level after it is a breather with a wave
+// fewer than the level after that. Bosses follow from the level that opens the boss range.
+TEST(ShippedLevels, HardLevelsStandOutAndBossesFollowOnceTheirRangeOpens) {
   ResetSharedValues();
   app::DiskFiles files;
   eng::FolderResources resources(files, TT_DATA_DIR);
   eng::Engine engine(eng::EngineServices{.resources = &resources});
   auto& reader = engine.CreateObject("LevelManager").AddComponent<LevelManager>();
-  constexpr const char* kFigures[] = {"waves",     "least followers", "most followers", "min speed",
-                                      "max speed", "diagonal share",  "boss share"};
   constexpr int kBossRangeOpens = 3;  // level / 3 entries of the boss range from here on
-  std::vector<double> before;
+  std::vector<int> waves(kLevels + 1), slowest(kLevels + 1);
   for (int level = 1; level <= kLevels; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     ASSERT_TRUE(reader.LoadDataFromResources(level));
-    const std::vector<double> now = Hardness(reader);
-    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_GE(now[i], before[i]) << kFigures[i];
+    waves[level] = reader.timesWaveInt;
+    slowest[level] = reader.minSpeedInt;
     if (level >= kBossRangeOpens) {
       EXPECT_GE(reader.limitRandomBossInt, 3) << "no boss follows";
     }
-    before = now;
+  }
+  eng::LogCapture log;
+  const std::set<int> hard = LoadHardLevels(resources);
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+  EXPECT_FALSE(hard.empty());
+  for (int h : hard) {
+    SCOPED_TRACE("hard level " + std::to_string(h));
+    ASSERT_GT(h, 1);
+    ASSERT_LT(h, kLevels - 1);
+    EXPECT_GT(slowest[h], slowest[h - 1]);
+    EXPECT_GT(slowest[h], slowest[h + 1]);
+    EXPECT_LT(waves[h + 1], waves[h + 2]);
+  }
+}
+
+// The list of hard levels keeps what names a level and leaves out the rest, saying so.
+TEST(HardLevelList, KeepsLevelsAndLeavesOutWhatIsNone) {
+  struct Case {
+    const char* json;
+    std::set<int> levels;
+    bool logged;
+  } cases[] = {{R"({"hardLevels": [14, 19, 14]})", {14, 19}, false},
+               {R"({"hardLevels": [0, 101, 2.5, "7", 30]})", {30}, true},
+               {R"({"hardLevels": 12})", {}, true},
+               {R"([14])", {}, true},
+               {"not json", {}, true}};
+  for (const Case& c : cases) {
+    eng::LogCapture log;
+    EXPECT_EQ(ParseHardLevels(c.json), c.levels) << c.json;
+    EXPECT_EQ(!log.lines().empty(), c.logged) << c.json;
   }
 }
 

@@ -2,6 +2,7 @@
 // key reaching every showing screen, where the menu opens, the item shop's purchases, the
 // settings switches and panel, and the outside links.
 #include <climits>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/widgets.h"
+#include "scenes/hard_levels.h"
+#include "scenes/level_table.h"
 #include "services/iap_zombie.h"
 #include "support/menu_fixture.h"
 #include "support/panel_fit.h"
@@ -419,6 +422,20 @@ TEST_F(Menu, StartUpLoadsTheBalanceKeepsTheScreenAwakeAndCountsBrainsOwned) {
   EXPECT_EQ(TextOf("BrainCount"), "x37");
   EXPECT_EQ(device.sleepTimeout, eng::Device::kNeverSleep);
   EXPECT_FALSE(engine.input().multiTouchEnabled());
+}
+
+// The planned hard levels carry a badge on their level buttons, and no other level does.
+TEST_F(Menu, HardLevelsCarryABadgeOnTheirButtons) {
+  OpenMenu();
+  const std::set<int> hard = LoadHardLevels(resources);
+  ASSERT_FALSE(hard.empty());
+  for (int level = 1; level <= level_table::kLevels; ++level) {
+    const eng::GameObject& button = Widget(std::to_string(level));
+    bool badge = false;
+    for (std::size_t i = 0; i < button.childCount(); ++i)
+      badge = badge || button.Child(i).name() == "Hard";
+    EXPECT_EQ(badge, hard.contains(level)) << level;
+  }
 }
 
 }  // namespace

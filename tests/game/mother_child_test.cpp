@@ -2,6 +2,7 @@
 // one child a touch releases, the child's direction, speed, bounces and cry, the child zombie's
 // walk and sound, and the strict bounds of all three.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "monsters/child_zombie_boss.h"
 #include "monsters/mother_child_boss.h"
 #include "play/check_heart.h"
+#include "scenes/field_layout.h"
 #include "support/expect_near.h"
 #include "support/play_fixture.h"
 #include "support/strict_bounds.h"
@@ -118,6 +120,37 @@ TEST_F(MotherChild, MotherWalksAtTheWaveSpeedAndATouchReleasesExactlyOneChild) {
   EXPECT_EQ(CountTagged(tags::kMotherChild), 0);
   ASSERT_EQ(CountTagged(tags::kChild), 1);
   tt_test::ExpectNear(engine.FindWithTag(tags::kChild)->position(), marker, kNear);
+}
+
+// The shipped mother lets her child out ahead of her: at least a unit from any tap that kills her
+// (at the far corners of what her body and the touch probes reach) and inside the walls, so the
+// tap that follows does not find the child where the finger just was.
+TEST_F(MotherChild, ShippedMotherReleasesHerChildClearOfTheKillingTap) {
+  SetWaveSpeed(0, tags::kReSpawm);
+  const templates::MonsterSet shipped = templates::BuildMonsterSet(tuning());
+  const auto mother =
+      std::find_if(shipped.bosses.begin(), shipped.bosses.end(),
+                   [](const eng::Template& t) { return t.name() == "MotherChild"; });
+  ASSERT_NE(mother, shipped.bosses.end());
+  constexpr float kWallInside = field::kWallX - field::kWallWidth / 2;
+  const eng::Vec2 taps[] = {
+      {0, 0.79f}, {0, -0.79f}, {0.69f, 0.54f}, {-0.69f, -0.54f}, {0.44f, 0.79f}};
+  for (float x : {-2.25f, 0.0f, 2.25f}) {
+    for (eng::Vec2 tap : taps) {
+      const Vec3 at{x, 2, 0};
+      engine.Instantiate(*mother, at, 0);
+      Frames(1);
+      const eng::Vec2 point = at.xy() + tap;
+      Tap(point);
+      ASSERT_EQ(CountTagged(tags::kMotherChild), 0) << x << " " << tap.x << " " << tap.y;
+      GameObject* child = engine.FindWithTag(tags::kChild);
+      ASSERT_NE(child, nullptr);
+      const eng::Vec2 d = child->position().xy() - point;
+      EXPECT_GE(std::sqrt(d.x * d.x + d.y * d.y), 1.0f) << x << " " << tap.x << " " << tap.y;
+      EXPECT_LT(std::abs(child->position().x), kWallInside);
+      engine.RemoveNow(*child);
+    }
+  }
 }
 
 TEST_F(MotherChild, MotherLeavingTheFieldReleasesNoChild) {
