@@ -316,7 +316,7 @@ TEST_F(EndlessModes, DiagonalFlagsNeverCrossModes) {
         true;
     LoadPlayScene(scene);
     CloseHoldingDialog();
-    Frames(2);  // the first wave's zombies have chosen their way
+    Frames(2);        // the first wave's zombies have chosen their way
     int walkers = 0;  // a first wave may be the dogs'
     for (GameObject* m : engine.FindAllWithTag(tags::kZombie)) {
       EXPECT_EQ(m->GetComponent<ZombieMovement>()->direction, (eng::Vec3{0, 1, 0})) << scene;
