@@ -8,6 +8,7 @@
 #include "progress/game_manager.h"
 #include "scenes/menu_animations.h"
 #include "scenes/widget_builders.h"
+#include "ui/badge_icon_look.h"
 
 namespace achievement_screens {
 namespace {
@@ -96,7 +97,10 @@ void AddBadges(eng::Engine& engine, eng::GameObject& rows, AchivementManager& sc
       const eng::Vec2 at{first + kBadgeGap * static_cast<float>(j), kRowBadgeY};
       eng::GameObject& badge =
           Picture(engine, row, "Badge " + TierName(j), "menu/badge_locked", at, kRowBadgeSize);
-      Picture(engine, badge, "Icon", category.icon, {0, 6}, kRowIconSize);
+      auto& look = Picture(engine, badge, "Icon", category.icon, {0, 6}, kRowIconSize)
+                       .AddComponent<BadgeIconLook>();
+      look.badge = badge.GetComponent<eng::Image>();
+      look.lockedSprite = "menu/badge_locked";
       AddText(engine, badge, "Threshold", {0.5f, 0}, {0, -12}, {kBadgeGap, 36}, 28,
               achievements::Short(category.thresholds[j]));
       screen.Objects(counter).emplace_back(&badge);

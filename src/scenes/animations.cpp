@@ -21,6 +21,7 @@ constexpr float kMomentExitSeconds = 0.4f;
 constexpr float kMomentExitRise = 60;
 constexpr float kBadgeSeconds = 0.45f;
 constexpr float kSquashSeconds = 0.2f;
+constexpr float kStepBob = 1.045f;
 constexpr float kBurstSeconds = 0.3f;
 constexpr float kBadgeRise = 56;  // canvas units
 
@@ -78,9 +79,13 @@ std::shared_ptr<eng::AnimationController> ComboBadge() {
 
 }  // namespace
 
+// A zombie bobs with each step, and so keeps straining while the meat holds it in place.
 Controller Zombie(const std::string& art) {
-  return Switch("zombie", "isLeft", State("Walk", 0.6f, true, art + "/walk"),
-                State("WalkSide", 0.6f, true, art + "/walk_side"));
+  eng::AnimationState walk = State("Walk", 0.6f, true, art + "/walk");
+  walk.keys = {{0, 1, 1}, {0.15f, kStepBob, 1}, {0.3f, 1, 1}, {0.45f, kStepBob, 1}, {0.6f, 1, 1}};
+  eng::AnimationState side = State("WalkSide", 0.6f, true, art + "/walk_side");
+  side.keys = walk.keys;
+  return Switch("zombie", "isLeft", walk, side);
 }
 
 Controller Dog() {

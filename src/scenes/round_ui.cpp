@@ -193,7 +193,7 @@ void AddStars(eng::Engine& engine, eng::GameObject& panel, CheckHeart& round) {
 // Below the stars: the level's best stars, small, after a caption.
 void AddBestStars(eng::Engine& engine, eng::GameObject& panel, ClearSummary& summary) {
   AddText(engine, panel, "BestCaption", kCentre, {-kBestStarGap * 2.2f, kBestY}, {120, 40},
-          kCaptionFont, "best")
+          kCaptionFont, "Best")
       .color = kCaptionInk;
   for (int i = 0; i < CheckHeart::kHearts; ++i) {
     const float x = static_cast<float>(i) * kBestStarGap - kBestStarGap * 0.5f;
@@ -233,7 +233,7 @@ void AddLevelClearDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHear
   MoveTitle(d.panel, kClearTitleY);
   summary.title = &dialogs::TitleOf(d.panel);
   AddText(engine, d.panel, "ScoreCaption", kCentre, {0, kScoreCaptionY}, {kClearSize.x, 40},
-          kCaptionFont, "score")
+          kCaptionFont, "Score")
       .color = kCaptionInk;
   round.scoreDead =
       &AddText(engine, d.panel, "Score", kCentre, {0, kScoreLineY}, {kClearSize.x, 64}, kScoreFont);
