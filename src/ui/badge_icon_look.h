@@ -13,7 +13,7 @@ class BadgeIconLook : public eng::Component {
   static constexpr eng::Color kLocked{0.55f, 0.55f, 0.6f, 0.6f};
 
   eng::Ref<eng::Image> badge;  // the badge under the icon
-  std::string lockedSprite;     // the badge's picture while locked
+  std::string lockedSprite;    // the badge's picture while locked
 
   void OnFrame() override;
 };

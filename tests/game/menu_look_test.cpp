@@ -12,6 +12,7 @@
 #include "platform/render_list.h"
 #include "platform/scroll_rect.h"
 #include "support/menu_fixture.h"
+#include "ui/badge_icon_look.h"
 
 namespace {
 
@@ -124,6 +125,25 @@ TEST_F(MenuLook, TheLastHelpPageEndsWithPlay) {
   Seconds(1);
   EXPECT_FALSE(Showing("Help"));
   EXPECT_TRUE(Showing("chooseMode"));
+}
+
+// Locked looks locked: an achievement's icon is grey and dim on a locked badge, in full colour
+// once its badge opens.
+TEST_F(MenuLook, LockedAchievementsShowGreyIcons) {
+  OpenMenu();
+  Click("AchievementsButton");
+  Seconds(1);
+  std::vector<BadgeIconLook*> icons;
+  for (eng::Component* c : engine.componentsInOrder())
+    if (c && c->Is<BadgeIconLook>() && c->gameObject().ActiveInHierarchy())
+      icons.push_back(static_cast<BadgeIconLook*>(c));
+  ASSERT_GE(icons.size(), 10u);
+  for (BadgeIconLook* icon : icons)
+    EXPECT_EQ(icon->gameObject().GetComponent<eng::Image>()->color, BadgeIconLook::kLocked);
+  icons.front()->badge->sprite = "menu/badge_unlocked";
+  Frames(1);
+  EXPECT_EQ(icons.front()->gameObject().GetComponent<eng::Image>()->color,
+            (eng::Color{1, 1, 1, 1}));
 }
 
 }  // namespace
