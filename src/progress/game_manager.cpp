@@ -9,10 +9,6 @@ void GameManager::OnCreate() {
 
 void GameManager::OnFirstFrame() {
   engine().KeepAcrossLoads(gameObject());
-  int watchers = 0;
-  for (eng::Component* c : engine().componentsInOrder())
-    if (c && c->Is<GameManager>() && !c->gameObject().removing()) ++watchers;
-  if (watchers > 1) engine().Remove(gameObject());
 }
 
 void GameManager::OnFrame() {

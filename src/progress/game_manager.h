@@ -1,5 +1,5 @@
-// The achievement watcher: one for the whole run, kept across scene loads (a copy built by a
-// later scene removes itself). Each frame in which the store changed it reads the ten counters
+// The achievement watcher: one for the whole run, kept across scene loads (a later scene builds
+// none while it lives). Each frame in which the store changed it reads the ten counters
 // and, when one has grown to exactly a tier's threshold, shows that tier's notice for 1.25 seconds.
 #pragma once
 

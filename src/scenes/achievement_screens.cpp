@@ -64,6 +64,7 @@ eng::GameObject& Notice(eng::Engine& engine, eng::GameObject& canvas,
 }  // namespace
 
 void AddWatcher(eng::Engine& engine, const std::vector<achievements::Category>& table) {
+  if (engine.FindComponent<GameManager>()) return;  // kept from an earlier scene
   eng::Engine::BuildScope scope(engine);
   eng::GameObject& root = engine.CreateObject("GameManager");
   root.AddComponent<eng::Canvas>().sortingOrder = kNoticeOrder;

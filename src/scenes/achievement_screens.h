@@ -16,7 +16,8 @@ class GameObject;
 
 namespace achievement_screens {
 
-// The watcher: its own canvas over everything, one hidden notice per tier.
+// The watcher: its own canvas over everything, one hidden notice per tier; none while one
+// kept from an earlier scene lives.
 void AddWatcher(eng::Engine& engine, const std::vector<achievements::Category>& table);
 // One row per category under `rows` (sized to hold them), five badges a row, each listed in
 // `screen`'s lists with its tier's threshold.

@@ -106,6 +106,11 @@ TEST_F(Progress, NoticeWhenACounterReachesAThresholdExactly) {
   LoadPlayScene(scenes::kSurvival);
   ASSERT_EQ(Watchers().size(), 1u);
   EXPECT_EQ(Watchers().front(), first);
+  engine.LoadScene(std::string(scenes::kSurvival));  // a restart, at once between frames
+  int built = 0;                                     // going or not
+  for (eng::Component* c : engine.componentsInOrder()) built += c && c->Is<GameManager>();
+  EXPECT_EQ(built, 1);
+  Frames(1);
   const int k = keys::kZombiesKilled;
   const int threshold = first->Thresholds(k).at(1);
   prefs.SetInt(keys::Object(k), threshold - 1);
