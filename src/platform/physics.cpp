@@ -124,7 +124,8 @@ Collider* Physics::Find(std::uint32_t id) const {
   return it == by_id_.end() ? nullptr : it->second;
 }
 
-// A new shape is placed at the next refresh, so that sizes set right after adding it count.
+// A new shape is placed at the next refresh, so that sizes set right after adding it count;
+// its pairs are looked for then, as a moved shape's.
 void Physics::Add(Collider* collider) {
   collider->physics_id_ = next_id_++;
   collider->has_body_ = RidesABody(*collider);
@@ -275,8 +276,11 @@ void Physics::Place(std::uint32_t index) {
 }
 
 void Physics::Refresh() {
-  if (bodies_changed_) {  // shapes may have moved under or away from a body
-    for (Entry& e : entries_) e.body = e.collider->has_body_ = RidesABody(*e.collider);
+  if (bodies_changed_) {  // shapes may have moved under or away from a body: all are looked at
+    for (Entry& e : entries_) {
+      e.body = e.collider->has_body_ = RidesABody(*e.collider);
+      e.moved = true;
+    }
     bodies_changed_ = false;
     pairs_stale_ = true;
   }
@@ -287,7 +291,10 @@ void Physics::Refresh() {
       __builtin_prefetch(entries_[i + kAhead].collider);
       __builtin_prefetch(entries_[i + kAhead].object);
     }
-    if (moved_[entries_[i].slot] == refresh_) Place(i);
+    if (moved_[entries_[i].slot] == refresh_) {
+      Place(i);
+      entries_[i].moved = true;
+    }
   }
   ++refresh_;
   any_moved_ = false;
@@ -305,32 +312,40 @@ void Physics::Consider(std::uint32_t i, std::uint32_t j) {
   Found(*a.collider, *b.collider);
 }
 
-// Only pairs with a body on one side can raise events, so the search starts from the shapes
-// that ride one; a pair of two such shapes is taken from the earlier entry.
+// The pairs of a moved shape: with the shapes in its cells and the large ones, or, when it is
+// large itself, with every shape. A pair of two moved shapes is taken from the earlier entry.
+void Physics::SearchAround(std::uint32_t i) {
+  const Entry& a = entries_[i];
+  if (a.large) {
+    for (std::uint32_t j = 0; j < entries_.size(); ++j) {
+      const Entry& b = entries_[j];
+      if (j == i || (b.moved && b.large && j < i)) continue;
+      if (AabbOverlap(a.bounds, b.bounds)) Consider(i, j);
+    }
+    return;
+  }
+  for (int x = a.cells.x0; x <= a.cells.x1; ++x)
+    for (int y = a.cells.y0; y <= a.cells.y1; ++y) {
+      for (std::uint32_t j : Bucket(x, y)) {
+        const Entry& b = entries_[j];
+        if (j == i || (b.moved && j < i) || (!a.body && !b.body)) continue;
+        if (!AabbOverlap(a.bounds, b.bounds)) continue;
+        // Each pair once: in the cell that holds the corner where the two boxes meet.
+        if (std::max(a.cells.x0, b.cells.x0) != x || std::max(a.cells.y0, b.cells.y0) != y)
+          continue;
+        Consider(i, j);
+      }
+    }
+  for (std::uint32_t big : large_)  // moved large shapes look for their own pairs
+    if (!entries_[big].moved && AabbOverlap(a.bounds, entries_[big].bounds)) Consider(i, big);
+}
+
 void Physics::CollectPairs() {
   ++step_;
-  for (std::uint32_t i = 0; i < entries_.size(); ++i) {
-    const Entry& a = entries_[i];
-    if (a.large || !a.body) continue;
-    for (int x = a.cells.x0; x <= a.cells.x1; ++x)
-      for (int y = a.cells.y0; y <= a.cells.y1; ++y) {
-        for (std::uint32_t j : Bucket(x, y)) {
-          const Entry& b = entries_[j];
-          if (j == i || (b.body && j < i)) continue;
-          if (!AabbOverlap(a.bounds, b.bounds)) continue;
-          // Each pair once: in the cell that holds the corner where the two boxes meet.
-          if (std::max(a.cells.x0, b.cells.x0) != x || std::max(a.cells.y0, b.cells.y0) != y)
-            continue;
-          Consider(i, j);
-        }
-      }
-  }
-  for (std::uint32_t big : large_)
-    for (std::uint32_t j = 0; j < entries_.size(); ++j)
-      if (j != big && !(entries_[j].large && j < big) &&
-          AabbOverlap(entries_[big].bounds, entries_[j].bounds))
-        Consider(big, j);
+  for (std::uint32_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].moved) SearchAround(i);
   EndLost();
+  for (Entry& e : entries_) e.moved = false;
   std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
     if (x.kind != y.kind) return x.kind < y.kind;
     return x.a != y.a ? x.a < y.a : x.b < y.b;
@@ -368,9 +383,13 @@ void Physics::EndLost() {
         ++k;
         continue;
       }
+      Collider* other = Find(p.id);
+      if (other && !e.moved && !entries_[other->entry_].moved) {  // two resting shapes
+        c.partners_[k++].seen = step_;
+        continue;
+      }
       c.partners_[k] = c.partners_.back();
       c.partners_.pop_back();
-      Collider* other = Find(p.id);
       if (!other) continue;
       std::erase_if(other->partners_, [id](const Collider::Partner& q) { return q.id == id; });
       entries_[other->entry_].paired = !other->partners_.empty();

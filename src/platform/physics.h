@@ -119,6 +119,7 @@ class Physics {
     bool body = false;    // the collider's HasBody()
     bool circle = false;  // its outline is not its bounds
     bool paired = false;  // its collider has partners
+    bool moved = false;   // placed again since pairs were last looked for
     std::uint32_t slot;   // of its object, where moves are marked
   };
   struct Event {
@@ -136,13 +137,15 @@ class Physics {
   void AddBody(Body* body);
   void RemoveBody(Body* body);
   bool RidesABody(const Collider& collider) const;
-  // Bounds and grid places of the shapes that moved brought up to date.
+  // Bounds and grid places of the shapes that moved brought up to date, and those marked.
   void Refresh();
   void Place(std::uint32_t index);
   void List(std::uint32_t index, const Cells& cells);
   void Unlist(std::uint32_t index, const Cells& cells);
   void Renumber(std::uint32_t from, std::uint32_t to);
+  // Pairs are looked for only around shapes that moved; those of two resting shapes stay.
   void CollectPairs();
+  void SearchAround(std::uint32_t i);
   void Consider(std::uint32_t i, std::uint32_t j);
   void ApplyGravity(float dt);
   // A pair found this step: kept, or new (it begins or enters).

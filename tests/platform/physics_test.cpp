@@ -63,6 +63,36 @@ TEST_F(PhysicsTest, TriggerEnterAndLeaveFireOncePerOverlapToBothSides) {
   }
 }
 
+// Pairs are looked for around the shapes that moved: a resting pair stays as it was while
+// others move, a moved shape finds new partners, large or small, and loses old ones.
+TEST_F(PhysicsTest, MovedShapesFindAndLosePairsWhileRestingPairsStay) {
+  Add("grave", {0, 0, 0}, true, false);
+  Add("sleeper", {0.2f, 0, 0}, false, true);
+  Add("field", {20, 0, 0}, true, false, {.size = {12, 12}});  // too large for the grid
+  eng::GameObject& walker = Object(Add("walker", {-5, 0, 0}, false, true));
+  Frames(1);
+  EXPECT_EQ(Events(), (Journal{"grave:Enter sleeper", "sleeper:Enter grave"}));
+  walker.SetPosition({-0.5f, 0, 0});  // into the grave, beside the sleeper
+  Frames(1);
+  EXPECT_EQ(Events(), (Journal{"sleeper:Collide walker", "walker:Collide sleeper",
+                               "grave:Enter walker", "walker:Enter grave"}));
+  walker.SetPosition({18, 0, 0});
+  Frames(2);
+  EXPECT_EQ(Events(), (Journal{"field:Enter walker", "walker:Enter field", "grave:Leave walker",
+                               "walker:Leave grave"}));
+  for (int step = 0; step < 5; ++step) {  // moving inside the field, far from the resting pair
+    walker.Translate({0.3f, 0, 0});
+    Frames(1);
+  }
+  EXPECT_TRUE(Events().empty());
+  Object(Add("late", {0, 0, 0}, false, true)).SetPosition({40, 0, 0});
+  walker.SetPosition({-0.4f, 0, 0});
+  Frames(1);
+  EXPECT_EQ(Events(),
+            (Journal{"sleeper:Collide walker", "walker:Collide sleeper", "grave:Enter walker",
+                     "walker:Enter grave", "field:Leave walker", "walker:Leave field"}));
+}
+
 TEST_F(PhysicsTest, RemovingEitherSideEndsTheOverlapForBoth) {
   for (const char* going : {"zombie", "grave"}) {
     SCOPED_TRACE(going);
