@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "platform/log.h"
+#include "platform/quoted.h"
 #include "platform/resources.h"
 
 namespace desktop {
@@ -103,7 +104,7 @@ SDL_Texture* Art::Rasterize(const std::string& name, int width, int height) {
 
 SDL_Texture* Art::MakeTexture(const std::string& name, SDL_Surface* surface) {
   if (!surface) {
-    eng::Log::Warning("art: cannot draw \"" + folder_ + "/" + name + ".svg\"");
+    eng::Log::Warning("art: cannot draw " + eng::Quoted(folder_ + "/" + name + ".svg"));
     return nullptr;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);

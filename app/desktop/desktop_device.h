@@ -1,6 +1,6 @@
 // The desktop as a device: the screen is the 720x1280 reference screen (the window is
-// letterboxed to it), vibration is a log line, the clock is the system's, links go to the
-// desktop's own handler for them (SDL starts it directly, with no shell between), and a
+// letterboxed to it), vibration is a log line, the clock is the system's, web and mail links go
+// to the desktop's own handler for them (SDL starts it directly, with no shell between), and a
 // screen that must never sleep keeps the screen saver away.
 #pragma once
 
@@ -11,6 +11,8 @@
 
 #include "platform/device.h"
 #include "platform/log.h"
+#include "platform/quoted.h"
+#include "platform/url.h"
 
 namespace desktop {
 
@@ -30,10 +32,15 @@ class DesktopDevice final : public eng::Device {
     using namespace std::chrono;
     return {duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count()};
   }
+  // Only web and mail links, as the page opens: never a file, a script or an option.
   void OpenURL(const std::string& url) override {
-    eng::Log::Info("opening " + url);
+    if (!eng::IsOutsideLink(url)) {
+      eng::Log::Warning("not opening " + eng::Quoted(url) + ": only web and mail links are opened");
+      return;
+    }
+    eng::Log::Info("opening " + eng::Quoted(url));
     if (SDL_OpenURL(url.c_str()) != 0)
-      eng::Log::Warning("cannot open " + url + ": " + SDL_GetError());
+      eng::Log::Warning("cannot open " + eng::Quoted(url) + ": " + SDL_GetError());
   }
 
   int sleepTimeout = 0;

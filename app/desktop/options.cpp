@@ -40,7 +40,10 @@ std::string Expected(const std::string& option) {
   if (option == "--player") return "casual, average or expert";
   if (option == "--seed") return "a whole number from 1 to 2^62";
   if (option == "--after-frames" || option == "--quit-after") return "a number of frames from 1 on";
-  return "a file path";
+  if (option == "--video") return "plays, fails or never";
+  if (option == "--ad-count-time") return "a number of seconds from 0 on";
+  if (option == "--prefs" || option == "--screenshot" || option == "--replay") return "a file path";
+  return "a value (see --help)";
 }
 
 // "WxH", each from 100 to 8192 pixels.

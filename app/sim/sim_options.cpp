@@ -24,7 +24,8 @@ std::string Expected(const std::string& option) {
   if (option == "--player") return "casual, average or expert";
   if (option == "--seed") return "a whole number from 1 to 2^62";
   if (option == "--frames" || option == "--longest-round") return "a number of frames from 1 on";
-  return "a file path";
+  if (option == "--replay" || option == "--prefs") return "a file path";
+  return "a value (see --help)";
 }
 
 }  // namespace

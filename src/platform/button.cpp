@@ -2,6 +2,7 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/quoted.h"
 
 namespace eng {
 
@@ -10,7 +11,7 @@ void Button::Call(const ButtonCall& call) {
   GameObject* receiver = call.target.id().serial != 0 ? call.target.get() : &gameObject();
   if (!receiver) return;  // its target has gone
   if (!receiver->SendAction(call.action, {call.argument.get(), call.number}))
-    Log::Warning("button \"" + gameObject().name() + "\": no action \"" + call.action + "\"");
+    Log::Warning("button " + Quoted(gameObject().name()) + ": no action " + Quoted(call.action));
 }
 
 void Button::Click() {

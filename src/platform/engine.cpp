@@ -4,6 +4,7 @@
 
 #include "platform/camera.h"
 #include "platform/log.h"
+#include "platform/quoted.h"
 
 namespace eng {
 namespace {
@@ -366,7 +367,7 @@ void Engine::RegisterController(std::string path, std::shared_ptr<const Animatio
 std::shared_ptr<const AnimationController> Engine::LoadController(std::string_view path) const {
   auto it = controllers_.find(path);
   if (it != controllers_.end()) return it->second;
-  Log::Warning("no animation controller at \"" + std::string(path) + "\"");
+  Log::Warning("no animation controller at " + Quoted(path));
   return nullptr;
 }
 

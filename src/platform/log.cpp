@@ -44,10 +44,31 @@ void Log::RemoveSink(int id) {
   std::erase_if(sinks, [id](const SinkEntry& e) { return e.id == id; });
 }
 
+// A line that carries outside text is quoted where it is made; whatever slips through still
+// reaches the terminal as one line of printable bytes, not too long.
+std::string OneSafeLine(std::string_view line) {
+  constexpr std::size_t kLongest = 1000;
+  constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (const char ch : line.substr(0, kLongest)) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7f) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += ch;
+    }
+  }
+  if (line.size() > kLongest) out += "...";
+  return out;
+}
+
 void Log::Write(LogLevel level, std::string_view line) {
+  const std::string safe = OneSafeLine(line);
   // Copy so a sink may add or remove sinks while being called.
   auto sinks = Sinks();
-  for (auto& entry : sinks) entry.sink(level, line);
+  for (auto& entry : sinks) entry.sink(level, safe);
 }
 
 LogCapture::LogCapture()

@@ -20,6 +20,7 @@ class Log {
   static int AddSink(Sink sink);
   static void RemoveSink(int id);
 
+  // Control bytes of `line` reach the sinks as \xNN, and a line is cut after 1000 bytes.
   static void Write(LogLevel level, std::string_view line);
   static void Debug(std::string_view line) { Write(LogLevel::Debug, line); }
   static void Info(std::string_view line) { Write(LogLevel::Info, line); }

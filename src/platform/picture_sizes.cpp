@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/log.h"
+#include "platform/quoted.h"
 #include "platform/resources.h"
 
 namespace eng {
@@ -39,7 +40,7 @@ std::optional<Vec2> PictureSizes::Of(Resources* resources, std::string_view spri
   const std::optional<std::string> svg =
       resources ? resources->LoadText("art/" + std::string(sprite) + ".svg") : std::nullopt;
   std::optional<Vec2> size = svg ? SvgSize(*svg) : std::nullopt;
-  if (!size) Log::Warning("art: no size known for the picture \"" + std::string(sprite) + "\"");
+  if (!size) Log::Warning("art: no size known for the picture " + Quoted(sprite));
   known_.emplace(std::string(sprite), size);
   return size;
 }

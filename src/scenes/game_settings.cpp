@@ -3,11 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
+#include "platform/url.h"
 
 std::string GameSettings::StoreLink() const {
   std::string link = storePage;
   if (const auto at = link.find("{id}"); at != std::string::npos)
-    link.replace(at, 4, applicationId);
+    link.replace(at, 4, eng::EscapeURL(applicationId));
   return link;
 }
 

@@ -12,7 +12,7 @@ struct GameSettings {
   std::string feedbackAddress;
   std::string advertisingId;
 
-  // The store page with the identifier in place.
+  // The store page with the identifier in place, percent-encoded.
   std::string StoreLink() const;
 };
 

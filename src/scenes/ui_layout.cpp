@@ -6,6 +6,7 @@
 
 #include "platform/animator.h"
 #include "platform/log.h"
+#include "platform/quoted.h"
 #include "platform/scroll_rect.h"
 #include "platform/widgets.h"
 
@@ -195,24 +196,31 @@ class RecipeReader {
 // Builds the tree of widgets, each after checking it.
 class Builder {
  public:
+  // Widgets nest at most this deep (the menu's nest 5): a deeper tree is a fault in the data,
+  // and building it would only exhaust the stack.
+  static constexpr int kDeepest = 32;
+
   Builder(Layout& layout, eng::Engine& engine) : layout_(layout), engine_(engine) {}
 
-  void Node(const Json& j, eng::GameObject& parent) {
+  void Node(const Json& j, eng::GameObject& parent, int depth = 1) {
     RecipeReader reader(j);
     const std::optional<WidgetRecipe> recipe = reader.Read();
     const Json* named = j.is_object() && j.contains("name") ? &j["name"] : nullptr;
     const std::string name = named && named->is_string() ? named->get<std::string>() : "?";
     if (!recipe) return Skip(name, reader.error);
+    if (depth > kDeepest)
+      return Skip(name, "it lies " + std::to_string(depth) + " widgets deep, deeper than the " +
+                            std::to_string(kDeepest) + " a layout may nest");
     if (layout_.named_.count(recipe->name)) return Skip(name, "its name is taken");
     eng::GameObject& o = Make(*recipe, parent);
     if (j.contains("children"))
-      for (const Json& child : j["children"]) Node(child, o);
+      for (const Json& child : j["children"]) Node(child, o, depth + 1);
     if (recipe->hidden) o.SetActive(false);
   }
 
  private:
   void Skip(const std::string& name, const std::string& why) {
-    eng::Log::Error(layout_.source_ + ": widget \"" + name + "\": " + why +
+    eng::Log::Error(layout_.source_ + ": widget " + eng::Quoted(name) + ": " + why +
                     "; it is left out with what it holds");
   }
 
@@ -287,7 +295,7 @@ void Layout::Name(const std::string& name, eng::GameObject& object) {
 eng::GameObject* Layout::Find(std::string_view name) const {
   auto it = named_.find(name);
   eng::GameObject* o = it != named_.end() ? it->second.get() : nullptr;
-  if (!o) eng::Log::Error(source_ + ": no widget named \"" + std::string(name) + "\"");
+  if (!o) eng::Log::Error(source_ + ": no widget named " + eng::Quoted(name));
   return o;
 }
 

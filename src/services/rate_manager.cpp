@@ -122,9 +122,11 @@ void RateManager::OnClickNever() {
   SetRatePanel(false, true);
 }
 
-// The subject and the body are always escaped, so no text of theirs can change the link.
+// The address, the subject and the body are always escaped, so no text of theirs can change the
+// link.
 std::string RateManager::FeedbackLink() const {
-  return "mailto:" + email + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body);
+  return "mailto:" + eng::EscapeAddress(email) + "?subject=" + MyEscapeURL(subject) +
+         "&body=" + MyEscapeURL(body);
 }
 
 // A panel that is an animated dialog opens and closes as one.

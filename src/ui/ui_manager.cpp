@@ -347,9 +347,10 @@ void UIManager::Rate(eng::GameObject*) {
   if (!storePage.empty()) engine().device().OpenURL(storePage);
 }
 
-// The subject and the body are escaped, so their blanks cannot cut the link short.
+// The address, the subject and the body are escaped, so no text of theirs can cut the link
+// short or add to it.
 void UIManager::Btn_Feedback_Click() {
-  engine().device().OpenURL("mailto:" + feedbackAddress +
+  engine().device().OpenURL("mailto:" + eng::EscapeAddress(feedbackAddress) +
                             "?subject=" + eng::EscapeURL(kFeedbackSubject) +
                             "&body=" + eng::EscapeURL(kFeedbackBody));
 }

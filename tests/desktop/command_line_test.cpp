@@ -8,6 +8,7 @@
 #include "common/replay.h"
 #include "desktop/options.h"
 #include "platform/input.h"
+#include "support/usage_options.h"
 
 namespace {
 
@@ -58,6 +59,26 @@ TEST(CommandLine, RejectsBadValues) {
             "--level needs a level number from 1 to 100, not \"3x\"");
   EXPECT_EQ(ParseOptions({"--mode"}).error,
             "--mode needs survival or timerush, but nothing follows it");
+}
+
+// Every option that takes a value says in its error what it takes: a file path only where the
+// usage text asks for one.
+TEST(CommandLine, EachOptionsErrorNamesWhatItTakes) {
+  const auto options = tt_test::OptionsWithValues(desktop::UsageText());
+  ASSERT_GE(options.size(), 10u);
+  for (const auto& [option, value] : options) {
+    SCOPED_TRACE(option);
+    const std::string error = ParseOptions({option}).error;
+    EXPECT_TRUE(error.starts_with(option + " needs ")) << error;
+    EXPECT_TRUE(error.ends_with(", but nothing follows it")) << error;
+    EXPECT_EQ(error.find("(see --help)"), std::string::npos) << error;
+    const bool path = value == "FILE" || value == "PATH";
+    EXPECT_EQ(error.find("a file path") != std::string::npos, path) << error;
+  }
+  EXPECT_EQ(ParseOptions({"--video", "maybe"}).error,
+            "--video needs plays, fails or never, not \"maybe\"");
+  EXPECT_EQ(ParseOptions({"--ad-count-time", "soon"}).error,
+            "--ad-count-time needs a number of seconds from 0 on, not \"soon\"");
 }
 
 TEST(Replay, ReadsTouchesAndFeedsThemOnTheirFrame) {

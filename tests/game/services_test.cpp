@@ -11,6 +11,7 @@
 #include "items/each_item.h"
 #include "platform/log.h"
 #include "play/check_heart.h"
+#include "scenes/game_settings.h"
 #include "scenes/outside_dialogs.h"
 #include "services/ads_manager.h"
 #include "services/iap_zombie.h"
@@ -393,6 +394,15 @@ TEST_F(RatePrompt, FeedbackTextIsAlwaysEscaped) {
   EXPECT_EQ(rate.FeedbackLink(),
             "mailto:feedback@tombthumper.net?subject=Tombthumper%20Feedback"
             "&body=Great%20game%21%26subject%3Dother");
+  rate.email = "a@b.c?cc=evil@x.y";  // one address, whatever it holds
+  EXPECT_TRUE(rate.FeedbackLink().starts_with("mailto:a%40b.c%3Fcc%3Devil@x.y?subject="));
+}
+
+TEST(StoreLink, TheApplicationIdIsEncoded) {
+  GameSettings settings;
+  settings.applicationId = "net.game&hl=xx #";
+  settings.storePage = "https://tombthumper.net/?id={id}&hl=en";
+  EXPECT_EQ(settings.StoreLink(), "https://tombthumper.net/?id=net.game%26hl%3Dxx%20%23&hl=en");
 }
 
 TEST_F(RatePrompt, RemindLaterWaitsForTheDelay) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/log.h"
 #include "platform/scroll_rect.h"
 #include "platform/widgets.h"
@@ -73,6 +75,24 @@ TEST_F(LayoutTest, FaultyEntriesAreLoggedAndLeftOut) {
   EXPECT_TRUE(layout.Get<eng::Button>("Caller")->action.empty());
   EXPECT_FALSE(layout.Build(engine, root, "not json"));
   EXPECT_TRUE(log.Contains("test.json: not a JSON object"));
+}
+
+// A tree nested far deeper than any layout needs is cut at the limit with one error naming the
+// widget where it was cut; what lies above is built.
+TEST_F(LayoutTest, TooDeepANestingIsCutWithOneError) {
+  constexpr int kDepth = 10000;
+  std::string json = R"({"widgets": [)";
+  for (int i = 1; i <= kDepth; ++i)
+    json += R"({"name": "W)" + std::to_string(i) + R"(", "children": [)";
+  for (int i = 1; i <= kDepth; ++i) json += "]}";
+  json += "]}";
+  ASSERT_TRUE(layout.Build(engine, root, json));
+  EXPECT_NE(layout.Find("W32"), nullptr);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("test.json: widget \"W33\": it lies 33 widgets deep, deeper "
+                                "than the 32 a layout may nest"),
+            std::string::npos)
+      << log.lines()[0];
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "sim/sim_options.h"
+#include "support/usage_options.h"
 
 namespace {
 
@@ -140,6 +141,20 @@ TEST(RunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
   }
   EXPECT_EQ(sim::ParseSimOptions({"--mode", "menu"}).error,
             "--mode needs level, survival or timerush, not \"menu\"");
+}
+
+// Every option that takes a value says in its error what it takes.
+TEST(RunnerOptions, EachOptionsErrorNamesWhatItTakes) {
+  const auto options = tt_test::OptionsWithValues(sim::SimUsageText());
+  ASSERT_GE(options.size(), 7u);
+  for (const auto& [option, value] : options) {
+    SCOPED_TRACE(option);
+    const std::string error = sim::ParseSimOptions({option}).error;
+    EXPECT_TRUE(error.starts_with(option + " needs ")) << error;
+    EXPECT_EQ(error.find("(see --help)"), std::string::npos) << error;
+    const bool path = value == "FILE" || value == "PATH";
+    EXPECT_EQ(error.find("a file path") != std::string::npos, path) << error;
+  }
 }
 
 }  // namespace
