@@ -1,15 +1,68 @@
-// Fuzz target: the monster tuning file, read and turned into templates, then a level with every
-// kind of boss played by the autoplayer for a few seconds.
+// Fuzz target: the monster tuning file. Every input is read by the game's own reader, which
+// writes only short printable log lines; a tuning it takes is played (once for each set of
+// values it gives) in a one-wave level where every kind of monster can come, by the autoplayer,
+// and the round is held to the bounds of round_check.h.
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
+#include <string>
 
-#include "common/play_run.h"
 #include "fuzz_data.h"
-#include "platform/prefs.h"
+#include "platform/log.h"
+#include "round_check.h"
+#include "scenes/monster_tuning.h"
+
+namespace {
+
+constexpr int kLevel = 60;
+constexpr int kWaves = 1;
+constexpr const char* kLevelText =
+    "TimesWave/ 1\nMinZombie/ 3\nMaxZombie/ 8\nMinSpeed/ 1\nMaxSpeed/ 4\nMinDirection/ 0\n"
+    "MaxDirection/ 2\nLimitRandomBoss/ 3\n";
+
+void Put(std::ostream& out, const templates::MonsterValues& m) {
+  out << m.name << '|' << m.art << '|' << m.speed << ' ' << m.pos << ' ' << m.posX << ' ' << m.posY
+      << ';';
+}
+
+void Put(std::ostream& out, const templates::BurrowValues& b) {
+  Put(out, static_cast<const templates::MonsterValues&>(b));
+  out << b.minValue << ' ' << b.maxValue << ' ' << b.timerDelay << ';';
+}
+
+// Every value the tuning gives, so two inputs that read alike play alike.
+std::string ValuesOf(const templates::MonsterTuning& t) {
+  std::ostringstream out;
+  out.precision(9);
+  const templates::TouchPoints& p = t.touchPoints;
+  out << t.corpseSeconds << ' ' << t.pickupSeconds << ' ' << p.zombie << ' ' << p.dog << ' '
+      << p.cap << ' ' << p.ghosts << ' ' << p.mother << ' ' << p.childZombie << ' ' << p.huge
+      << ';';
+  for (const auto& z : t.zombies) Put(out, z);
+  Put(out, t.dog);
+  out << t.dirCheo.x << ' ' << t.dirCheo.y << ' ' << t.dirCheo.z << ';';
+  for (const auto& c : t.caps) Put(out, c);
+  Put(out, t.ghosts);
+  Put(out, t.huge);
+  out << t.huge.hugeScore << ' ' << t.huge.holdSeconds << ';';
+  for (const auto& d : t.huge.drops) out << d << ',';
+  Put(out, t.mother);
+  Put(out, t.child);
+  Put(out, t.childZombie);
+  for (const auto& b : t.bosses) out << b << ',';
+  return out.str();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+  eng::LogCapture log;
+  const auto tuning = templates::ParseMonsterTuning(fuzz::AsText(data, size));
+  fuzz::CheckPrintable(log.lines());
+  // A tuning refused leaves no monster, and the round ends at once (a test holds that).
+  if (!tuning || !fuzz::ToPlay(ValuesOf(*tuning))) return 0;
   fuzz::DataWith resources("monsters.json", fuzz::AsText(data, size));
-  eng::MemoryPrefs prefs;
-  app::Play({.level = 60, .seed = size + 1, .autoplay = true, .frames = 120}, resources, prefs);
+  resources.Replace("levels/" + std::to_string(kLevel), kLevelText);
+  fuzz::PlayBoundedRound({.level = kLevel}, kWaves, resources);
   return 0;
 }

@@ -70,7 +70,8 @@ RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::Memo
     ended_for = RoundEnd(engine) == "running" ? 0 : ended_for + 1;
     if (ended_for == 1) result.endFrame = frame;
     const bool too_long = settings.repeat && ++round_frames >= settings.longestRound;
-    if (ended_for <= kSettleFrames && !too_long) continue;
+    const int settle = settings.frames == 0 ? settings.settleFrames : kSettleFrames;
+    if (ended_for <= settle && !too_long) continue;
     if (settings.frames == 0) break;
     if (!settings.repeat) continue;  // the ended round stays on screen until the frames run out
     if (frame == last) break;

@@ -48,6 +48,8 @@ struct RunSettings {
   // started again, as a player would.
   bool repeat = false;
   std::int64_t longestRound = kLongestRound;
+  // Without `frames`: frames played on after the round ends.
+  int settleFrames = kSettleFrames;
   // Bytes the program has allocated now, sampled at the start of each round; none: not sampled.
   std::function<std::size_t()> memoryInUse = nullptr;
   // Called after every frame, to watch what the run does.

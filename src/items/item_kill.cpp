@@ -2,6 +2,8 @@
 
 #include "core/saved_counter.h"
 #include "core/tags.h"
+#include "monsters/cap_yellow_boss.h"
+#include "monsters/ghosts_boss.h"
 #include "platform/engine.h"
 #include "play/check_multi_touch.h"
 #include "play/kill_count.h"
@@ -18,6 +20,9 @@ void KillByItem(eng::GameObject& monster, const eng::Template* corpse, float rot
   eng::Engine& engine = monster.engine();
   if (corpse) engine.Instantiate(*corpse, monster.position(), rotation);
   Score::score = SaturatingAdd(Score::score, score);
-  KillCount::Add(monster.tag());
+  // A burrowed boss is tagged otherwise while it is under; it is counted as what it is.
+  const bool ghost = monster.GetComponent<GhostsBOSS>() != nullptr;
+  const bool cap = !ghost && monster.GetComponent<CapYellowBOSS>() != nullptr;
+  KillCount::Add(ghost ? tags::kGhosts : cap ? tags::kCapYellow : std::string_view(monster.tag()));
   engine.Remove(monster);
 }
