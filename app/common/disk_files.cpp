@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 
 namespace app {
@@ -79,24 +80,61 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
+// What a file that is not a regular one is, for a log line.
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+// Reads at most one byte past the limit: a file that grows while it is read is measured by
+// what it gives.
+std::optional<std::string> ReadAll(int fd) {
+  std::string content;
+  char buffer[65536];
+  while (content.size() <= DiskFiles::kLargestFile) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) return content;
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
+// Opened without waiting (a FIFO would hold the game until someone writes to it), then looked
+// at: only a regular file is read.
 std::optional<std::string> DiskFiles::Read(std::string_view path) {
-  std::FILE* file = std::fopen(std::string(path).c_str(), "rb");
-  if (!file) return std::nullopt;
-  std::string content;
-  char buffer[4096];
-  size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, count);
-  bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
+  const int fd = open(std::string(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info;
+  std::optional<std::string> content;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) content = ReadAll(fd);
+  close(fd);
   return content;
+}
+
+std::string DiskFiles::Refusal(std::string_view path) {
+  const std::string name(path);
+  if (!FollowLinks(name)) return "it is a loop of links";
+  struct stat info;
+  if (stat(name.c_str(), &info) != 0) return {};
+  if (!S_ISREG(info.st_mode)) return "it is " + KindOf(info.st_mode) + ", not a regular file";
+  if (static_cast<std::uintmax_t>(info.st_size) > kLargestFile)
+    return "it is larger than " + std::to_string(kLargestFile >> 20) + " MiB";
+  if (access(name.c_str(), R_OK) != 0) return "it may not be read";
+  return {};
 }
 
 bool DiskFiles::ReplaceAtomically(std::string_view path, std::string_view data) {
   const std::optional<std::string> target = FollowLinks(std::string(path));
   if (!target) return false;
+  struct stat info;
+  if (stat(target->c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return false;
   const std::optional<std::string> temp = WriteTemporary(*target, data);
   if (!temp) return false;
   if (std::rename(temp->c_str(), target->c_str()) != 0) {

@@ -1,7 +1,10 @@
 // Files on a real disk, through POSIX calls, for the desktop front end and the tests. What it
 // creates is its user's alone (files 0600, folders 0700); a file it replaces keeps its mode.
+// It reads and replaces only regular files (or links to them), and reads at most 4 MiB: a
+// folder, a device, a FIFO or a file larger than that is refused, never read or replaced.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +15,8 @@ namespace app {
 
 class DiskFiles : public eng::FileAccess {
  public:
+  static constexpr std::size_t kLargestFile = std::size_t{4} << 20;
+
   std::optional<std::string> Read(std::string_view path) override;
   // Writes a new temporary file beside the target (a unique name, created exclusively, so no
   // planted file or link is ever written through), flushes it to the disk, then renames it over
@@ -19,6 +24,7 @@ class DiskFiles : public eng::FileAccess {
   // replaced and the link stays.
   bool ReplaceAtomically(std::string_view path, std::string_view data) override;
   bool Exists(std::string_view path) override;
+  std::string Refusal(std::string_view path) override;
 };
 
 // The path that `path` leads to through symbolic links (itself when it is none); nothing for a

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "common/disk_files.h"
 
@@ -13,12 +14,14 @@ namespace app {
 SaveLock::SaveLock(const std::string& save_path) {
   // Two links to one save share one lock.
   const std::string lock_path = FollowLinks(save_path).value_or(save_path) + ".lock";
+  // A link or a folder planted in the lock's place makes it unavailable, never owned.
   fd_ = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd_ < 0) return;
-  if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+  if (fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0) {
     state_ = State::kOwned;
-  } else if (errno == EWOULDBLOCK) {
+  } else if (fd_ >= 0 && errno == EWOULDBLOCK) {
     state_ = State::kTakenByAnother;
+  } else {
+    why_ = "'" + lock_path + "': " + std::strerror(errno);
   }
 }
 

@@ -1,6 +1,6 @@
 // Keeps a second copy of the game off a save that one copy is using: an advisory lock on
 // "<save>.lock", held while this object lives and let go by the system when the process ends,
-// however it ends.
+// however it ends. Only the copy that holds it may write the save.
 #pragma once
 
 #include <string>
@@ -12,7 +12,7 @@ class SaveLock {
   enum class State {
     kOwned,           // this copy may write the save
     kTakenByAnother,  // another running copy holds it
-    kUnavailable,     // the lock file cannot be made (a read-only folder, say)
+    kUnavailable,     // the lock cannot be had (a read-only folder, something planted there)
   };
 
   explicit SaveLock(const std::string& save_path);
@@ -21,10 +21,13 @@ class SaveLock {
   SaveLock& operator=(const SaveLock&) = delete;
 
   State state() const { return state_; }
+  // While unavailable: the lock file and what the system said of it, for a log line.
+  const std::string& why() const { return why_; }
 
  private:
   int fd_ = -1;
   State state_ = State::kUnavailable;
+  std::string why_;
 };
 
 }  // namespace app

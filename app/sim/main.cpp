@@ -11,6 +11,7 @@
 #include "common/save_on_disk.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "progress/active_level_btb.h"
 #include "sim/memory_in_use.h"
 #include "sim/sim_options.h"
 
@@ -40,6 +41,11 @@ int Run(const sim::SimOptions& o) {
   eng::MemoryPrefs memory;
   if (!o.prefsPath.empty()) save = std::make_unique<app::SaveOnDisk>(files, o.prefsPath);
   eng::MemoryPrefs& prefs = save ? save->prefs() : memory;
+  if (save) {
+    // A save opens its levels as the game's level table does before anything is played.
+    ActiveLevelBtb::OpenLevels(prefs);
+    prefs.Save();
+  }
   eng::FolderResources resources(files, TT_DATA_DIR);
   const app::RunResult result =
       app::Play({.scene = o.scene,

@@ -31,9 +31,10 @@ void LogToPage() {
 extern "C" {
 
 // Starts the game; `scene` empty for the menu, `video` empty for stand-in videos that play,
-// `ad_count_time` below 0 for the default. Once only.
+// `ad_count_time` below 0 for the default, `owns_save` 0 when another tab has the save. Once
+// only.
 EMSCRIPTEN_KEEPALIVE void tt_start(const char* scene, int level, double seed, int autoplay,
-                                   const char* video, int ad_count_time) {
+                                   const char* video, int ad_count_time, int owns_save) {
   if (game) return;
   LogToPage();
   ResetSharedValues();
@@ -42,7 +43,8 @@ EMSCRIPTEN_KEEPALIVE void tt_start(const char* scene, int level, double seed, in
                                                            .seed = static_cast<std::uint64_t>(seed),
                                                            .autoplay = autoplay != 0,
                                                            .video = video,
-                                                           .adCountTime = ad_count_time});
+                                                           .adCountTime = ad_count_time,
+                                                           .ownsSave = owns_save != 0});
 }
 
 // Runs one frame; 1 when it should be drawn (it differs from the last one).

@@ -1,5 +1,6 @@
 #include "web/web_game.h"
 
+#include "core/saved_ranges.h"
 #include "core/scene_names.h"
 #include "platform/log.h"
 #include "progress/active_level_btb.h"
@@ -18,11 +19,16 @@ eng::FilePrefs& Loaded(eng::FilePrefs& prefs) {
 }  // namespace
 
 WebGame::WebGame(const StartSettings& settings)
-    : prefs_(storage_, kSaveKey),
+    : prefs_(storage_, kSaveKey, keys::SavedRanges()),
       outside_(settings.autoplay, settings.video, settings.adCountTime, "Web"),
       seed_(settings.seed),
       engine_(Services(settings.seed)),
       autoplay_(settings.autoplay) {
+  if (!settings.ownsSave) {
+    prefs_.SetReadOnly();
+    prefs_.Raise(eng::SaveTrouble::kAnotherCopy);
+    eng::Log::Warning("Another tab of the game has the save; this tab plays on without saving");
+  }
   RegisterGameScenes(engine_);
   const std::string scene = FirstScene(settings, prefs_);
   UIManager::level = scene == scenes::kLevel ? settings.level : 0;

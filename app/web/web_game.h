@@ -28,6 +28,7 @@ struct StartSettings {
   bool autoplay = false;
   std::string video;     // the stand-in videos: "fails", "never", or empty: they play
   int adCountTime = -1;  // seconds between advertisements; below 0: the default
+  bool ownsSave = true;  // false: another tab has the save, this one plays without saving
 };
 
 class WebGame {

@@ -27,6 +27,9 @@ inline constexpr std::string_view kLeftHand = "LeftHand";
 inline constexpr std::string_view kGameSpeed = "GameSpeed";
 inline constexpr std::string_view kHoldAssist = "HoldAssist";
 
+// The levels there are, 1 to this: "CurrentLevel" is one more once the last is cleared.
+inline constexpr int kLevels = 100;
+
 // Settings hold 0 for on and 1 for off; an absent key reads as on.
 inline constexpr int kOn = 0;
 inline constexpr int kOff = 1;

@@ -19,6 +19,9 @@ class FileAccess {
   // Whether something is stored at `path`, even when it cannot be read. Lets a caller tell a
   // file that is absent from one it must not overwrite blindly.
   virtual bool Exists(std::string_view path) { return Read(path).has_value(); }
+  // Why what stands at `path` is refused, in a few words for a log line ("it is a FIFO, not a
+  // regular file"); empty when nothing is known against it.
+  virtual std::string Refusal(std::string_view /*path*/) { return {}; }
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <utility>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -87,6 +88,42 @@ std::string Printable(std::string_view key) {
   return out;
 }
 
+struct HeldValue {
+  std::string key;
+  int was = 0;
+  int now = 0;
+};
+
+// Holds every value that has a range to it; what that changed, in key order.
+std::vector<HeldValue> HoldToRanges(Values& values, std::span<const KeyRange> ranges) {
+  std::vector<HeldValue> held;
+  if (ranges.empty()) return held;
+  for (auto& [key, value] : values) {
+    const KeyRange* range = RangeOf(ranges, key);
+    if (!range) continue;
+    const int now = std::clamp(value, range->least, range->most);
+    if (now == value) continue;
+    held.push_back({key, value, now});
+    value = now;
+  }
+  return held;
+}
+
+// Names the first few values held, so that a file full of them still gives one short line.
+void WarnHeld(const std::string& path, const std::vector<HeldValue>& held, const std::string& copy,
+              bool copy_named) {
+  constexpr std::size_t kNamed = 5;
+  std::string line = "Prefs file '" + path + "': " + std::to_string(held.size()) +
+                     (held.size() == 1 ? " value was" : " values were") +
+                     " out of range and now read as the nearest allowed:";
+  for (std::size_t i = 0; i < held.size() && i < kNamed; ++i)
+    line += (i ? ", " : " ") + Printable(held[i].key) + " " + std::to_string(held[i].was) +
+            " as " + std::to_string(held[i].now);
+  if (held.size() > kNamed) line += " and " + std::to_string(held.size() - kNamed) + " more";
+  if (!copy_named) line += "; the original will be kept as '" + copy + "'";
+  Log::Warning(line);
+}
+
 void WarnDamaged(const std::string& path, const ParsedFile& file, const std::string& copy) {
   std::string line = "Prefs file '" + path + "' is damaged: skipped " +
                      std::to_string(file.skipped) + " of " + std::to_string(file.lines) + " lines";
@@ -98,7 +135,8 @@ void WarnDamaged(const std::string& path, const ParsedFile& file, const std::str
 
 }  // namespace
 
-FilePrefs::FilePrefs(FileAccess& files, std::string path) : files_(files), path_(std::move(path)) {}
+FilePrefs::FilePrefs(FileAccess& files, std::string path, std::span<const KeyRange> ranges)
+    : files_(files), path_(std::move(path)), ranges_(ranges) {}
 
 void FilePrefs::Load() {
   ++changes_;
@@ -110,15 +148,27 @@ void FilePrefs::Load() {
   if (!text) {
     if (!files_.Exists(path_)) return;  // a fresh install
     writable_ = false;
-    Log::Warning("Prefs file '" + path_ +
-                 "' exists but cannot be read; changes are kept in memory only");
+    Raise(SaveTrouble::kNotASave);
+    const std::string why = files_.Refusal(path_);
+    Log::Warning("Prefs file '" + path_ + "' exists but cannot be read" +
+                 (why.empty() ? "" : " (" + why + ")") + "; changes are kept in memory only");
     return;
   }
   ParsedFile file = Parse(*text);
-  if (file.damaged()) {
+  if (refuse_foreign_ && file.bad_header && !text->empty()) {
+    writable_ = false;
+    Raise(SaveTrouble::kNotASave);
+    Log::Warning("Prefs file '" + path_ + "' leads to a file that is not a save; it is left as " +
+                 "it is, and changes are kept in memory only");
+    return;
+  }
+  const std::vector<HeldValue> held = HoldToRanges(file.values, ranges_);
+  if (file.damaged() || !held.empty()) {
     damaged_copy_ = FreeDamagedName();
-    WarnDamaged(path_, file, damaged_copy_);
+    if (file.damaged()) WarnDamaged(path_, file, damaged_copy_);
+    if (!held.empty()) WarnHeld(path_, held, damaged_copy_, file.damaged());
     damaged_original_ = std::move(text);
+    Raise(SaveTrouble::kDamaged);
   }
   values_ = std::move(file.values);
 }
@@ -146,16 +196,22 @@ void FilePrefs::SetInt(std::string_view key, int value) {
 
 void FilePrefs::WriteIfDirty() {
   if (!dirty_ || !writable_) return;
-  if (damaged_original_) {
-    // Never replace a damaged file before its original is safe beside it.
-    if (!Replace(damaged_copy_, *damaged_original_)) return;
-    damaged_original_.reset();
-  }
+  if (damaged_original_) CopyDamagedAside();
   if (!Replace(path_, Serialize(values_))) return;
   dirty_ = false;
 }
 
-// Writes one file; warns about the first failure of a run of failures only, since the write is
+// Tried once, before the first write replaces the damaged file. A copy that cannot be written
+// (a large file on a nearly full disk) is not tried again on every frame: what could be read is
+// saved all the same, since the game's progress matters more than the damaged original.
+void FilePrefs::CopyDamagedAside() {
+  if (!files_.ReplaceAtomically(damaged_copy_, *damaged_original_))
+    Log::Warning("Could not keep the damaged prefs file '" + path_ + "' as '" + damaged_copy_ +
+                 "'; what could be read of it is saved over it");
+  damaged_original_.reset();
+}
+
+// Writes the file; warns about the first failure of a run of failures only, since the write is
 // retried every frame.
 bool FilePrefs::Replace(const std::string& target, std::string_view data) {
   if (files_.ReplaceAtomically(target, data)) {
@@ -164,6 +220,7 @@ bool FilePrefs::Replace(const std::string& target, std::string_view data) {
   }
   if (!failure_reported_) {
     Log::Warning("Could not write prefs file '" + target + "'; will retry");
+    Raise(SaveTrouble::kCannotWrite);
     failure_reported_ = true;
   }
   return false;

@@ -8,6 +8,15 @@
 
 namespace eng {
 
+// What keeps the player's progress from being kept as it should. Each is raised at most once a
+// run and stays raised, so the game can tell the player once.
+enum class SaveTrouble : unsigned {
+  kDamaged = 1u << 0,      // the save was damaged: what could be read goes on, the rest is aside
+  kNotASave = 1u << 1,     // what stands at the save's place cannot be used as a save
+  kAnotherCopy = 1u << 2,  // another copy of the game (another tab) owns the save
+  kCannotWrite = 1u << 3,  // the save cannot be written (a read-only folder, a full disk)
+};
+
 class Prefs {
  public:
   virtual ~Prefs() = default;
@@ -22,6 +31,13 @@ class Prefs {
   virtual void Save() = 0;
   // Called by the engine once at the end of every frame; writes only when something changed.
   virtual void EndFrame() = 0;
+
+  // The troubles raised so far, as SaveTrouble bits.
+  unsigned troubles() const { return troubles_; }
+  void Raise(SaveTrouble trouble) { troubles_ |= static_cast<unsigned>(trouble); }
+
+ private:
+  unsigned troubles_ = 0;
 };
 
 // Keeps the values in memory only; for tests and the headless runner.

@@ -1,17 +1,34 @@
 #include "progress/active_level_btb.h"
 
+#include <algorithm>
+
 #include "core/saved_keys.h"
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
 
+namespace {
+
+// The highest level with stars saved, or 0: every level up to it has been cleared.
+int HighestCleared(const eng::Prefs& prefs) {
+  for (int level = keys::kLevels; level >= 1; --level)
+    if (prefs.GetInt(keys::Level(level), 0) > 0) return level;
+  return 0;
+}
+
+}  // namespace
+
+// A save that lost "first" keeps its "CurrentLevel"; one that lost "CurrentLevel" (or holds a
+// value below 1) opens level 1 and every level after one with stars, and is mended to say so.
 void ActiveLevelBtb::OpenLevels(eng::Prefs& prefs) {
+  const int stored = prefs.GetInt(keys::kCurrentLevel, 0);
   if (prefs.GetInt(keys::kFirst, 0) == 0) {
-    currentLevel = 1;
-    prefs.SetInt(keys::kCurrentLevel, currentLevel);
+    if (stored < 1) prefs.SetInt(keys::kCurrentLevel, 1);
     prefs.SetInt(keys::kFirst, 1);
   }
-  currentLevel = prefs.GetInt(keys::kCurrentLevel, currentLevel);
+  currentLevel = std::max({1, prefs.GetInt(keys::kCurrentLevel, currentLevel),
+                           HighestCleared(prefs) + 1});
+  if (currentLevel != stored) prefs.SetInt(keys::kCurrentLevel, currentLevel);
 }
 
 void ActiveLevelBtb::OnFirstFrame() {

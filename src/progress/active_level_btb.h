@@ -1,7 +1,8 @@
 // The level table's unlocking. Levels open in order: "CurrentLevel" is the highest playable one.
 // On the first run on an installation level 1 is opened; each time the table is created the
 // buttons of the open levels become pressable and show the stars earned there ("Level" + N).
-// Its shared value is the in-memory copy of "CurrentLevel".
+// A damaged save never closes a level: the open ones are at least 1 and every level after one
+// with stars. Its shared value is the in-memory copy of "CurrentLevel".
 #pragma once
 
 #include <string>
@@ -22,8 +23,9 @@ class ActiveLevelBtb : public eng::Component {
 
   void OnFirstFrame() override;
 
-  // The first-run set-up ("first", "CurrentLevel" 1) and the read of "CurrentLevel" into
-  // `currentLevel`; a level started straight from the command line runs it too.
+  // The first-run set-up ("first", and "CurrentLevel" 1 unless it is there already) and the
+  // read of "CurrentLevel" into `currentLevel`, mended when the stars show more levels open; a
+  // level started straight from the command line runs it too.
   static void OpenLevels(eng::Prefs& prefs);
 
  private:

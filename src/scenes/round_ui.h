@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/saved_keys.h"
+
 class CheckHeart;
 class Score;
 class UIStoryManager;
@@ -16,7 +18,7 @@ class GameObject;
 
 namespace round_ui {
 
-inline constexpr int kLastLevel = 100;     // the last level file
+inline constexpr int kLastLevel = keys::kLevels;  // the last level file
 inline constexpr int kHighScoreRows = 10;  // entries kept in each high-score list
 
 // The round controller on a trigger area along the bottom of the field, with its round-over

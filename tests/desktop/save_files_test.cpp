@@ -1,5 +1,6 @@
 // The save on a real disk: who may read it, links planted beside it or in its place, leftovers
-// of cut-off writes, a save that cannot be written, and a second copy of the game on it.
+// of cut-off writes, what is not a save file at its place or at its lock's, and a second copy
+// of the game on it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -7,8 +8,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/disk_files.h"
 #include "common/save_on_disk.h"
@@ -33,6 +37,23 @@ class SaveFiles : public ::testing::Test {
   static bool IsLink(const std::string& path) {
     struct stat info;
     return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+  }
+  // Every entry under the folder, with its kind and content (a link's target), to tell that
+  // nothing changed; an empty lock file, which holds nothing, is left out.
+  std::map<std::string, std::string> Listing() const {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_)) {
+      const std::string name = entry.path().string();
+      if (name.ends_with(".lock") && entry.is_regular_file() && entry.file_size() == 0) continue;
+      if (entry.is_symlink()) {
+        entries[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+      } else if (entry.is_regular_file()) {
+        entries[name] = app::DiskFiles().Read(name).value_or("<unreadable>");
+      } else {
+        entries[name] = entry.is_directory() ? "folder" : "other";
+      }
+    }
+    return entries;
   }
   int FilesInFolder() const {
     int n = 0;
@@ -97,22 +118,90 @@ TEST_F(SaveFiles, OpeningTheSaveRemovesOnlyLeftoversOfCutOffWrites) {
   EXPECT_TRUE(disk_.Exists(folder_ + "/other.txt.tmp-Ab12Cd"));
 }
 
-// Here a file stands where the save's folder should be, as a full disk or a read-only folder
-// would refuse it: the game goes on, warns once, and the first write that can go through saves.
-TEST_F(SaveFiles, SaveThatCannotBeWrittenIsRetriedAndLoggedOnce) {
-  const std::string blocked = folder_ + "/blocked";
-  ASSERT_TRUE(disk_.ReplaceAtomically(blocked, "in the way"));
-  eng::LogCapture log;
-  app::SaveOnDisk save(disk_, blocked + "/prefs.txt");
-  save.prefs().SetInt("Level1", 3);
-  for (int frame = 0; frame < 5; ++frame) save.prefs().EndFrame();
-  EXPECT_EQ(log.lines().size(), 1u);
-  EXPECT_TRUE(log.Contains("will retry"));
-
-  ASSERT_EQ(std::remove(blocked.c_str()), 0);
-  ASSERT_TRUE(app::EnsureFolder(blocked));
-  save.prefs().EndFrame();
-  EXPECT_EQ(disk_.Read(blocked + "/prefs.txt"), "tombthumper-prefs 1\nLevel1\t3\n");
+// What stands at the save's place, or at its lock's, keeps this copy from saving: it plays on
+// from what it could read, says why once, raises the trouble for the player's notice, and
+// leaves everything there as it was. Devices are only looked at: a fault here must not be able
+// to replace one.
+TEST_F(SaveFiles, SavePlacesThatAreNotASaveFileAreLeftAlone) {
+  struct Case {
+    const char* name;
+    std::function<std::string(const std::string& folder)> plant;  // the save's path
+    const char* says;
+    eng::SaveTrouble trouble;
+    bool device = false;  // looked at only
+  };
+  const std::string big(app::DiskFiles::kLargestFile + 1, 'x');
+  const std::vector<Case> cases = {
+      {"a device", [](const std::string&) { return std::string("/dev/zero"); }, "a device",
+       eng::SaveTrouble::kNotASave, true},
+      {"a link to a device",
+       [](const std::string& f) {
+         symlink("/dev/null", (f + "/prefs.txt").c_str());
+         return f + "/prefs.txt";
+       },
+       "a device", eng::SaveTrouble::kNotASave, true},
+      {"a FIFO",
+       [](const std::string& f) {
+         mkfifo((f + "/prefs.txt").c_str(), 0600);
+         return f + "/prefs.txt";
+       },
+       "a FIFO", eng::SaveTrouble::kNotASave},
+      {"a folder",
+       [](const std::string& f) {
+         mkdir((f + "/prefs.txt").c_str(), 0700);
+         return f + "/prefs.txt";
+       },
+       "a folder", eng::SaveTrouble::kNotASave},
+      {"a file larger than a save",
+       [&big](const std::string& f) {
+         app::DiskFiles().ReplaceAtomically(f + "/prefs.txt", big);
+         return f + "/prefs.txt";
+       },
+       "larger than 4 MiB", eng::SaveTrouble::kNotASave},
+      {"a link to a file that is not a save",
+       [](const std::string& f) {
+         app::DiskFiles().ReplaceAtomically(f + "/notes.txt", "my notes\n");
+         symlink("notes.txt", (f + "/prefs.txt").c_str());
+         return f + "/prefs.txt";
+       },
+       "leads to a file that is not a save", eng::SaveTrouble::kNotASave},
+      {"a file where the folder should be",
+       [](const std::string& f) {
+         app::DiskFiles().ReplaceAtomically(f + "/blocked", "in the way");
+         return f + "/blocked/prefs.txt";
+       },
+       "cannot be locked", eng::SaveTrouble::kCannotWrite},
+      {"a link planted at the lock",
+       [](const std::string& f) {
+         app::DiskFiles().ReplaceAtomically(f + "/victim", "precious");
+         symlink("victim", (f + "/prefs.txt.lock").c_str());
+         return f + "/prefs.txt";
+       },
+       "cannot be locked", eng::SaveTrouble::kCannotWrite},
+      {"a folder planted at the lock",
+       [](const std::string& f) {
+         mkdir((f + "/prefs.txt.lock").c_str(), 0700);
+         return f + "/prefs.txt";
+       },
+       "cannot be locked", eng::SaveTrouble::kCannotWrite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directory(folder_);
+    const std::string path = c.plant(folder_);
+    const auto before = Listing();
+    eng::LogCapture log;
+    app::SaveOnDisk save(disk_, path);
+    EXPECT_FALSE(save.saving());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(c.says)) << log.lines()[0];
+    EXPECT_EQ(save.prefs().troubles(), static_cast<unsigned>(c.trouble));
+    if (c.device) continue;
+    save.prefs().SetInt("Level1", 3);
+    save.prefs().Save();
+    EXPECT_EQ(Listing(), before) << "nothing written or replaced";
+  }
 }
 
 TEST_F(SaveFiles, SecondCopyOnOneSavePlaysWithoutSavingAndSaysSo) {

@@ -81,6 +81,42 @@ TEST_F(Progress, EveryLevelOpensPastTheLastOne) {
   for (int level = 1; level <= 100; ++level) EXPECT_TRUE(Pressable(level)) << level;
 }
 
+// A save that lost keys, or holds nonsense in them, never closes a level it has played: the open
+// level is at least 1 and past every level with stars, and the save is mended to say so.
+TEST_F(Progress, DamagedSaveKeepsItsLevelsOpen) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, int>> saved;
+    int open;
+  };
+  const std::vector<Case> cases = {
+      {"fresh save", {}, 1},
+      {"\"first\" lost", {{"CurrentLevel", 40}, {"Level39", 2}}, 40},
+      {"\"CurrentLevel\" lost", {{"first", 1}}, 1},
+      {"\"CurrentLevel\" 0", {{"first", 1}, {"CurrentLevel", 0}}, 1},
+      {"\"CurrentLevel\" negative", {{"first", 1}, {"CurrentLevel", -7}}, 1},
+      {"\"CurrentLevel\" lost, stars to 12", {{"first", 1}, {"Level1", 3}, {"Level12", 1}}, 13},
+      {"both lost, stars on 20", {{"Level20", 2}}, 21},
+      {"behind its stars", {{"first", 1}, {"CurrentLevel", 3}, {"Level30", 1}}, 31},
+      {"the last level cleared", {{"first", 1}, {"CurrentLevel", 5}, {"Level100", 3}}, 101},
+      {"ahead of its stars", {{"first", 1}, {"CurrentLevel", 50}, {"Level3", 3}}, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs = eng::MemoryPrefs();
+    ActiveLevelBtb::currentLevel = 0;  // as at the start of a run
+    for (const auto& [key, value] : c.saved) prefs.SetInt(key, value);
+    OpenLevelTable();
+    EXPECT_EQ(ActiveLevelBtb::currentLevel, c.open);
+    EXPECT_EQ(prefs.GetInt(keys::kCurrentLevel, 0), c.open);
+    EXPECT_EQ(prefs.GetInt(keys::kFirst, 0), 1);
+    EXPECT_TRUE(Pressable(std::min(c.open, 100)));
+    if (c.open <= 100) {
+      EXPECT_FALSE(Pressable(c.open + 1));
+    }
+  }
+}
+
 // A level started straight from the command line on a fresh save opens the levels first, so
 // clearing level 1 opens level 2.
 TEST_F(Progress, FirstRunSetUpBeforeALevelStartedDirectly) {

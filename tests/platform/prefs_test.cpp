@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdio>
@@ -50,6 +51,7 @@ TEST(FilePrefsTest, MissingFileIsAFreshInstall) {
   prefs.Save();
   EXPECT_EQ(files.writes, 0);
   EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(prefs.troubles(), 0u);
 }
 
 TEST(FilePrefsTest, ValuesSurviveASaveAndAReload) {
@@ -153,6 +155,7 @@ TEST(FilePrefsTest, DamagedFileLoadsWhatItCanAndKeepsTheOriginal) {
     EXPECT_TRUE(log.Contains("skipped " + std::to_string(c.skipped) + " of"));
     EXPECT_TRUE(log.Contains("loaded " + std::to_string(c.readable.size()) + " entries"));
     EXPECT_EQ(files.writes, 0) << "loading alone must not touch the file";
+    EXPECT_EQ(prefs.troubles(), static_cast<unsigned>(SaveTrouble::kDamaged));
 
     prefs.SetInt("Level99", 1);
     prefs.EndFrame();
@@ -209,20 +212,73 @@ TEST(FilePrefsTest, ReadOnlyStoreKeepsChangesInMemory) {
   EXPECT_EQ(files.writes, 0);
 }
 
-TEST(FilePrefsTest, DamagedFileIsNotReplacedUntilItsCopyIsWritten) {
+// A copy that cannot be written (a large damaged file on a nearly full disk) is tried once, with
+// one warning, and what could be read is saved all the same, not held back frame after frame.
+TEST(FilePrefsTest, DamagedCopyThatCannotBeWrittenIsTriedOnceAndTheGameSaves) {
   MemoryFiles files;
-  const std::string original = "junk\nLevel12\t3\n";
-  files.files[kPath] = original;
+  files.files[kPath] = "junk\nLevel12\t3\n";
+  LogCapture log;
   FilePrefs prefs = Loaded(files);
   prefs.SetInt("Level12", 4);
   files.fail_writes = 1;
   prefs.EndFrame();
-  EXPECT_EQ(files.Content(kPath), original);
   EXPECT_FALSE(files.files.contains(kDamagedPath));
-
-  prefs.EndFrame();
-  EXPECT_EQ(files.Content(kDamagedPath), original);
   EXPECT_EQ(Loaded(files).GetInt("Level12", 0), 4);
+  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_TRUE(log.Contains("Could not keep the damaged prefs file"));
+
+  for (int frame = 0; frame < 5; ++frame) {
+    prefs.SetInt("Level13", frame);
+    prefs.EndFrame();
+  }
+  EXPECT_EQ(files.writes, 7) << "one write a change, no copy tried again";
+  EXPECT_EQ(log.lines().size(), 2u);
+}
+
+// Each value with a range loads held to it, logged in one line; the original is kept aside as a
+// damaged file's is. Keys without a range, and keys that only start like a numbered one, load as
+// they are.
+TEST(FilePrefsTest, ValuesOutOfRangeLoadHeldToIt) {
+  const KeyRange ranges[] = {{"CurrentLevel", false, 1, 101}, {"Level", true, 0, 3},
+                             {"countMeat", false, 0, INT_MAX}, {"sound", false, 0, 1}};
+  struct Case {
+    const char* name;
+    Values saved;
+    Values loaded;
+  };
+  const std::vector<Case> cases = {
+      {"below", {{"CurrentLevel", 0}, {"countMeat", -1}, {"sound", INT_MIN}},
+       {{"CurrentLevel", 1}, {"countMeat", 0}, {"sound", 0}}},
+      {"above", {{"CurrentLevel", 9999}, {"Level12", 4}, {"sound", 2}},
+       {{"CurrentLevel", 101}, {"Level12", 3}, {"sound", 1}}},
+      {"numbered keys only", {{"Level", 9}, {"Level1x", 9}, {"Level007", 9}, {"Other", -9}},
+       {{"Level", 9}, {"Level1x", 9}, {"Level007", 3}, {"Other", -9}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryFiles files;
+    std::string text = "tombthumper-prefs 1\n";
+    for (const auto& [key, value] : c.saved) text += key + "\t" + std::to_string(value) + "\n";
+    files.files[kPath] = text;
+    LogCapture log;
+    FilePrefs prefs(files, kPath, ranges);
+    prefs.Load();
+    EXPECT_EQ(prefs.values(), c.loaded);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("out of range"));
+    EXPECT_EQ(prefs.troubles(), static_cast<unsigned>(SaveTrouble::kDamaged));
+    prefs.SetInt("Level99", 1);
+    prefs.Save();
+    EXPECT_EQ(files.Content(kDamagedPath), text);
+  }
+
+  MemoryFiles files;
+  files.files[kPath] = "tombthumper-prefs 1\nCurrentLevel\t101\nLevel3\t0\n";
+  LogCapture log;
+  FilePrefs prefs(files, kPath, ranges);
+  prefs.Load();
+  EXPECT_TRUE(log.lines().empty()) << "the bounds are in range";
+  EXPECT_EQ(prefs.troubles(), 0u);
 }
 
 TEST(FilePrefsTest, FailedWriteRetriesOnLaterFramesAndWarnsOnce) {
@@ -235,6 +291,7 @@ TEST(FilePrefsTest, FailedWriteRetriesOnLaterFramesAndWarnsOnce) {
   EXPECT_EQ(files.writes, 3);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.Contains(kPath));
+  EXPECT_EQ(prefs.troubles(), static_cast<unsigned>(SaveTrouble::kCannotWrite));
 
   prefs.EndFrame();
   EXPECT_EQ(Loaded(files).GetInt("Level12", 0), 3);
@@ -273,6 +330,7 @@ TEST(FilePrefsTest, FileThatCannotBeReadIsNeverOverwritten) {
   LogCapture log;
   FilePrefs prefs = Loaded(files);
   EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(prefs.troubles(), static_cast<unsigned>(SaveTrouble::kNotASave));
   prefs.SetInt("Level12", 1);
   EXPECT_EQ(prefs.GetInt("Level12", 0), 1);
   prefs.EndFrame();
@@ -332,6 +390,29 @@ TEST_F(DiskFilesTest, ReplaceThenReadGivesBackExactlyTheLastData) {
 
   EXPECT_FALSE(disk_.ReplaceAtomically(folder_ + "/missing/prefs.txt", "x"));
   EXPECT_FALSE(disk_.Exists(folder_ + "/missing"));
+}
+
+// Only regular files are read, at most 4 MiB of them, and none that is not one is replaced: a
+// FIFO would hold the game until someone wrote to it, a device could be read without end.
+TEST_F(DiskFilesTest, OnlyRegularFilesOfAtMostFourMiBAreReadOrReplaced) {
+  const std::string fifo = folder_ + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {std::string("/dev/zero"), fifo, folder_}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(disk_.Read(path), std::nullopt);
+    EXPECT_TRUE(disk_.Exists(path));
+    EXPECT_NE(disk_.Refusal(path), "");
+  }
+  EXPECT_FALSE(disk_.ReplaceAtomically(fifo, "x"));
+  EXPECT_EQ(disk_.Refusal(fifo), "it is a FIFO, not a regular file");
+
+  const std::string most(DiskFiles::kLargestFile, 'x');
+  ASSERT_TRUE(disk_.ReplaceAtomically(path_, most));
+  EXPECT_EQ(disk_.Read(path_)->size(), most.size());
+  EXPECT_EQ(disk_.Refusal(path_), "");
+  ASSERT_TRUE(disk_.ReplaceAtomically(path_, most + "x"));
+  EXPECT_EQ(disk_.Read(path_), std::nullopt);
+  EXPECT_EQ(disk_.Refusal(path_), "it is larger than 4 MiB");
 }
 
 TEST_F(DiskFilesTest, FolderInThePlaceOfAFileExistsButCannotBeRead) {

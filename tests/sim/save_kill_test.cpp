@@ -1,7 +1,8 @@
 // The save survives the game being killed at any moment: the runner plays level after level,
-// writing its save all the time, and is killed (SIGKILL) at random moments, again and again.
-// After every kill the save must be whole, readable by its user only, and hold everything saved
-// before (stars, "CurrentLevel", the counters, the brains); a restart must be able to go on.
+// writing its save all the time, and is killed (SIGKILL) at random moments within a second of
+// play, again and again. After every kill the save must be whole, readable by its user only, and
+// hold everything saved before (the first-run keys, stars, "CurrentLevel", the counters, the
+// brains); a restart must be able to go on.
 // TT_SAVE_KILLS sets the number of kills (60 by default).
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -85,7 +86,7 @@ TEST(SaveKills, SaveIsWholeAndNeverGoesBackAfterAnyKill) {
   const std::string path = dir + "/save/prefs.txt";
   app::DiskFiles disk;
   std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> wait_ms(1, 60);
+  std::uniform_int_distribution<int> wait_ms(1, 1000);
   Values saved;
   for (int kill = 0; kill < Kills(); ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
@@ -111,6 +112,8 @@ TEST(SaveKills, SaveIsWholeAndNeverGoesBackAfterAnyKill) {
         ASSERT_GE(values->at(key), value) << key << " went back";
       }
     }
+    ASSERT_EQ(values->count("first"), 1u) << "the first-run keys come before any play";
+    ASSERT_GE(values->count("CurrentLevel") ? values->at("CurrentLevel") : 0, 1);
     saved = *values;
     struct stat info;
     ASSERT_EQ(stat(path.c_str(), &info), 0);

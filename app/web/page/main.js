@@ -58,8 +58,8 @@ async function start() {
   ]);
   Object.assign(files, { data, art });
   const s = startSettings();
-  game.ccall('tt_start', null, ['string', 'number', 'number', 'number', 'string', 'number'],
-    [s.scene, s.level, s.seed, s.autoplay, s.video, s.adCountTime]);
+  game.ccall('tt_start', null, ['string', 'number', 'number', 'number', 'string', 'number', 'number'],
+    [s.scene, s.level, s.seed, s.autoplay, s.video, s.adCountTime, 1]);
   const canvas = document.getElementById('screen');
   const screen = new Screen(canvas, game, art, log);
   new Fingers(canvas, game, screen, () => sound.unlock());
