@@ -1,12 +1,13 @@
-// Fuzz target: the preference file loader. Whatever the file holds, loading keeps every readable
-// entry, the first save copies a damaged original aside untouched, and the file written then
-// loads cleanly to the same values.
+// Fuzz target: the preference file loader, with the game's ranges. Whatever the file holds,
+// loading keeps every readable entry (held to its range), the first save copies a damaged
+// original aside untouched, and the file written then loads cleanly to the same values.
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "core/saved_ranges.h"
 #include "fuzz_data.h"
 #include "platform/file_access.h"
 #include "platform/file_prefs.h"
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   Files files;
   files.files[kPath] = original;
   eng::LogCapture log;
-  eng::FilePrefs prefs(files, kPath);
+  eng::FilePrefs prefs(files, kPath, keys::SavedRanges());
   prefs.Load();
   const bool damaged = !log.lines().empty();
   prefs.SetInt("fuzz", prefs.GetInt("fuzz", 0) == 1 ? 2 : 1);  // a change, so the file is written
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   if (damaged) Check(files.Read("prefs.txt.damaged") == original);
 
   const std::size_t warnings = log.lines().size();
-  eng::FilePrefs again(files, kPath);
+  eng::FilePrefs again(files, kPath, keys::SavedRanges());
   again.Load();
   Check(log.lines().size() == warnings);
   Check(again.values() == prefs.values());

@@ -117,8 +117,8 @@ void WarnHeld(const std::string& path, const std::vector<HeldValue>& held, const
                      (held.size() == 1 ? " value was" : " values were") +
                      " out of range and now read as the nearest allowed:";
   for (std::size_t i = 0; i < held.size() && i < kNamed; ++i)
-    line += (i ? ", " : " ") + Printable(held[i].key) + " " + std::to_string(held[i].was) +
-            " as " + std::to_string(held[i].now);
+    line += (i ? ", " : " ") + Printable(held[i].key) + " " + std::to_string(held[i].was) + " as " +
+            std::to_string(held[i].now);
   if (held.size() > kNamed) line += " and " + std::to_string(held.size() - kNamed) + " more";
   if (!copy_named) line += "; the original will be kept as '" + copy + "'";
   Log::Warning(line);

@@ -26,8 +26,8 @@ void ActiveLevelBtb::OpenLevels(eng::Prefs& prefs) {
     if (stored < 1) prefs.SetInt(keys::kCurrentLevel, 1);
     prefs.SetInt(keys::kFirst, 1);
   }
-  currentLevel = std::max({1, prefs.GetInt(keys::kCurrentLevel, currentLevel),
-                           HighestCleared(prefs) + 1});
+  currentLevel =
+      std::max({1, prefs.GetInt(keys::kCurrentLevel, currentLevel), HighestCleared(prefs) + 1});
   if (currentLevel != stored) prefs.SetInt(keys::kCurrentLevel, currentLevel);
 }
 

@@ -19,7 +19,7 @@ class GameObject;
 namespace round_ui {
 
 inline constexpr int kLastLevel = keys::kLevels;  // the last level file
-inline constexpr int kHighScoreRows = 10;  // entries kept in each high-score list
+inline constexpr int kHighScoreRows = 10;         // entries kept in each high-score list
 
 // The round controller on a trigger area along the bottom of the field, with its round-over
 // sound and the in-play music; `spawner` is the scene's spawner object.

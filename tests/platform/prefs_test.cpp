@@ -239,19 +239,24 @@ TEST(FilePrefsTest, DamagedCopyThatCannotBeWrittenIsTriedOnceAndTheGameSaves) {
 // damaged file's is. Keys without a range, and keys that only start like a numbered one, load as
 // they are.
 TEST(FilePrefsTest, ValuesOutOfRangeLoadHeldToIt) {
-  const KeyRange ranges[] = {{"CurrentLevel", false, 1, 101}, {"Level", true, 0, 3},
-                             {"countMeat", false, 0, INT_MAX}, {"sound", false, 0, 1}};
+  const KeyRange ranges[] = {{"CurrentLevel", false, 1, 101},
+                             {"Level", true, 0, 3},
+                             {"countMeat", false, 0, INT_MAX},
+                             {"sound", false, 0, 1}};
   struct Case {
     const char* name;
     Values saved;
     Values loaded;
   };
   const std::vector<Case> cases = {
-      {"below", {{"CurrentLevel", 0}, {"countMeat", -1}, {"sound", INT_MIN}},
+      {"below",
+       {{"CurrentLevel", 0}, {"countMeat", -1}, {"sound", INT_MIN}},
        {{"CurrentLevel", 1}, {"countMeat", 0}, {"sound", 0}}},
-      {"above", {{"CurrentLevel", 9999}, {"Level12", 4}, {"sound", 2}},
+      {"above",
+       {{"CurrentLevel", 9999}, {"Level12", 4}, {"sound", 2}},
        {{"CurrentLevel", 101}, {"Level12", 3}, {"sound", 1}}},
-      {"numbered keys only", {{"Level", 9}, {"Level1x", 9}, {"Level007", 9}, {"Other", -9}},
+      {"numbered keys only",
+       {{"Level", 9}, {"Level1x", 9}, {"Level007", 9}, {"Other", -9}},
        {{"Level", 9}, {"Level1x", 9}, {"Level007", 3}, {"Other", -9}}},
   };
   for (const Case& c : cases) {
