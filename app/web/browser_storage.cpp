@@ -1,14 +1,19 @@
 #include "web/browser_storage.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "web/host.h"
-#include "web/host_text.h"
 
 namespace web {
 
 std::optional<std::string> BrowserStorage::Read(std::string_view path) {
-  return TakeHostText(tt_host_storage_get(std::string(path).c_str()));
+  int length = 0;
+  char* bytes = tt_host_storage_get(std::string(path).c_str(), &length);
+  if (!bytes) return std::nullopt;
+  std::string taken(bytes, static_cast<std::size_t>(length));
+  std::free(bytes);
+  return taken;
 }
 
 bool BrowserStorage::ReplaceAtomically(std::string_view path, std::string_view data) {

@@ -1,5 +1,6 @@
 // The browser's localStorage as the save's file access: a path is a key and each file one
-// value, so a write is whole or not at all. A browser that refuses or evicts its storage makes
+// value, so a write is whole or not at all; the bytes go to the page and back whole (a damaged
+// value with a NUL in it too). A browser that refuses or evicts its storage makes
 // reads come back empty and writes fail; the preference store logs that and tries again.
 #pragma once
 

@@ -4,7 +4,8 @@
 #pragma once
 
 extern "C" {
-char* tt_host_storage_get(const char* key);
+// The stored bytes, `length` of them (a NUL among them too), or null when nothing is stored.
+char* tt_host_storage_get(const char* key, int* length);
 int tt_host_storage_has(const char* key);
 // 1 when the whole value was stored, 0 when the browser refused it.
 int tt_host_storage_set(const char* key, const char* data, int length);

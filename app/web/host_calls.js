@@ -9,15 +9,22 @@ mergeInto(LibraryManager.library, {
     stringToUTF8(text, at, size);
     return at;
   },
-  tt_host_storage_get__deps: ['$hostText'],
-  tt_host_storage_get: function (key) {
-    return hostText(Module.host.storageGet(UTF8ToString(key)));
+  // The save's bytes, whole (a NUL in them too), with their count at `length`.
+  tt_host_storage_get__deps: ['malloc'],
+  tt_host_storage_get: function (key, length) {
+    const bytes = Module.host.storageGet(UTF8ToString(key));
+    if (bytes === null) return 0;
+    const at = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, at);
+    HEAPU8[at + bytes.length] = 0;
+    HEAP32[length >> 2] = bytes.length;
+    return at;
   },
   tt_host_storage_has: function (key) {
     return Module.host.storageHas(UTF8ToString(key)) ? 1 : 0;
   },
   tt_host_storage_set: function (key, data, length) {
-    return Module.host.storageSet(UTF8ToString(key), UTF8ToString(data, length)) ? 1 : 0;
+    return Module.host.storageSet(UTF8ToString(key), HEAPU8.slice(data, data + length)) ? 1 : 0;
   },
   tt_host_resource__deps: ['$hostText'],
   tt_host_resource: function (path) {

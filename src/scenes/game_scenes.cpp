@@ -14,6 +14,7 @@
 #include "scenes/level_scene.h"
 #include "scenes/menu_animations.h"
 #include "scenes/menu_scene.h"
+#include "scenes/save_notice_screen.h"
 #include "scenes/survival_scene.h"
 #include "scenes/time_mode_scene.h"
 #include "services/ads_manager.h"
@@ -65,6 +66,7 @@ MenuData RegisterMenuScene(eng::Engine& engine) {
   AddAdvertising(engine, menu.settings.advertisingId);
   engine.AddToEveryScene(
       [table = menu.achievements](eng::Engine& e) { achievement_screens::AddWatcher(e, table); });
+  engine.AddToEveryScene(save_notice_screen::Add);
   engine.RegisterScene(std::string(scenes::kStart),
                        [menu](eng::Engine& e) { BuildMenuScene(e, menu); });
   return menu;

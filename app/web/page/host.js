@@ -1,6 +1,8 @@
 // What the page does for the game (app/web/host.h): the save in localStorage, the data it
 // fetched, sound, links in a new tab, vibration, keeping the screen awake, and the log.
 
+import { fromBytes, toBytes } from './stored_text.js';
+
 const LEVELS = ['debug', 'info', 'warning', 'error'];
 const LINK = /^(https?:|mailto:)/i;
 
@@ -39,21 +41,26 @@ export function createHost({ files, sound }) {
   document.addEventListener('visibilitychange', lockScreen);
 
   return {
-    storageGet(key) {
+    storageText(key) {
       try {
         return storage()?.getItem(key) ?? null;
       } catch {
         return null;
       }
     },
-    storageHas(key) {
-      return this.storageGet(key) !== null;
+    // The game reads and writes bytes.
+    storageGet(key) {
+      const text = this.storageText(key);
+      return text === null ? null : toBytes(text);
     },
-    storageSet(key, value) {
+    storageHas(key) {
+      return this.storageText(key) !== null;
+    },
+    storageSet(key, bytes) {
       const store = storage();
       if (!store) return false;
       try {
-        store.setItem(key, value);
+        store.setItem(key, fromBytes(bytes));
         return true;
       } catch {
         return false;

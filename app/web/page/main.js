@@ -8,6 +8,7 @@
 import { createHost, log } from './host.js';
 import { Fingers } from './fingers.js';
 import { FONT, Screen } from './screen.js';
+import { SaveOwner } from './save_owner.js';
 import { Sound } from './sound.js';
 
 const SCENES = { level: 'Level', survival: 'Survival', timerush: 'TimeMode' };
@@ -46,36 +47,41 @@ function registerWorker() {
   navigator.serviceWorker.register('sw.js').catch((e) => log(2, `offline copy: ${e.message}`));
 }
 
-// The game's code, its data, its art and its font all arrive at once.
+// The game's code, its data, its art and its font all arrive at once, and meanwhile the tab
+// learns whether it owns the save.
 async function start() {
   const sound = new Sound();
+  const owner = new SaveOwner();
   const files = { data: {}, art: {} };
-  const [game, data, art] = await Promise.all([
+  const [game, data, art, , ownsSave] = await Promise.all([
     createTombthumper({ host: createHost({ files, sound }) }),
     fetchJson('data.json'),
     fetchJson('art.json'),
     loadFont(),
+    owner.atStart(),
   ]);
   Object.assign(files, { data, art });
   const s = startSettings();
   game.ccall('tt_start', null, ['string', 'number', 'number', 'number', 'string', 'number', 'number'],
-    [s.scene, s.level, s.seed, s.autoplay, s.video, s.adCountTime, 1]);
+    [s.scene, s.level, s.seed, s.autoplay, s.video, s.adCountTime, ownsSave ? 1 : 0]);
   const canvas = document.getElementById('screen');
   const screen = new Screen(canvas, game, art, log);
   new Fingers(canvas, game, screen, () => sound.unlock());
-  const loop = new Loop(game, screen, sound);
+  const loop = new Loop(game, screen, sound, owner);
   window.tombthumper = loop.hooks();
   if (!params.has('hold')) loop.run();
   registerWorker();
 }
 
 // The frames: one per display refresh while the page is shown; none while it is hidden, when
-// the game pauses as on the desktop when its window loses the focus.
+// the game pauses as on the desktop when its window loses the focus. A tab given the save after
+// it started without it starts again from the save, in the menu or while hidden.
 class Loop {
-  constructor(game, screen, sound) {
+  constructor(game, screen, sound, owner) {
     this.game = game;
     this.screen = screen;
     this.sound = sound;
+    this.owner = owner;
     this.fixed = params.get('step') === 'fixed';
     this.frames = 0;
     this.firstFrame = null; // ms from the start of the page's loading to the first drawn frame
@@ -121,6 +127,7 @@ class Loop {
     if (this.work.length < 100000) this.work.push([played - began, done - played]);
     ++this.frames;
     this.lastFrame = done;
+    if (this.owner.came() && this.game.UTF8ToString(this.game._tt_scene()) === 'Start') this.startAgain();
     if (drawn && this.firstFrame === null) {
       this.firstFrame = done;
       log(1, `first frame shown after ${Math.round(done)} ms`);
@@ -128,8 +135,16 @@ class Loop {
     }
   }
 
+  startAgain() {
+    if (this.leaving) return;
+    this.leaving = true;
+    log(1, 'save: this tab has the save now; starting again from it');
+    location.reload();
+  }
+
   visibility() {
     const hidden = document.hidden;
+    if (hidden && this.owner.came()) this.startAgain();
     this.game._tt_visible(hidden ? 0 : 1);
     this.sound.setHidden(hidden);
     if (!hidden) {

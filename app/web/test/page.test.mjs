@@ -1,7 +1,8 @@
 // The browser test: the built page (TT_WEB_SITE, else build-web/site) in headless chromium, at
 // a phone's size with touch. The game starts and draws, a touch at a zombie leaves its corpse,
 // two fingers smash two zombies in one frame, a reload keeps the save, a damaged save is kept
-// aside, a browser that refuses its storage loses nothing, Escape and the browser's back are the
+// aside whole and the player is told, two tabs on one save leave it to one of them, a browser
+// that refuses its storage loses nothing, Escape and the browser's back are the
 // back key, sound starts with the first touch, links open in a new tab, the outside services
 // are the game's stand-ins, a hidden page pauses, the page installs and starts offline, a seeded
 // round plays as the native runner (TT_SIM, else build-test's) plays it, and no error reaches
@@ -139,16 +140,70 @@ test('a reload keeps the save, and the game goes on from it', async (t) => {
   assert.match(await saved(page), /\nObject0\t2\n/);
 });
 
-test('a damaged save is kept aside and its readable values are played on', async (t) => {
+const NOTICES = {
+  damaged: 'Your save was damaged: what could be read is kept',
+  elsewhere: 'The game is open elsewhere: progress here is not kept',
+};
+const noticeShown = async (page, notice) => (await texts(page)).some((x) => x.text === notice);
+
+test('a damaged save is kept aside whole, the player is told, and its readable values play on', async (t) => {
   const { page } = await open(t, '?hold');
-  const damaged = 'not a save\nObject0\t5\nCurrentLev';
+  // A NUL and a lone surrogate, as a hand-edited value may hold, are kept too.
+  const damaged = 'not a save\0\uD800\nObject0\t5\nCurrentLev';
   await page.evaluate(([key, text]) => localStorage.setItem(key, text), [SAVE, damaged]);
   await page.goto(`${session.url}${LEVEL_1}`);
   await page.waitForFunction(() => window.tombthumper !== undefined);
+  await advance(page, 30);
+  assert.ok(await noticeShown(page, NOTICES.damaged), 'no notice of the damaged save');
   const [x, y] = await zombieOnField(page);
   await touch(page, [[x, y]]);
   assert.equal(await saved(page, `${SAVE}.damaged`), damaged);
   assert.match(await saved(page), /\nObject0\t6\n/);
+});
+
+// A second tab on the same save (the same browser profile) plays without saving and says so;
+// once the first tab is gone it takes the save over, starting again from what the first saved.
+test('two tabs on one save: the second plays without saving until the first is closed', async (t) => {
+  const { page: first, context } = await open(t, LEVEL_1);
+  const [x, y] = await zombieOnField(first);
+  await touch(first, [[x, y]]);
+  assert.match(await saved(first), /\nObject0\t1\n/);
+
+  const second = await context.newPage();
+  const errors = [];
+  second.on('pageerror', (error) => errors.push(String(error)));
+  second.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  await second.goto(session.url + LEVEL_1);
+  await second.waitForFunction(() => window.tombthumper !== undefined);
+  await advance(second, 30);
+  assert.ok(await noticeShown(second, NOTICES.elsewhere), 'no notice in the second tab');
+  const [x2, y2] = await zombieOnField(second);
+  await touch(second, [[x2, y2]]);
+  assert.match(await saved(second), /\nObject0\t1\n/, 'the second tab saved');
+  let zombie;
+  for (let frames = 0; frames < 1200 && !zombie; frames += 10) {
+    zombie = (await zombies(first)).find(([, y]) => y > 300 && y < 1000);
+    if (!zombie) await advance(first, 10);
+  }
+  await touch(first, [zombie]);
+  assert.match(await saved(first), /\nObject0\t2\n/, 'the first tab stopped saving');
+
+  await first.close();
+  await second.waitForFunction(() => tombthumper.loop.owner.owned);
+  // In a round the tab waits for the menu or for being hidden, so no round is cut short.
+  await advance(second, 2);
+  assert.equal(await second.evaluate(() => tombthumper.scene()), 'Level');
+  const reloaded = second.waitForEvent('load');
+  await setHidden(second, true).catch(() => {}); // the page goes away under the call
+  await reloaded;
+  await second.waitForFunction(() => window.tombthumper !== undefined);
+  assert.equal(await second.evaluate(() => tombthumper.loop.owner.ownedAtStart), true);
+  await advance(second, 30);
+  assert.ok(!(await noticeShown(second, NOTICES.elsewhere)), 'the notice again');
+  const [x3, y3] = await zombieOnField(second);
+  await touch(second, [[x3, y3]]);
+  assert.match(await saved(second), /\nObject0\t3\n/, 'not on from the first tab\'s save');
+  assert.deepEqual(errors, []);
 });
 
 // Storage.setItem throws, as in a full or blocked storage, while `window.refuse` is set.
