@@ -1,5 +1,6 @@
-// Starts the game in the page: fetches the data and the art, starts the compiled game with the
-// page's services, and runs a frame on every display refresh (the engine caps a long one).
+// Starts the game in the page: fetches the data and the art, learns whether this tab owns the
+// save (save_owner.js), starts the compiled game with the page's services, and runs a frame on
+// every display refresh (the engine caps a long one).
 // The address may start a level or mode that the save has open and let the autoplayer play:
 // ?level=18, ?mode=survival|timerush, ?seed=N, ?autoplay, ?step=fixed (every frame 1/60 s) and
 // ?hold (no frames until `tombthumper.advance(n)`, for tests). The outside services are the
