@@ -13,8 +13,9 @@ using widgets::AddText;
 using widgets::AddWidget;
 
 constexpr int kOrder = 60;  // over the achievement notices
-// Under the HUD's two rows and clear of the achievement notices, in the game's warning plate.
-constexpr eng::Vec2 kAt{0, -400};
+// Over the HUD, which matters least while the notice shows (as a round starts), clear of the
+// field, its dialogs and the achievement notices; in the game's warning plate.
+constexpr eng::Vec2 kAt{0, -110};
 constexpr eng::Vec2 kSize{560, 112};
 
 }  // namespace
