@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/access_settings.h"
 #include "core/saved_keys.h"
 
 namespace keys {
@@ -10,7 +11,6 @@ namespace {
 constexpr int kMostLevel = kLevels + 1;  // every level cleared
 constexpr int kMostStars = 3;
 constexpr int kBackgrounds = 3;
-constexpr int kGameSpeeds = 3;
 
 constexpr eng::KeyRange Setting(std::string_view name) {
   return {name, false, kOn, kOff};
@@ -23,10 +23,10 @@ constexpr eng::KeyRange kRanges[] = {
     Setting(kBGsoundInt),
     Setting(kBtbSoundInt),
     Setting(kVibrateInt),
-    Setting("ReduceMotion"),
-    Setting("LeftHand"),
-    Setting("HoldAssist"),
-    {"GameSpeed", false, 0, kGameSpeeds - 1},
+    Setting(kReduceMotion),
+    Setting(kLeftHand),
+    Setting(kHoldAssist),
+    {kGameSpeed, false, 0, access_settings::kGameSpeeds - 1},
     {kIndexBG, false, 0, kBackgrounds},  // 0: not drawn yet
     {kFirst, false, 0, 1},
     {kRated, false, 0, 1},
