@@ -22,7 +22,8 @@ constexpr float kStarGap = 38;
 constexpr float kStarY = -58;
 constexpr float kPressedScale = 0.92f;
 constexpr eng::Vec2 kHardBadgeSize{44, 44};
-constexpr eng::Vec2 kHardBadgeAt{-10, -10};  // from the button's top right corner
+// From the button's top left corner, clear of the locked button's padlock at the top right.
+constexpr eng::Vec2 kHardBadgeAt{10, -10};
 
 // A level's entry: a holder at its place in the grid, the button, its stars and its number.
 void AddEntry(eng::Engine& engine, eng::GameObject& grid, int level, float page_width,
@@ -57,7 +58,7 @@ void AddEntry(eng::Engine& engine, eng::GameObject& grid, int level, float page_
   }
   AddText(engine, button, "Number", {0.5f, 0.5f}, {0, 8}, kButtonSize, 50, n);
   if (hard)
-    AddWidget(engine, button, "Hard", {1, 1}, kHardBadgeAt, kHardBadgeSize)
+    AddWidget(engine, button, "Hard", {0, 1}, kHardBadgeAt, kHardBadgeSize)
         .gameObject()
         .AddComponent<eng::Image>()
         .sprite = "ui/hard_badge";
