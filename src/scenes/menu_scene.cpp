@@ -19,6 +19,7 @@
 #include "scenes/widget_builders.h"
 #include "services/iap_zombie.h"
 #include "ui/access_settings_panel.h"
+#include "ui/badge_icon_look.h"
 #include "ui/cam.h"
 #include "ui/help_screen.h"
 #include "ui/page_dots.h"
@@ -159,6 +160,18 @@ void AddAccessRows(const ui_layout::Layout& layout, UIManager& manager) {
   rows.holdAssistText = Part<eng::Text>(layout, "HoldAssistValue");
 }
 
+// A locked mode's picture is grey and dim on its locked card, as a locked achievement's is.
+void GreyWhileLocked(const ui_layout::Layout& layout, const UIManager& manager) {
+  for (auto [card, icon] : {std::pair{"SurvivalMode", "SurvivalModeIcon"},
+                            std::pair{"TimeRushMode", "TimeRushModeIcon"}}) {
+    eng::GameObject* picture = layout.Find(icon);
+    if (!picture) continue;
+    auto& look = picture->AddComponent<BadgeIconLook>();
+    look.badge = Part<eng::Image>(layout, card);
+    look.lockedSprite = manager.unlockSprite[1];
+  }
+}
+
 // The title screen lets touches through while it leaves.
 void AddTitleTouchSwitch(const ui_layout::Layout& layout) {
   if (eng::GameObject* title = layout.Find("start1")) title->AddComponent<Start1>();
@@ -201,4 +214,5 @@ void BuildMenuScene(eng::Engine& engine, const MenuData& data) {
   AddBrainShop(layout);
   AddTitleTouchSwitch(layout);
   AddAccessRows(layout, manager);
+  GreyWhileLocked(layout, manager);
 }

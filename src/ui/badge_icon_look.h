@@ -1,5 +1,6 @@
-// An achievement's icon on its badge: in full colour once the badge shows its unlocked picture,
-// grey and dim while it shows the locked one, so that a locked achievement looks locked.
+// A picture on a badge or card (an achievement's icon, a mode's): in full colour once the badge
+// shows its unlocked picture, grey and dim while it shows the locked one, so that what is locked
+// looks locked.
 #pragma once
 
 #include <string>

@@ -146,4 +146,19 @@ TEST_F(MenuLook, LockedAchievementsShowGreyIcons) {
             (eng::Color{1, 1, 1, 1}));
 }
 
+// A locked mode's picture is grey on its locked card, and in colour once the mode opens.
+TEST_F(MenuLook, LockedModesShowGreyPictures) {
+  for (int level : {14, 30}) {
+    SCOPED_TRACE(level);
+    prefs.SetInt("CurrentLevel", level);
+    OpenMenu();
+    Click("PlayButton");
+    Seconds(1);
+    const eng::Color survival = Widget("SurvivalModeIcon").GetComponent<eng::Image>()->color;
+    const eng::Color rush = Widget("TimeRushModeIcon").GetComponent<eng::Image>()->color;
+    EXPECT_EQ(survival == BadgeIconLook::kLocked, level < 15);
+    EXPECT_EQ(rush == BadgeIconLook::kLocked, level < 30);
+  }
+}
+
 }  // namespace
