@@ -30,7 +30,7 @@ inline constexpr float kScreenWidth = 720;
 // Row 1: the pause button, the running score (left-aligned, so it grows to the right and never
 // drifts), the three hearts (the first one lost is the rightmost) or the time-rush clock.
 inline constexpr float kRow1Y = -50;
-inline constexpr Slot kPause{{62, kRow1Y}, {88, 88}};  // 48 CSS pixels across on a phone
+inline constexpr Slot kPause{{62, kRow1Y}, {90, 90}};  // 48 CSS pixels across on a phone
 inline constexpr Slot kScore{{282, kRow1Y}, {340, 60}, 40};
 inline constexpr Slot kHeart{{666, kRow1Y}, {60, 54}};
 inline constexpr float kHeartGap = 68;

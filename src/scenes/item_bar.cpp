@@ -30,8 +30,8 @@ constexpr eng::Color kGhostTint{0.42f, 0.38f, 0.52f, 0.55f};
 constexpr eng::Vec2 kCountAt{-10, 14};
 constexpr eng::Vec2 kCountSize{66, 54};
 constexpr float kCountFont = 34;
-constexpr float kRewardX = 316;           // the reward button, at the right end of the row
-constexpr eng::Vec2 kRewardSize{88, 88};  // 48 CSS pixels across on a phone
+constexpr float kRewardX = 315;           // the reward button, at the right end of the row
+constexpr eng::Vec2 kRewardSize{90, 90};  // 48 CSS pixels across on a phone
 
 const std::array<eng::AudioClip, 3> kDropClips{
     {{"meat", 0.6f}, {"lighting", 1.2f}, {"bomb", 1.3f}}};

@@ -30,6 +30,7 @@
 #include "ui/round_end_reason.h"
 #include "ui/round_end_scores.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_story_manager.h"
 #include "waves/level_manager.h"
 #include "waves/spawm_tranform_auto.h"
 #include "waves/survival_manager.h"
@@ -146,6 +147,23 @@ TEST_F(PlayLook, WaveLabelReadsTheFirstWaveFromTheStart) {
   const int waves = engine.FindComponent<LevelManager>()->timesWaveInt;
   ASSERT_GT(waves, 1);
   EXPECT_EQ(Named("WaveLabel").text, "wave 1/" + std::to_string(waves));
+}
+
+// The buttons of play are 48 CSS pixels across or more on a phone 390 pixels wide.
+TEST_F(PlayLook, PlayButtonsAreLargeEnoughToTouch) {
+  constexpr float kLeast = 48.0f * 720 / 390;
+  LoadPlayScene(scenes::kLevel);
+  const eng::GameObject* pause = UIStoryManager::_instance->pauseButton.get();
+  ASSERT_NE(pause, nullptr);
+  std::vector<const eng::GameObject*> buttons{pause};
+  for (std::size_t i = 0; i < engine.FindWithTag(tags::kCanvas)->childCount(); ++i)
+    if (engine.FindWithTag(tags::kCanvas)->Child(i).name() == "RewardItem")
+      buttons.push_back(&engine.FindWithTag(tags::kCanvas)->Child(i));
+  ASSERT_EQ(buttons.size(), 2u);
+  for (const eng::GameObject* button : buttons) {
+    const Rect r = button->GetComponent<RectTransform>()->CanvasRect();
+    EXPECT_GE(std::min(r.size.x, r.size.y), kLeast) << button->name();
+  }
 }
 
 // Both rows are full in the timed modes too: the best score stands where the level's wave bar
