@@ -1,5 +1,6 @@
 #include "platform/button.h"
 
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/quoted.h"
@@ -30,6 +31,13 @@ void Button::Press() {
   const std::vector<ButtonCall> calls = onPress;
   for (const ButtonCall& call : calls)
     if (ResolveObject(self)) Call(call);
+}
+
+void Button::OnEnabled() {
+  engine().buttons().Add(*this);
+}
+void Button::OnDisabled() {
+  engine().buttons().Drop(*this);
 }
 
 void Button::Release() {

@@ -39,6 +39,9 @@ class Button final : public Component {
   void Press();
   void Release();
 
+  void OnEnabled() override;
+  void OnDisabled() override;
+
  private:
   friend class RenderList;
   void Call(const ButtonCall& call);

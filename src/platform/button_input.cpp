@@ -16,16 +16,25 @@ bool Under(const Button& b, Vec2 point) {
          !RaysPassThrough(b.gameObject());
 }
 
+}  // namespace
+
 // The button created last among those under the point: later widgets are drawn on top.
-Button* TopmostAt(const Engine& engine, Vec2 point) {
-  Button* top = nullptr;
-  for (Component* c : engine.componentsInOrder())
-    if (c && c->Is<Button>() && Under(*static_cast<Button*>(c), point))
-      top = static_cast<Button*>(c);
-  return top;
+Button* ButtonInput::TopmostAt(Vec2 point) const {
+  for (auto it = live_.rbegin(); it != live_.rend(); ++it)
+    if (Under(**it, point)) return *it;
+  return nullptr;
 }
 
-}  // namespace
+void ButtonInput::Add(Button& button) {
+  auto later =
+      std::upper_bound(live_.begin(), live_.end(), button.serial_,
+                       [](std::uint64_t serial, const Button* b) { return serial < b->serial_; });
+  live_.insert(later, &button);
+}
+
+void ButtonInput::Drop(Button& button) {
+  if (auto it = std::find(live_.begin(), live_.end(), &button); it != live_.end()) live_.erase(it);
+}
 
 void ButtonInput::Dispatch(Engine& engine) {
   const Input& input = engine.input();
@@ -33,7 +42,7 @@ void ButtonInput::Dispatch(Engine& engine) {
     const Touch& t = input.GetTouch(i);
     const Vec2 at = ScreenToCanvas(t.position, engine.device().ScreenSize());
     if (t.phase == TouchPhase::Began) {
-      if (Button* b = TopmostAt(engine, at)) {
+      if (Button* b = TopmostAt(at)) {
         pressed_.push_back({t.fingerId, b});
         b->Press();
       }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/math.h"
 #include "platform/ref.h"
 
 namespace eng {
@@ -17,13 +18,19 @@ class ButtonInput {
   void Dispatch(Engine& engine);
   // The finger no longer presses its button (a scroll view took it for a drag).
   void Cancel(int finger);
+  // Buttons announce themselves while they are switched on: only those are looked at.
+  void Add(Button& button);
+  void Drop(Button& button);
 
  private:
   struct Press {
     int finger;
     Ref<Button> button;
   };
+  Button* TopmostAt(Vec2 point) const;
+
   std::vector<Press> pressed_;
+  std::vector<Button*> live_;  // in creation order
 };
 
 }  // namespace eng

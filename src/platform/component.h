@@ -90,6 +90,7 @@ class Component {
   friend class Engine;
   friend class GameObject;
   friend class RenderList;
+  friend class ButtonInput;
 
   // What the frame reads of every component comes first, beside the table of its class.
   GameObject* owner_ = nullptr;

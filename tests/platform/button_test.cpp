@@ -55,13 +55,19 @@ TEST_F(ButtonTest, ClickNeedsTheFingerToGoDownAndUpOverIt) {
 }
 
 TEST_F(ButtonTest, OnlyTheTopmostLiveButtonIsClicked) {
-  AddButton("Under", {360, 640});
+  eng::Button& under = AddButton("Under", {360, 640});
   eng::Button& over = AddButton("Over", {360, 640});
   Tap({360, 640}, {360, 640});
   EXPECT_EQ(Presses(journal), Journal{"Over:Pressed"});
   over.gameObject().SetActive(false);
   Tap({360, 640}, {360, 640});
   EXPECT_EQ(Presses(journal), (Journal{"Over:Pressed", "Under:Pressed"}));
+  // Switched on again in the other order, the one made later is still on top.
+  under.SetEnabled(false);
+  over.gameObject().SetActive(true);
+  under.SetEnabled(true);
+  Tap({360, 640}, {360, 640});
+  EXPECT_EQ(Presses(journal), (Journal{"Over:Pressed", "Under:Pressed", "Over:Pressed"}));
 }
 
 TEST_F(ButtonTest, TargetObjectReceivesTheAction) {
