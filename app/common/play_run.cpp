@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 
+#include "common/clip_lengths.h"
 #include "common/human_player.h"
 #include "core/shared_values.h"
 #include "platform/engine.h"
@@ -17,7 +18,7 @@ namespace {
 class SilentAudio final : public eng::AudioBackend {
  public:
   void Play(std::uint64_t, const eng::AudioClip&, bool) override {}
-  void Stop(std::uint64_t) override {}
+  void Stop(std::uint64_t, float) override {}
   void SetPaused(bool) override {}
 };
 
@@ -48,6 +49,7 @@ RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::Memo
                                          .resources = &resources,
                                          .seed = settings.seed});
   RegisterGameScenes(engine);
+  TellClipLengths(engine.audio());
   UIManager::level = settings.level;
   engine.SetDrawing(false);  // nobody looks: the render list is not built
   engine.LoadScene(std::string(settings.scene));

@@ -5,14 +5,23 @@
 #include <numbers>
 #include <utility>
 
+#include "common/loudness.h"
+
 namespace app {
 namespace {
 
 constexpr int kRate = 44100;
 constexpr double kPi = std::numbers::pi;
 
-// A clip while it is being mixed: one float a sample, any loudness.
-using Track = std::vector<float>;
+// A clip while it is being mixed: one float a sample, any loudness. A measuring track holds no
+// samples and only notes where its last sound ends; a looping track wraps what runs past its
+// end round to its start, so that the loop has no seam.
+struct Track {
+  std::vector<float> samples;
+  bool measuring = false;
+  bool wraps = false;
+  double end = 0;  // seconds: where the last sound added ends
+};
 
 int SampleCount(double seconds) {
   return static_cast<int>(std::lround(seconds * kRate));
@@ -33,7 +42,6 @@ class Rng {
     return low + (high - low) * static_cast<double>(Next() >> 8) / 16777216.0;
   }
 
- private:
   std::uint32_t Next() {
     state_ ^= state_ << 13;
     state_ ^= state_ >> 17;
@@ -41,6 +49,7 @@ class Rng {
     return state_;
   }
 
+ private:
   std::uint32_t state_;
 };
 
@@ -159,11 +168,18 @@ double Slide(double from, double to, double x) {
   return to > 0 ? from * std::pow(to / from, std::clamp(x, 0.0, 1.0)) : from;
 }
 
-// Mixes `voice` into `track` starting `at` seconds in; whatever runs past the end is dropped.
+// Mixes `voice` into `track` starting `at` seconds in; whatever runs past the end is dropped,
+// or wrapped round on a looping track. Each voice draws its noise from a generator of its own,
+// seeded from `rng`, so measuring a clip draws the same numbers as making it.
 void Add(Track& track, double at, const Voice& voice, Rng& rng) {
-  const int first = SampleCount(at);
   const double length = voice.env.Length();
-  const int count = std::min(SampleCount(length), static_cast<int>(track.size()) - first);
+  track.end = std::max(track.end, at + length);
+  Rng noise(rng.Next());
+  if (track.measuring) return;
+  const int size = static_cast<int>(track.samples.size());
+  const int first = SampleCount(at);
+  int count = SampleCount(length);
+  if (!track.wraps) count = std::min(count, size - first);
   const double glide = voice.glide > 0 ? voice.glide : length;
   double phase = 0;
   Svf svf;
@@ -172,7 +188,7 @@ void Add(Track& track, double at, const Voice& voice, Rng& rng) {
     const double env = voice.env.At(t);
     const double wobble = 1 + voice.vibrato * std::sin(2 * kPi * voice.vibrato_hz * t);
     const double step = Slide(voice.freq, voice.freq_to, t / glide) * wobble / kRate;
-    double s = Oscillate(voice.wave, phase, step, voice.width, rng);
+    double s = Oscillate(voice.wave, phase, step, voice.width, noise);
     phase += step;
     phase -= std::floor(phase);
     if (voice.filter != Filter::kNone) {
@@ -180,7 +196,7 @@ void Add(Track& track, double at, const Voice& voice, Rng& rng) {
       s = svf.Run(s, Slide(voice.cutoff, voice.cutoff_to, x), voice.q, voice.filter);
     }
     const double growl = 1 - voice.growl * (0.5 + 0.5 * std::sin(2 * kPi * voice.growl_hz * t));
-    track[first + i] += static_cast<float>(s * env * growl * voice.gain);
+    track.samples[(first + i) % size] += static_cast<float>(s * env * growl * voice.gain);
   }
 }
 
@@ -454,7 +470,8 @@ void ChildWarning(Track& t, Rng& rng) {
   Play(t, uh_oh, {.env = {.attack = 0.03, .curve = 1.5}, .gain = 0.4}, rng);
 }
 
-// A heart lost: a dull, low hit.
+// A heart lost: a dull, low hit with a hollow knock in the middle, so that a small speaker
+// that plays nothing low still says it.
 void HeartLost(Track& t, Rng& rng) {
   Thump(t, 0, 90, 45, 0.45, 1, rng);
   Add(t, 0,
@@ -475,6 +492,15 @@ void HeartLost(Track& t, Rng& rng) {
        .env = {.attack = 0.005, .release = 0.44, .curve = 1.5},
        .gain = 0.3},
       rng);
+  Add(t, 0.004,
+      {.wave = Wave::kTriangle,
+       .freq = 520,
+       .freq_to = 330,
+       .glide = 0.12,
+       .env = {.attack = 0.002, .release = 0.25, .curve = 2.5},
+       .gain = 0.45},
+      rng);
+  Burst(t, 0, Filter::kBandPass, 700, 350, 2, 0.18, 0.9, rng);
 }
 
 // The lead and bass voices the jingles share.
@@ -519,15 +545,23 @@ void Star(Track& t, Rng& rng) {
   Ding(t, 0.15, Hz(108), 0.2, 0.3, rng);
 }
 
-// A button press: a soft, short tick.
+// A button press: a short wooden tock, a bright tick on top, that rings just long enough to be
+// heard among the effects.
 void Click(Track& t, Rng& rng) {
   Add(t, 0,
-      {.freq = 2200,
-       .freq_to = 1400,
-       .glide = 0.01,
-       .env = {.attack = 0.0005, .release = 0.03, .curve = 4}},
+      {.freq = 1250,
+       .freq_to = 980,
+       .glide = 0.02,
+       .env = {.attack = 0.0008, .release = 0.09, .curve = 2.2}},
       rng);
-  Burst(t, 0, Filter::kBandPass, 4000, 0, 1.5, 0.01, 0.4, rng);
+  Add(t, 0,
+      {.wave = Wave::kTriangle,
+       .freq = 620,
+       .freq_to = 560,
+       .env = {.attack = 0.001, .release = 0.07, .curve = 2},
+       .gain = 0.5},
+      rng);
+  Burst(t, 0, Filter::kBandPass, 4000, 0, 1.5, 0.012, 0.5, rng);
 }
 
 // A meat lure thrown down: a wet slap, a squelch sliding down, and a buzz of flies after.
@@ -736,52 +770,107 @@ void Music(Track& t, Rng& rng) {
 
 // --- The bank ----------------------------------------------------------------------------------
 
-// How to make one clip: its length, the level of its loudest sample and what to mix.
+// How to make one clip: what kind of sound it is and what to mix.
 struct Recipe {
   std::string_view name;
-  double seconds;
-  double peak_db;
+  Category category;
   void (*mix)(Track&, Rng&);
 };
 
 constexpr Recipe kRecipes[] = {
-    {"kill1", 0.34, -1, Kill1},
-    {"kill2", 0.3, -1, Kill2},
-    {"kill3", 0.4, -1, Kill3},
-    {"child", 1.25, -2, Child},
-    {"pickup", 0.4, -3, Pickup},
-    {"dog", 0.8, -1.5, Dog},
-    {"burrow", 0.6, -1.5, Burrow},
-    {"huge_death", 1.0, -1, HugeDeath},
-    {"wave", 2.7, -2, WaveCue},
-    {"child_warning", 1.8, -6, ChildWarning},
-    {"heart_lost", 0.5, -1.5, HeartLost},
-    {"game_over", 2.0, -2, GameOver},
-    {"level_clear", 2.0, -2, LevelClear},
-    {"star", 0.5, -4, Star},
-    {"click", 0.06, -14, Click},
-    {"meat", 0.6, -1.5, Meat},
-    {"lighting", 1.2, -1, Lighting},
-    {"bomb", 1.3, -1, BombBlast},
-    {"music", kMusicSeconds, -6, Music},
+    {"kill1", Category::kKill, Kill1},
+    {"kill2", Category::kKill, Kill2},
+    {"kill3", Category::kKill, Kill3},
+    {"child", Category::kCue, Child},
+    {"pickup", Category::kItem, Pickup},
+    {"dog", Category::kMonster, Dog},
+    {"burrow", Category::kMonster, Burrow},
+    {"huge_death", Category::kMonster, HugeDeath},
+    {"wave", Category::kCue, WaveCue},
+    {"child_warning", Category::kMonster, ChildWarning},
+    {"heart_lost", Category::kCue, HeartLost},
+    {"game_over", Category::kJingle, GameOver},
+    {"level_clear", Category::kJingle, LevelClear},
+    {"star", Category::kJingle, Star},
+    {"click", Category::kUi, Click},
+    {"meat", Category::kItem, Meat},
+    {"lighting", Category::kItem, Lighting},
+    {"bomb", Category::kItem, BombBlast},
+    {"music", Category::kMusic, Music},
 };
 
-// Turns a mix into a clip: fades the first and last 2 ms so nothing clicks, scales the loudest
-// sample to `peak_db` dBFS and rounds to 16 bits.
-Pcm Finish(Track track, double peak_db) {
-  const int size = static_cast<int>(track.size());
+// Every effect is levelled to the same loudest 400 ms, as far as its peaks allow; the music sits
+// well under them.
+constexpr double kEffectLufs = -18;
+constexpr double kMusicLufs = -26;
+constexpr double kCeilingDb = -1;      // true peak
+constexpr double kRingSeconds = 0.02;  // after the last sound ends, for filters to ring out
+constexpr double kLowCutHz = 40;       // nothing a speaker could play, only headroom lost
+
+const Recipe* Find(std::string_view name) {
+  for (const Recipe& recipe : kRecipes)
+    if (recipe.name == name) return &recipe;
+  return nullptr;
+}
+
+// The clip's length: the loop's for the music, else where its last sound has rung out.
+double Seconds(const Recipe& recipe) {
+  if (recipe.category == Category::kMusic) return kMusicSeconds;
+  Track dry{.samples = {}, .measuring = true};
+  Rng rng(SeedFor(recipe.name));
+  recipe.mix(dry, rng);
+  return dry.end + kRingSeconds;
+}
+
+// A second-order Butterworth high-pass at `hz`. A looping track is filtered once round first, so
+// that its end leads into its start with no step.
+void CutLows(Track& track, double hz) {
+  const double k = std::tan(kPi * hz / kRate);
+  const double norm = 1 / (1 + std::numbers::sqrt2 * k + k * k);
+  const double b0 = norm, b1 = -2 * norm, b2 = norm;
+  const double a1 = 2 * (k * k - 1) * norm, a2 = (1 - std::numbers::sqrt2 * k + k * k) * norm;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  const auto run = [&](float& sample, bool keep) {
+    const double x = sample;
+    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    if (keep) sample = static_cast<float>(y);
+  };
+  if (track.wraps)
+    for (float s : track.samples) run(s, false);
+  for (float& s : track.samples) run(s, true);
+}
+
+// Fades the first and last 2 ms so that a one-shot neither starts nor ends with a click.
+void FadeEdges(std::vector<float>& samples) {
+  const int size = static_cast<int>(samples.size());
   const int fade = std::min(SampleCount(0.002), size / 2);
   for (int i = 0; i < fade; ++i) {
     const float gain = static_cast<float>(0.5 - 0.5 * std::cos(kPi * i / fade));
-    track[i] *= gain;
-    track[size - 1 - i] *= gain;
+    samples[i] *= gain;
+    samples[size - 1 - i] *= gain;
   }
-  float peak = 0;
-  for (float s : track) peak = std::max(peak, std::abs(s));
-  const double scale = peak > 0 ? std::pow(10.0, peak_db / 20) * 32767 / peak : 0;
+}
+
+// Turns a mix into a clip: the lows cut, the edges of a one-shot faded, the level brought to the
+// loudness of its kind (never above the true-peak ceiling), rounded to 16 bits.
+Pcm Finish(Track track, Category category) {
+  CutLows(track, kLowCutHz);
+  if (!track.wraps) FadeEdges(track.samples);
+  const double target = category == Category::kMusic ? kMusicLufs : kEffectLufs;
+  const double loudness = MomentaryMaxLufs(track.samples, kRate);
+  const double gain_db = std::isfinite(loudness)
+                             ? std::min(target - loudness, kCeilingDb - TruePeakDb(track.samples))
+                             : 0;
+  const double scale = std::pow(10.0, gain_db / 20) * 32767;
   Pcm pcm;
-  pcm.samples.reserve(track.size());
-  for (float s : track) pcm.samples.push_back(static_cast<std::int16_t>(std::lround(s * scale)));
+  pcm.samples.reserve(track.samples.size());
+  for (float s : track.samples)
+    pcm.samples.push_back(
+        static_cast<std::int16_t>(std::clamp(std::lround(s * scale), -32767L, 32767L)));
   return pcm;
 }
 
@@ -798,14 +887,23 @@ float Pcm::seconds() const {
 }
 
 Pcm Synthesize(std::string_view clip) {
-  for (const Recipe& recipe : kRecipes) {
-    if (recipe.name != clip) continue;
-    Track track(SampleCount(recipe.seconds), 0.0f);
-    Rng rng(SeedFor(recipe.name));
-    recipe.mix(track, rng);
-    return Finish(std::move(track), recipe.peak_db);
-  }
-  return {};
+  const Recipe* recipe = Find(clip);
+  if (!recipe) return {};
+  Track track{.samples = std::vector<float>(SampleCount(Seconds(*recipe)), 0.0f),
+              .wraps = recipe->category == Category::kMusic};
+  Rng rng(SeedFor(recipe->name));
+  recipe->mix(track, rng);
+  return Finish(std::move(track), recipe->category);
+}
+
+float ClipSeconds(std::string_view clip) {
+  const Recipe* recipe = Find(clip);
+  return recipe ? static_cast<float>(SampleCount(Seconds(*recipe))) / kRate : 0.0f;
+}
+
+Category CategoryOf(std::string_view clip) {
+  const Recipe* recipe = Find(clip);
+  return recipe ? recipe->category : Category::kNone;
 }
 
 std::string ToWav(const Pcm& pcm) {

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <chrono>
@@ -12,6 +11,7 @@
 #include <optional>
 
 #include "common/autoplayer.h"
+#include "common/clip_lengths.h"
 #include "common/disk_files.h"
 #include "common/human_player.h"
 #include "common/outside_services.h"
@@ -165,6 +165,7 @@ class Game {
         outside_(MatchesRunner(options), options.video, options.adCountTime, "Desktop"),
         engine_(Services(prefs, resources)) {
     RegisterGameScenes(engine_);
+    app::TellClipLengths(engine_.audio());
     UIManager::level = options.level;
     engine_.LoadScene(FirstScene(options));
     record_.emplace(prefs, seed_);

@@ -1,18 +1,21 @@
-// Sound through SDL_mixer: the clips the game names are synthesized on a worker thread a moment
-// after the window is up (after the first frames and their pictures), then played on a mixer
-// channel per voice; the global pause pauses every channel. A clip asked for before it is ready is
-// skipped, except a looping one (the music), which starts as soon as it is ready.
+// Sound on the desktop: the game's own mixer (common/sound_mixer.h) fed to an SDL audio device.
+// The clips are synthesized on a worker thread a moment after the window is up (after the first
+// frames and their pictures), each handed over as soon as it is made, the short effects first. A
+// clip asked for before it is ready is skipped, except a looping one (the music), which starts
+// as soon as it is ready.
 #pragma once
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "common/sound_bank.h"
+#include "common/sound_mixer.h"
 #include "platform/audio.h"
 
 namespace desktop {
@@ -26,29 +29,32 @@ class MixerAudio final : public eng::AudioBackend {
   MixerAudio& operator=(const MixerAudio&) = delete;
 
   void Play(std::uint64_t voice, const eng::AudioClip& clip, bool loop) override;
-  void Stop(std::uint64_t voice) override;
+  void Stop(std::uint64_t voice, float fade) override;
   void SetPaused(bool paused) override;
   // Once per frame, after it is shown: starts the synthesis (the first time), takes in the
   // clips that are ready and starts a waiting loop.
   void Update();
 
  private:
-  using Clips = std::vector<std::pair<std::string, app::Pcm>>;
-  Mix_Chunk* Chunk(const std::string& name);
+  // Made on the worker thread, taken by the game's thread.
+  struct Made {
+    std::mutex lock;
+    std::vector<std::pair<std::string, app::Pcm>> clips;
+  };
+  static void Fill(void* self, Uint8* stream, int bytes);
   void TakeReadyClips();
-  Mix_Chunk* Load(const app::Pcm& pcm);
-  void Start(std::uint64_t voice, Mix_Chunk* chunk, bool loop);
+  const app::Pcm* Clip(const std::string& name);
+  void Start(std::uint64_t voice, const std::string& name, const app::Pcm& pcm, bool loop);
 
-  bool open_ = false;
-  std::future<Clips> synthesis_;
+  SDL_AudioDeviceID device_ = 0;
+  app::SoundMixer mixer_;  // used under the device's lock
+  std::vector<float> block_;
+  Made made_;
+  std::future<void> synthesis_;
   int updates_ = 0;
-  bool device_takes_clips_as_made_ = false;  // mono 16-bit 44.1 kHz: no copy needed
-  std::map<std::string, app::Pcm> pcm_;      // the samples the chunks play from
-  std::map<std::string, Mix_Chunk*> chunks_;
-  std::map<std::uint64_t, int> channels_;  // voice -> mixer channel
+  bool started_ = false;                                // the synthesis has been started
+  std::map<std::string, app::Pcm, std::less<>> clips_;  // never changed once taken in
   std::optional<std::pair<std::uint64_t, std::string>> waiting_loop_;
-  bool paused_ = false;
-  bool started_ = false;  // the synthesis has been started
 };
 
 }  // namespace desktop

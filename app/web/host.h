@@ -11,7 +11,7 @@ int tt_host_storage_has(const char* key);
 int tt_host_storage_set(const char* key, const char* data, int length);
 char* tt_host_resource(const char* path);
 void tt_host_play(double voice, const char* clip, int loop);
-void tt_host_stop(double voice);
+void tt_host_stop(double voice, double fade);
 void tt_host_pause_sound(int paused);
 void tt_host_open_url(const char* url);
 void tt_host_vibrate();

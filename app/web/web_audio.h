@@ -9,7 +9,7 @@ namespace web {
 class WebAudio final : public eng::AudioBackend {
  public:
   void Play(std::uint64_t voice, const eng::AudioClip& clip, bool loop) override;
-  void Stop(std::uint64_t voice) override;
+  void Stop(std::uint64_t voice, float fade) override;
   void SetPaused(bool paused) override;
 };
 

@@ -1,5 +1,6 @@
 #include "web/web_game.h"
 
+#include "common/clip_lengths.h"
 #include "core/saved_ranges.h"
 #include "core/scene_names.h"
 #include "platform/log.h"
@@ -30,6 +31,7 @@ WebGame::WebGame(const StartSettings& settings)
     eng::Log::Warning("Another tab of the game has the save; this tab plays on without saving");
   }
   RegisterGameScenes(engine_);
+  app::TellClipLengths(engine_.audio());
   const std::string scene = FirstScene(settings, prefs_);
   UIManager::level = scene == scenes::kLevel ? settings.level : 0;
   engine_.LoadScene(scene);

@@ -186,7 +186,8 @@ void CheckHeart::LoseRound() {
   StartRoutine(ShowGameOver());
 }
 
-// The round-over sound goes with the music setting, and it silences the music.
+// The round-over sound goes with the music setting, and it silences the music. The clock running
+// out and the round-lost step both ask for it; a jingle already playing is not started over.
 void CheckHeart::PlayRoundOverSound() {
   bgSoundInt = engine().prefs().GetInt(keys::kBGsoundInt, keys::kOn);
   eng::AudioSource* own = audiSource.get();
@@ -196,7 +197,7 @@ void CheckHeart::PlayRoundOverSound() {
   }
   if (own) {
     own->SetEnabled(true);
-    own->Play();
+    if (!own->isPlaying()) own->Play();
   }
   if (eng::AudioSource* music = audioCanvas.get()) music->Stop();
 }

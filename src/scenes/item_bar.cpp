@@ -33,8 +33,8 @@ constexpr float kCountFont = 34;
 constexpr float kRewardX = 315;           // the reward button, at the right end of the row
 constexpr eng::Vec2 kRewardSize{90, 90};  // 48 CSS pixels across on a phone
 
-const std::array<eng::AudioClip, 3> kDropClips{
-    {{"meat", 0.6f}, {"lighting", 1.2f}, {"bomb", 1.3f}}};
+const std::array<eng::AudioClip, 3> kDropClips{eng::AudioClip{"meat"}, eng::AudioClip{"lighting"},
+                                               eng::AudioClip{"bomb"}};
 
 struct Kind {
   const char* name;

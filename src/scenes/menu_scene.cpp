@@ -31,8 +31,8 @@ namespace {
 using widgets::AddWidget;
 
 constexpr const char* kLayoutFile = "ui/menu.json";
-const eng::AudioClip kClickClip{"click", 0.15f};
-const eng::AudioClip kMusicClip{"music", 32.0f};
+const eng::AudioClip kClickClip{"click"};
+const eng::AudioClip kMusicClip{"music"};
 constexpr float kScreenLeaveSeconds = 0.5f;
 constexpr float kScoreRowHeight = 70;  // a row and the gap under it
 constexpr score_rows::Look kRow{"menu/score_row", kScoreRowHeight - 10, 58, 38, 38};

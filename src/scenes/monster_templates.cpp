@@ -72,9 +72,9 @@ eng::GameObject& Body(eng::Engine& engine, const std::string& name, std::string_
   return o;
 }
 
-eng::AudioSource& Sound(eng::GameObject& o, std::string clip, float length) {
+eng::AudioSource& Sound(eng::GameObject& o, std::string clip) {
   auto& source = o.AddComponent<eng::AudioSource>();
-  source.clip = {std::move(clip), length};
+  source.clip = {std::move(clip)};
   return source;
 }
 
@@ -159,7 +159,7 @@ eng::Template Dog(const MonsterValues& v, eng::Vec3 dirCheo, float corpse_second
   return eng::Template("Dog", [=](eng::Engine& engine) -> eng::GameObject& {
     eng::GameObject& dog = Body(engine, "Dog", tags::kDog, v.art + "/body", kDogShape);
     dog.AddComponent<eng::Animator>().controller = controller;
-    Sound(dog, "dog", 0.8f);
+    Sound(dog, "dog");
     auto& run = dog.AddComponent<DogBOSS>();
     run.cadaver = corpse;
     run.cadaverLighting = burnt;
@@ -186,7 +186,7 @@ eng::Template Burrower(const std::string& name, std::string_view tag, const Shap
   return eng::Template(name, [=](eng::Engine& engine) -> eng::GameObject& {
     eng::GameObject& o = Body(engine, name, tag, v.art + "/walk", shape);
     o.AddComponent<eng::Animator>().controller = controller;
-    Sound(o, "burrow", 0.6f);
+    Sound(o, "burrow");
     auto& boss = o.AddComponent<Boss>();
     boss.cadaver = corpse;
     boss.cadaverLighting = burnt;
@@ -232,7 +232,7 @@ eng::Template Huge(const HugeValues& v, std::vector<eng::Template> drops) {
     auto& skeleton = huge.AddComponent<eng::SkeletonAnimation>();
     skeleton.skeleton = v.art;
     skeleton.SetAnimation(0, "Run", true);
-    Sound(huge, "huge_death", 1.0f);
+    Sound(huge, "huge_death");
     auto& boss = huge.AddComponent<HugeBOSS>();
     boss.speed = v.speed;
     boss.blood = blood;
@@ -249,7 +249,7 @@ eng::Template Child(const MonsterValues& v, float corpse_seconds) {
   eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
   return eng::Template("Child", [=](eng::Engine& engine) -> eng::GameObject& {
     eng::GameObject& child = Body(engine, "Child", tags::kChild, v.art + "/walk", kChildShape);
-    Sound(child, "child_warning", 1.0f);
+    Sound(child, "child_warning");
     auto& kid = child.AddComponent<ChildBOSS>();
     kid.cadaver = corpse;
     kid.speed = static_cast<int>(v.speed);
@@ -264,7 +264,7 @@ eng::Template ChildZombie(const MonsterValues& v, float corpse_seconds) {
   return eng::Template("ChildZombie", [=](eng::Engine& engine) -> eng::GameObject& {
     eng::GameObject& o =
         Body(engine, "ChildZombie", tags::kChildZombie, v.art + "/walk", kChildZombieShape);
-    Sound(o, "kill2", 0.35f);
+    Sound(o, "kill2");
     auto& boss = o.AddComponent<ChildZombieBoss>();
     boss.cadaver = corpse;
     boss.cadaverLighting = burnt;

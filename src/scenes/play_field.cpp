@@ -27,7 +27,7 @@ eng::Camera& AddCamera(eng::Engine& engine) {
   eng::GameObject& camera = engine.CreateObject("Main Camera");
   camera.SetTag(tags::kMainCamera);
   camera.SetPosition({0, 0, field::kCameraZ});
-  camera.AddComponent<eng::AudioSource>().clip = {"click", 0.15f};
+  camera.AddComponent<eng::AudioSource>().clip = {"click"};
   auto& view = camera.AddComponent<eng::Camera>();
   const float top = hud::kScreenHeight - hud::kStrip.size.y;
   view.viewMin = {0, hud::kFieldBottom / hud::kScreenHeight};
@@ -112,8 +112,7 @@ CheckMultiTouch& AddTouchHandler(eng::Engine& engine, const templates::TouchPoin
   touch.childZombieScore = points.childZombie;
   touch.hugeScore = points.huge;
   touch.offset = field::kProbeOffset;
-  touch.audiClip = {
-      {"kill1", 0.35f}, {"kill2", 0.35f}, {"kill3", 0.4f}, {"child", 1.2f}, {"pickup", 0.4f}};
+  touch.audiClip = {{"kill1"}, {"kill2"}, {"kill3"}, {"child"}, {"pickup"}};
   return touch;
 }
 

@@ -45,11 +45,12 @@ using widgets::AddText;
 using widgets::AddWidget;
 
 // Sounds, by the names the front end knows them.
-const eng::AudioClip kGameOverClip{"game_over", 2.0f};
-const eng::AudioClip kMusicClip{"music", 32.0f};
-const eng::AudioClip kHeartLostClip{"heart_lost", 0.5f};
-const eng::AudioClip kLevelClearClip{"level_clear", 2.0f};
-const eng::AudioClip kStarClip{"star", 0.5f};
+const eng::AudioClip kGameOverClip{"game_over"};
+const eng::AudioClip kMusicClip{"music"};
+const eng::AudioClip kHeartLostClip{"heart_lost"};
+const eng::AudioClip kLevelClearClip{"level_clear"};
+// The stars light on one frame; their dings follow one another.
+const eng::AudioClip kStarClip{"star", 0.15f};
 
 constexpr float kHurtFlashSeconds = 0.4f;
 

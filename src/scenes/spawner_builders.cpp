@@ -24,11 +24,10 @@ eng::GameObject& AddSpawnGrid(eng::Engine& engine, float row_gap) {
 eng::GameObject& AddSpawnerObject(eng::Engine& engine, std::string_view tag, bool child_warning) {
   eng::GameObject& holder = engine.CreateObject(std::string(tag));
   holder.SetTag(tag);
-  holder.AddComponent<eng::AudioSource>().clip = {"wave", GridSpawner::kWaveSoundSeconds};
+  holder.AddComponent<eng::AudioSource>().clip = {"wave"};
   if (child_warning) {
     eng::GameObject& child_sound = engine.CreateObject("ChildSound", &holder);
-    child_sound.AddComponent<eng::AudioSource>().clip = {"child_warning",
-                                                         GridSpawner::kChildSoundSeconds};
+    child_sound.AddComponent<eng::AudioSource>().clip = {"child_warning"};
   }
   return holder;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-const eng::AudioClip kClickClip{"click", 0.15f};
+const eng::AudioClip kClickClip{"click"};
 
 }  // namespace
 

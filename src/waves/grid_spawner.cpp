@@ -57,9 +57,13 @@ void GridSpawner::PlayChildSound() {
   StartRoutine(DelayLoopAudio(source, kChildSoundSeconds));
 }
 
+// Stops only the sound that was playing when it was started: a cue played again meanwhile has
+// its own stop coming.
 eng::Routine GridSpawner::DelayLoopAudio(eng::Ref<eng::AudioSource> source, float seconds) {
+  const eng::AudioSource* playing = source.get();
+  const std::uint64_t cue = playing ? playing->voice() : 0;
   co_await eng::WaitSeconds(seconds);
-  if (eng::AudioSource* s = source.get()) s->Stop();
+  if (eng::AudioSource* s = source.get(); s && cue != 0 && s->voice() == cue) s->Stop();
 }
 
 void GridSpawner::RebuildPoints() {

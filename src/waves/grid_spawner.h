@@ -17,6 +17,7 @@ class GridSpawner : public ModeSpawner {
  public:
   static constexpr int kPoints = 30;  // five rows of six; child 0 of the grid is unused
   static constexpr int kColumns = 6;
+  // How long the wave and child cues may sound; their clips are made to fit.
   static constexpr float kWaveSoundSeconds = 2.7f;
   static constexpr float kChildSoundSeconds = 1.8f;
 

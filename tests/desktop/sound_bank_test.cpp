@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/loudness.h"
+#include "waves/grid_spawner.h"
+
 namespace tt_app_test {
 namespace {
 
@@ -23,8 +26,8 @@ constexpr ClipCase kClips[] = {
     {"child", 1.0f, 1.4f},         {"pickup", 0.3f, 0.5f},     {"dog", 0.6f, 1.0f},
     {"burrow", 0.45f, 0.75f},      {"huge_death", 0.8f, 1.2f}, {"wave", 2.2f, 3.2f},
     {"child_warning", 1.5f, 2.1f}, {"heart_lost", 0.4f, 0.6f}, {"game_over", 1.7f, 2.3f},
-    {"level_clear", 1.7f, 2.3f},   {"star", 0.4f, 0.6f},       {"click", 0.03f, 0.1f},
-    {"meat", 0.5f, 0.8f},          {"lighting", 1.0f, 1.4f},   {"bomb", 1.1f, 1.5f},
+    {"level_clear", 1.7f, 2.3f},   {"star", 0.4f, 0.6f},       {"click", 0.05f, 0.15f},
+    {"meat", 0.6f, 0.8f},          {"lighting", 1.0f, 1.4f},   {"bomb", 1.1f, 1.5f},
     {"music", 16.0f, 24.0f},
 };
 
@@ -60,6 +63,40 @@ TEST(SoundBankTest, EveryClipIsAudibleMonoThatNeverClipsAndStartsAndEndsAtRest) 
     // A clip that starts or stops away from zero pops when played (or, for music, looped).
     EXPECT_LE(std::abs(pcm.samples.front()), 64);
     EXPECT_LE(std::abs(pcm.samples.back()), 64);
+  }
+}
+
+std::vector<float> Floats(const app::Pcm& pcm) {
+  std::vector<float> out;
+  for (std::int16_t s : pcm.samples) out.push_back(static_cast<float>(s) / 32768);
+  return out;
+}
+
+// Each source stops when its clip ends, so a clip's length comes from the clip itself; where a
+// cue's stop is fixed (the wave, the child's cry), the clip fits inside it.
+TEST(SoundBankTest, ClipSecondsIsTheMadeLengthAndFitsTheFixedStops) {
+  for (std::string_view name : app::ClipNames()) {
+    SCOPED_TRACE(name);
+    EXPECT_FLOAT_EQ(app::ClipSeconds(name), app::Synthesize(name).seconds());
+  }
+  EXPECT_LE(app::ClipSeconds("wave"), GridSpawner::kWaveSoundSeconds);
+  EXPECT_LE(app::ClipSeconds("child_warning"), GridSpawner::kChildSoundSeconds);
+  EXPECT_EQ(app::ClipSeconds("kill4"), 0.0f);
+}
+
+// Loudness as heard (the loudest 400 ms, K-weighted): every kind of effect within 3 LU of the
+// smashes, the music about 8 LU under them, nothing over -1 dB true peak.
+TEST(SoundBankTest, EffectsAreLevelledAlikeAndTheMusicSitsUnderThem) {
+  double kills = 0;
+  for (std::string_view name : {"kill1", "kill2", "kill3"})
+    kills += app::MomentaryMaxLufs(Floats(app::Synthesize(name)), 44100) / 3;
+  for (std::string_view name : app::ClipNames()) {
+    SCOPED_TRACE(name);
+    const std::vector<float> clip = Floats(app::Synthesize(name));
+    const double loudness = app::MomentaryMaxLufs(clip, 44100);
+    const double under = app::CategoryOf(name) == app::Category::kMusic ? 8 : 0;
+    EXPECT_NEAR(loudness, kills - under, under > 0 ? 1 : 3);
+    EXPECT_LE(app::TruePeakDb(clip), -0.95);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/autoplayer.h"
+#include "common/clip_lengths.h"
 #include "common/disk_files.h"
 #include "core/field_kinds.h"
 #include "core/scene_names.h"
@@ -57,6 +58,7 @@ class Spawner : public ::testing::Test {
                                                                .resources = &resources,
                                                                .seed = seed});
     RegisterGameScenes(*engine);
+    app::TellClipLengths(engine->audio());
     engine->LoadScene(std::string(scenes::kLevel));
     if (eng::Button* ok = app::HoldingDialogButton(*engine)) ok->Click();  // a story dialog
     spawner_ = engine->FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();
@@ -134,6 +136,22 @@ TEST_F(Spawner, WaveBarCountsWavesOutOfTheLevelsWaves) {
   EXPECT_EQ(bar.value, 1);
   NextWave();
   EXPECT_EQ(bar.value, 2);
+}
+
+// The wave cue's delayed stop is for the cue it came with: a wave that starts a second later
+// plays its own cue out, and the earlier stop does not cut it.
+TEST_F(Spawner, ADelayedStopLeavesALaterCuePlaying) {
+  Play(2, LevelText(3, 0, 1));
+  eng::AudioSource& cue = *spawner().audiSour;
+  ASSERT_TRUE(cue.isPlaying());
+  for (int i = 0; i < 60; ++i) Frame();
+  NextWave();
+  ASSERT_EQ(spawner().countWave, 2);
+  const std::uint64_t second = cue.voice();
+  for (int i = 0; i < 60 * 2; ++i) Frame();  // past the first cue's stop, 2.7 s after it
+  EXPECT_EQ(cue.voice(), second);
+  const auto& heard = dynamic_cast<eng::RecordingAudio&>(engine->audio().backend());
+  EXPECT_EQ(heard.stops, 1) << "only the first cue, when the second took its source";
 }
 
 // However long the chain, it stays on the grid, never uses a point twice, and starts in row 1.

@@ -1,6 +1,7 @@
 #include "support/play_fixture.h"
 
 #include "common/autoplayer.h"
+#include "common/clip_lengths.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
 #include "core/tags.h"
@@ -97,6 +98,7 @@ void AddKindComponent(eng::Engine& engine, eng::GameObject& o, std::string_view 
 PlayFixture::PlayFixture() : owned(MakeEngine(services)), engine(*owned) {
   tuning_ = LoadMonsterTuning(engine).value();
   RegisterGameScenes(engine);
+  app::TellClipLengths(engine.audio());
   LoadPlayScene(scenes::kLevel);
 }
 
