@@ -1,13 +1,25 @@
 #include "common/offline_audio.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace app {
 
+namespace {
+
+// Every clip is made once for the whole run: the same bytes each time.
+const Pcm& Made(const std::string& name) {
+  static std::map<std::string, Pcm, std::less<>> clips;
+  auto it = clips.find(name);
+  if (it == clips.end()) it = clips.emplace(name, Synthesize(name)).first;
+  return it->second;
+}
+
+}  // namespace
+
 void OfflineAudio::Play(std::uint64_t voice, const eng::AudioClip& clip, bool loop) {
-  auto it = clips_.find(clip.name);
-  if (it == clips_.end()) it = clips_.emplace(clip.name, Synthesize(clip.name)).first;
-  mixer_.Play(voice, it->second, CategoryOf(clip.name), loop);
+  mixer_.Play(voice, Made(clip.name), CategoryOf(clip.name), loop);
 }
 
 void OfflineAudio::Stop(std::uint64_t voice, float fade) {

@@ -1,10 +1,8 @@
 // The game's sound made ahead of time instead of played: each clip synthesized when it is first
-// asked for, the voices mixed by the game's own mixer into a buffer. For the tests and the
+// asked for (once a run, on one thread), the voices mixed by the game's own mixer into a buffer. For the tests and the
 // sound-measuring tool.
 #pragma once
 
-#include <map>
-#include <string>
 #include <vector>
 
 #include "common/sound_mixer.h"
@@ -22,7 +20,6 @@ class OfflineAudio final : public eng::AudioBackend {
   void Render(double seconds, std::vector<float>& out);
 
  private:
-  std::map<std::string, Pcm, std::less<>> clips_;
   SoundMixer mixer_;
 };
 

@@ -652,47 +652,84 @@ void BombBlast(Track& t, Rng& rng) {
 }
 
 // --- Music -------------------------------------------------------------------------------------
-// Eight bars of A minor at 105 beats a minute: Am | Am | Dm | E7 | Am | F | E7 | Am. Every note
-// and drum ends inside the loop and the first ones rise from silence, so the loop is seamless.
+// 32 bars in A minor at 105 beats a minute, 73 seconds before it repeats, in four sections of
+// eight bars: A, the tiptoeing tune (Am | Am | Dm | E7 | Am | F | E7 | Am); A again over a busier
+// beat with the tune doubled an octave up; B, a brighter middle in C major that climbs back to
+// E7 (F | G | C | Am | Dm | G | E | E7); and A once more. Whatever rings past the end wraps round
+// into the start, so the loop has no seam.
 
 constexpr int kBeatSamples = 25200;  // 105 beats a minute, a whole number of samples
-constexpr int kMusicBeats = 32;
+constexpr int kBarBeats = 4;
+constexpr int kSectionBeats = 8 * kBarBeats;
+constexpr int kMusicBeats = 4 * kSectionBeats;
 constexpr double kMusicSeconds = static_cast<double>(kMusicBeats) * kBeatSamples / kRate;
 
 double Beats(double beats) {
   return beats * kBeatSamples / kRate;
 }
 
-// A walking bass, one note a beat, leading back into the top of the loop.
-constexpr int kBassLine[kMusicBeats] = {45, 48, 52, 48, 45, 40, 43, 44, 50, 53, 57,
-                                        53, 40, 44, 47, 50, 45, 48, 52, 45, 41, 45,
-                                        48, 45, 40, 47, 44, 40, 45, 40, 45, 44};
-
-// Two chord notes tapped on every offbeat, one pair a bar.
-constexpr int kChords[kMusicBeats / 4][2] = {{60, 64}, {60, 64}, {62, 65}, {56, 62},
-                                             {60, 64}, {60, 65}, {56, 62}, {60, 64}};
-
-// The tune, tiptoeing: start and length in eighth notes, then the note.
+// The tune: start and length in eighth notes from the top of its section, then the note.
 struct TuneStep {
   int at;
   int length;
   int pitch;
 };
-constexpr TuneStep kTune[] = {
-    {0, 1, 76},  {2, 1, 72},  {4, 1, 69},  {5, 1, 71},  {6, 2, 72},                // Am
-    {8, 1, 71},  {9, 1, 69},  {10, 1, 68}, {11, 1, 69}, {12, 3, 64},               // Am
-    {16, 1, 65}, {18, 1, 69}, {20, 1, 74}, {22, 1, 77}, {23, 1, 76},               // Dm
-    {24, 1, 74}, {25, 1, 72}, {26, 2, 71}, {28, 2, 68}, {30, 2, 64},               // E7
-    {32, 1, 69}, {34, 1, 72}, {35, 1, 76}, {36, 2, 81}, {38, 1, 80}, {39, 1, 81},  // Am
-    {40, 1, 77}, {42, 1, 76}, {44, 1, 72}, {46, 1, 69},                            // F
-    {48, 1, 71}, {50, 1, 68}, {51, 1, 71}, {52, 1, 76}, {53, 1, 74}, {54, 1, 71},  // E7
-    {55, 1, 68}, {56, 3, 69}, {60, 2, 64},                                         // Am
+
+// A walking bass (one note a beat, each ringing into the next), two chord notes tapped on every
+// offbeat (one pair a bar) and the tune.
+struct Section {
+  int bass[kSectionBeats];
+  int chords[kSectionBeats / kBarBeats][2];
+  std::vector<TuneStep> tune;
 };
 
-void MusicBass(Track& t, Rng& rng) {
+const Section kSectionA{
+    {45, 48, 52, 48, 45, 40, 43, 44, 50, 53, 57, 53, 40, 44, 47, 50,
+     45, 48, 52, 45, 41, 45, 48, 45, 40, 47, 44, 40, 45, 40, 45, 44},
+    {{60, 64}, {60, 64}, {62, 65}, {56, 62}, {60, 64}, {60, 65}, {56, 62}, {60, 64}},
+    {
+        {0, 1, 76},  {2, 1, 72},  {4, 1, 69},  {5, 1, 71},  {6, 2, 72},                // Am
+        {8, 1, 71},  {9, 1, 69},  {10, 1, 68}, {11, 1, 69}, {12, 3, 64},               // Am
+        {16, 1, 65}, {18, 1, 69}, {20, 1, 74}, {22, 1, 77}, {23, 1, 76},               // Dm
+        {24, 1, 74}, {25, 1, 72}, {26, 2, 71}, {28, 2, 68}, {30, 2, 64},               // E7
+        {32, 1, 69}, {34, 1, 72}, {35, 1, 76}, {36, 2, 81}, {38, 1, 80}, {39, 1, 81},  // Am
+        {40, 1, 77}, {42, 1, 76}, {44, 1, 72}, {46, 1, 69},                            // F
+        {48, 1, 71}, {50, 1, 68}, {51, 1, 71}, {52, 1, 76}, {53, 1, 74}, {54, 1, 71},  // E7
+        {55, 1, 68}, {56, 3, 69}, {60, 2, 64},                                         // Am
+    }};
+
+const Section kSectionB{
+    {41, 45, 48, 45, 43, 47, 50, 47, 48, 52, 55, 52, 45, 48, 52, 48,
+     50, 53, 57, 53, 43, 47, 50, 47, 40, 44, 47, 44, 40, 44, 47, 44},
+    {{60, 65}, {59, 62}, {60, 64}, {60, 64}, {62, 65}, {59, 62}, {59, 64}, {56, 62}},
+    {
+        {0, 2, 72},  {2, 2, 69},  {4, 1, 72},  {5, 1, 74},  {6, 2, 77},   // F
+        {8, 3, 74},  {11, 1, 71}, {12, 2, 67}, {14, 2, 71},               // G
+        {16, 2, 72}, {18, 1, 76}, {19, 1, 79}, {20, 4, 76},               // C
+        {24, 2, 72}, {26, 2, 69}, {28, 3, 76}, {31, 1, 74},               // Am
+        {32, 2, 74}, {34, 1, 77}, {35, 1, 81}, {36, 2, 77}, {38, 2, 74},  // Dm
+        {40, 2, 71}, {42, 1, 74}, {43, 1, 79}, {44, 4, 74},               // G
+        {48, 2, 71}, {50, 2, 68}, {52, 2, 64}, {54, 2, 68},               // E
+        {56, 2, 71}, {58, 2, 74}, {60, 3, 76}, {63, 1, 75},               // E7
+    }};
+
+// How a section is played: the tune doubled an octave up, hats on every eighth.
+struct Arrangement {
+  const Section* section;
+  bool octave;
+  bool busy;
+};
+const Arrangement kArrangement[] = {
+    {&kSectionA, false, false},
+    {&kSectionA, true, true},
+    {&kSectionB, false, true},
+    {&kSectionA, false, false},
+};
+
+void MusicBass(Track& t, int first, const Section& s, Rng& rng) {
   std::vector<Note> notes;
-  for (int beat = 0; beat < kMusicBeats; ++beat)
-    notes.push_back({Beats(beat), Beats(0.85), kBassLine[beat]});
+  for (int beat = 0; beat < kSectionBeats; ++beat)
+    notes.push_back({Beats(first + beat), Beats(1.1), s.bass[beat]});  // legato: no gaps
   Play(t, notes, {.wave = Wave::kTriangle, .env = {.attack = 0.004, .curve = 1.5}, .gain = 0.7},
        rng);
   Play(t, notes,
@@ -705,45 +742,50 @@ void MusicBass(Track& t, Rng& rng) {
        rng);
 }
 
-void MusicChords(Track& t, Rng& rng) {
+void MusicChords(Track& t, int first, const Section& s, Rng& rng) {
   std::vector<Note> notes;
-  for (int beat = 0; beat < kMusicBeats; ++beat) {
-    for (int pitch : kChords[beat / 4]) notes.push_back({Beats(beat + 0.5), Beats(0.3), pitch});
+  for (int beat = 0; beat < kSectionBeats; ++beat) {
+    for (int pitch : s.chords[beat / kBarBeats])
+      notes.push_back({Beats(first + beat + 0.5), Beats(0.3), pitch});
   }
   Play(t, notes, {.wave = Wave::kTriangle, .env = {.attack = 0.003, .curve = 2}, .gain = 0.22},
        rng);
 }
 
 // The tune on a thin square, with a soft echo a dotted eighth behind.
-void MusicTune(Track& t, Rng& rng) {
+void MusicTune(Track& t, int first, const Arrangement& a, Rng& rng) {
   std::vector<Note> notes;
   std::vector<Note> echo;
-  for (const TuneStep& step : kTune) {
-    const double at = Beats(step.at * 0.5);
+  std::vector<Note> high;
+  for (const TuneStep& step : a.section->tune) {
+    const double at = Beats(first + step.at * 0.5);
     const double length = Beats(step.length * 0.5 * 0.92);
     notes.push_back({at, length, step.pitch});
     echo.push_back({at + Beats(0.75), length, step.pitch});
+    if (a.octave) high.push_back({at, length, step.pitch + 12});
   }
-  Play(t, notes,
-       {.wave = Wave::kSquare,
-        .width = 0.25,
-        .vibrato_hz = 5.5,
-        .vibrato = 0.004,
-        .filter = Filter::kLowPass,
-        .cutoff = 900,
-        .cutoff_to = 3500,
-        .sweep = Sweep::kWithEnvelope,
-        .q = 1,
-        .env = {.attack = 0.008, .curve = 1.2},
-        .gain = 0.55},
-       rng);
+  Voice lead{.wave = Wave::kSquare,
+             .width = 0.25,
+             .vibrato_hz = 5.5,
+             .vibrato = 0.004,
+             .filter = Filter::kLowPass,
+             .cutoff = 900,
+             .cutoff_to = 3500,
+             .sweep = Sweep::kWithEnvelope,
+             .q = 1,
+             .env = {.attack = 0.008, .curve = 1.2},
+             .gain = 0.55};
+  Play(t, notes, lead, rng);
   Play(t, echo, {.wave = Wave::kTriangle, .env = {.attack = 0.008, .curve = 1.5}, .gain = 0.2},
+       rng);
+  Play(t, high, {.wave = Wave::kTriangle, .env = {.attack = 0.01, .curve = 1.5}, .gain = 0.22},
        rng);
 }
 
-// A soft kick on 1 and 3, a bony knock on 2 and 4, a faint hat on every offbeat.
-void MusicDrums(Track& t, Rng& rng) {
-  for (int beat = 0; beat < kMusicBeats; ++beat) {
+// A soft kick on 1 and 3, a bony knock on 2 and 4, a faint hat on every offbeat (on every eighth
+// when the beat is busy).
+void MusicDrums(Track& t, int first, bool busy, Rng& rng) {
+  for (int beat = first; beat < first + kSectionBeats; ++beat) {
     const double at = Beats(beat);
     if (beat % 2 == 0) {
       Thump(t, at, 110, 45, 0.25, 0.4, rng);
@@ -758,14 +800,19 @@ void MusicDrums(Track& t, Rng& rng) {
       Burst(t, at, Filter::kBandPass, 2500, 0, 4, 0.02, 0.1, rng);
     }
     Burst(t, at + Beats(0.5), Filter::kBandPass, 9000, 0, 1, 0.035, 0.12, rng);
+    if (busy) Burst(t, at, Filter::kBandPass, 9000, 0, 1, 0.025, 0.06, rng);
   }
 }
 
 void Music(Track& t, Rng& rng) {
-  MusicBass(t, rng);
-  MusicChords(t, rng);
-  MusicTune(t, rng);
-  MusicDrums(t, rng);
+  int first = 0;
+  for (const Arrangement& a : kArrangement) {
+    MusicBass(t, first, *a.section, rng);
+    MusicChords(t, first, *a.section, rng);
+    MusicTune(t, first, a, rng);
+    MusicDrums(t, first, a.busy, rng);
+    first += kSectionBeats;
+  }
 }
 
 // --- The bank ----------------------------------------------------------------------------------

@@ -33,8 +33,8 @@ mergeInto(LibraryManager.library, {
   tt_host_play: function (voice, clip, loop) {
     Module.host.play(voice, UTF8ToString(clip), loop !== 0);
   },
-  tt_host_stop: function (voice) {
-    Module.host.stop(voice);
+  tt_host_stop: function (voice, fade) {
+    Module.host.stop(voice, fade);
   },
   tt_host_pause_sound: function (paused) {
     Module.host.pauseSound(paused !== 0);

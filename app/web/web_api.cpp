@@ -98,6 +98,17 @@ EMSCRIPTEN_KEEPALIVE const char* tt_clip_names() {
   for (std::string_view name : app::ClipNames()) answer.append(name).append("\n");
   return answer.c_str();
 }
+// The kind of sound `name` is, as the page mixes it: "music", "jingle" or "effect".
+EMSCRIPTEN_KEEPALIVE const char* tt_clip_category(const char* name) {
+  switch (app::CategoryOf(name)) {
+    case app::Category::kMusic:
+      return "music";
+    case app::Category::kJingle:
+      return "jingle";
+    default:
+      return "effect";
+  }
+}
 EMSCRIPTEN_KEEPALIVE const std::int16_t* tt_clip(const char* name) {
   clip = app::Synthesize(name);
   return clip.samples.data();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -28,7 +29,7 @@ constexpr ClipCase kClips[] = {
     {"child_warning", 1.5f, 2.1f}, {"heart_lost", 0.4f, 0.6f}, {"game_over", 1.7f, 2.3f},
     {"level_clear", 1.7f, 2.3f},   {"star", 0.4f, 0.6f},       {"click", 0.05f, 0.15f},
     {"meat", 0.6f, 0.8f},          {"lighting", 1.0f, 1.4f},   {"bomb", 1.1f, 1.5f},
-    {"music", 16.0f, 24.0f},
+    {"music", 60.0f, 80.0f},
 };
 
 constexpr int kMinusOneDb = 29204;  // 10^(-1/20) of full scale
@@ -60,9 +61,10 @@ TEST(SoundBankTest, EveryClipIsAudibleMonoThatNeverClipsAndStartsAndEndsAtRest) 
     const int peak = Peak(pcm.samples);
     EXPECT_LE(peak, kMinusOneDb + 1);
     EXPECT_GE(peak, 3277);  // -20 dBFS: even the softest tick is heard
-    // A clip that starts or stops away from zero pops when played (or, for music, looped).
-    EXPECT_LE(std::abs(pcm.samples.front()), 64);
-    EXPECT_LE(std::abs(pcm.samples.back()), 64);
+    // A one-shot that starts or stops away from zero pops when played; the loop runs on.
+    const int edge = app::CategoryOf(c.name) == app::Category::kMusic ? 2000 : 64;
+    EXPECT_LE(std::abs(pcm.samples.front() - (edge > 64 ? pcm.samples.back() : 0)), edge);
+    EXPECT_LE(std::abs(pcm.samples.back()), edge);
   }
 }
 
@@ -109,6 +111,28 @@ TEST(SoundBankTest, MusicIsQuietUnderTheEffectsAndNeverDropsOut) {
     const auto first = music.samples.begin() + static_cast<std::ptrdiff_t>(start);
     EXPECT_GT(Peak({first, first + static_cast<std::ptrdiff_t>(window)}), 1000);
   }
+}
+
+// Where the loop comes round, the music goes on as it does across any bar line: the last 90 ms
+// before the seam are no quieter than before the quietest other bar.
+TEST(SoundBankTest, TheMusicLoopsWithNoHoleAtTheSeam) {
+  const app::Pcm music = app::Synthesize("music");
+  const std::vector<std::int16_t>& x = music.samples;
+  const std::size_t bar = static_cast<std::size_t>(4 * 25200);  // four beats at 105 a minute
+  ASSERT_EQ(x.size() % bar, 0u);
+  const auto before = [&x](std::size_t at) {
+    const std::size_t span = 44100 * 9 / 100;
+    double sum = 0;
+    for (std::size_t i = x.size() + at - span; i < x.size() + at; ++i) {
+      const double s = x[i % x.size()] / 32768.0;
+      sum += s * s;
+    }
+    return 10 * std::log10(sum / span + 1e-12);
+  };
+  double quietest = 0;
+  for (std::size_t at = bar; at < x.size(); at += bar) quietest = std::min(quietest, before(at));
+  EXPECT_GE(before(0), quietest - 3);
+  EXPECT_GT(before(0), -50) << "not silent";
 }
 
 TEST(SoundBankTest, ClipsAreTheSameOnEveryRunAndTheSmashesDiffer) {

@@ -70,7 +70,7 @@ export function createHost({ files, sound }) {
       return files.data[path] ?? files.art[path] ?? null;
     },
     play: (voice, clip, loop) => sound.play(voice, clip, loop),
-    stop: (voice) => sound.stop(voice),
+    stop: (voice, fade) => sound.stop(voice, fade),
     pauseSound: (paused) => sound.setPaused(paused),
     openUrl(url) {
       if (!LINK.test(url)) {

@@ -1,18 +1,29 @@
 // Sound through Web Audio: the game's voices play the clips of its sound bank, which a worker
-// makes with the game's own code (sound_worker.js) once the first frame is on screen. A page may
-// make sound only after a touch or a key, so the sound starts then; while the page is hidden or
-// the game pauses its sound, it is suspended. A clip asked for before it is ready is skipped,
-// except a looping one (the music), which starts as soon as it is ready.
+// makes with the game's own code (sound_worker.js) once the first frame is on screen. The mix is
+// the desktop's: every voice at -6 dB, stops faded over the time the engine gives, the music
+// ducked 6 dB while a jingle plays, and a master gain into a compressor set as a limiter, so the
+// sum never clips. A page may make sound only after a touch or a key, so the sound starts then;
+// while the page is hidden or the game pauses its sound, it ramps down over a few milliseconds
+// and the context is suspended. A clip asked for before it is ready is skipped, except a looping
+// one (the music), which starts as soon as it is ready.
+
+const VOICE_GAIN = 0.5; // -6 dB
+const DUCK_GAIN = 0.5;
+const DUCK_SECONDS = 0.05;
+const RAMP_SECONDS = 0.005; // pause and resume
+const MAX_VOICES = 48;
 
 export class Sound {
   constructor() {
     this.context = null;
-    this.samples = new Map(); // name -> {rate, samples} from the worker
+    this.samples = new Map(); // name -> {rate, samples, category} from the worker
     this.buffers = new Map(); // name -> AudioBuffer
-    this.voices = new Map(); // voice -> AudioBufferSourceNode
+    this.voices = new Map(); // voice -> {source, gain, loop, category}
     this.waitingLoop = null; // {voice, name}
     this.paused = false;
     this.hidden = false;
+    this.jingles = 0; // jingle voices playing: the music ducks under them
+    this.suspending = null; // the timer that suspends the context once the ramp is down
   }
 
   // Starts making the clips, off the page's main thread.
@@ -29,15 +40,32 @@ export class Sound {
   // Called on every touch and key: the first one lets the page make sound.
   unlock() {
     if (this.context) {
-      if (this.context.state === 'suspended' && !this.silent()) this.context.resume();
+      if (this.context.state === 'suspended' && !this.silent()) this.apply();
       return;
     }
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     this.context = new Context();
+    this.buildBus();
     for (const name of this.samples.keys()) this.bufferOf(name);
     this.apply();
     this.startWaitingLoop();
+  }
+
+  // master (pause ramp) -> limiter -> speakers; the music through its own ducking gain.
+  buildBus() {
+    const c = this.context;
+    this.limiter = c.createDynamicsCompressor();
+    this.limiter.threshold.value = -3;
+    this.limiter.knee.value = 0;
+    this.limiter.ratio.value = 20;
+    this.limiter.attack.value = 0.001;
+    this.limiter.release.value = 0.08;
+    this.limiter.connect(c.destination);
+    this.master = c.createGain();
+    this.master.connect(this.limiter);
+    this.musicBus = c.createGain();
+    this.musicBus.connect(this.master);
   }
 
   bufferOf(name) {
@@ -57,23 +85,49 @@ export class Sound {
       if (loop) this.waitingLoop = { voice, name };
       return;
     }
+    if (this.voices.size >= MAX_VOICES) {
+      console.warn(`sound: more than ${MAX_VOICES} voices at once; the oldest gives way`);
+      this.stop(this.voices.keys().next().value, 0.005);
+    }
+    const category = this.samples.get(name).category;
     const source = this.context.createBufferSource();
     source.buffer = buffer;
     source.loop = loop;
-    source.connect(this.context.destination);
+    const gain = this.context.createGain();
+    gain.gain.value = VOICE_GAIN;
+    source.connect(gain);
+    gain.connect(category === 'music' ? this.musicBus : this.master);
+    const entry = { source, gain, loop, category };
     source.onended = () => {
-      if (this.voices.get(voice) === source) this.voices.delete(voice);
+      if (this.voices.get(voice) === entry) this.forget(voice);
     };
-    this.voices.set(voice, source);
+    this.voices.set(voice, entry);
+    if (category === 'jingle') this.duck(+1);
     source.start();
   }
 
-  stop(voice) {
+  // Fades the voice out over `fade` seconds, then stops it.
+  stop(voice, fade = 0.01) {
     if (this.waitingLoop?.voice === voice) this.waitingLoop = null;
-    const source = this.voices.get(voice);
-    if (!source) return;
+    const entry = this.voices.get(voice);
+    if (!entry) return;
+    this.forget(voice);
+    const now = this.context.currentTime;
+    entry.gain.gain.setValueAtTime(entry.gain.gain.value, now);
+    entry.gain.gain.linearRampToValueAtTime(0, now + fade);
+    entry.source.stop(now + fade + 0.005);
+  }
+
+  forget(voice) {
+    const entry = this.voices.get(voice);
     this.voices.delete(voice);
-    source.stop();
+    if (entry?.category === 'jingle') this.duck(-1);
+  }
+
+  duck(change) {
+    this.jingles += change;
+    const target = this.jingles > 0 ? DUCK_GAIN : 1;
+    this.musicBus.gain.setTargetAtTime(target, this.context.currentTime, DUCK_SECONDS / 3);
   }
 
   startWaitingLoop() {
@@ -97,9 +151,18 @@ export class Sound {
     return this.paused || this.hidden;
   }
 
+  // Ramps the master down and then suspends the context, or resumes it and ramps back up.
   apply() {
     if (!this.context) return;
-    if (this.silent()) this.context.suspend();
-    else this.context.resume();
+    clearTimeout(this.suspending);
+    const level = this.master.gain;
+    if (this.silent()) {
+      level.setTargetAtTime(0, this.context.currentTime, RAMP_SECONDS / 3);
+      this.suspending = setTimeout(() => this.context.suspend(), RAMP_SECONDS * 3000);
+    } else {
+      this.context.resume().then(() => {
+        if (!this.silent()) level.setTargetAtTime(1, this.context.currentTime, RAMP_SECONDS / 3);
+      });
+    }
   }
 }

@@ -256,6 +256,13 @@ test('sound starts with the first touch: the menu\'s music plays once its clip i
   await page.waitForFunction(() => [...tombthumper.loop.sound.voices.values()].some((v) => v.loop),
     null, { timeout: 20000 });
   assert.equal(await page.evaluate(() => tombthumper.loop.sound.context.state), 'running');
+  // Mixed as the desktop mixes: the voice under full scale, the sum through a limiter.
+  const mix = await page.evaluate(() => {
+    const sound = tombthumper.loop.sound;
+    const music = [...sound.voices.values()].find((v) => v.loop);
+    return [music.category, music.gain.gain.value, sound.limiter.ratio.value];
+  });
+  assert.deepEqual(mix, ['music', 0.5, 20]);
 });
 
 test('a link opens in a new tab and the game stays', async (t) => {
