@@ -1,6 +1,6 @@
 // The game's sound made ahead of time instead of played: each clip synthesized when it is first
-// asked for (once a run, on one thread), the voices mixed by the game's own mixer into a buffer. For the tests and the
-// sound-measuring tool.
+// asked for (once a run, on one thread), the voices mixed by the game's own mixer into a buffer.
+// For the tests and the sound-measuring tool.
 #pragma once
 
 #include <vector>
