@@ -42,7 +42,7 @@ class Burrowing : public tt_test::PlayFixture {
     controller->bools = {"isBurrowed"};
     controller->states.emplace_back().name = "Walk";
     boss.AddComponent<eng::Animator>().controller = controller;
-    boss.AddComponent<eng::AudioSource>().clip = {"burrow", 0.5f};
+    boss.AddComponent<eng::AudioSource>().clip = {"burrow"};
     CapYellowBOSS& b = ghost ? boss.AddComponent<GhostsBOSS>() : boss.AddComponent<CapYellowBOSS>();
     b.minValue = setup.minValue;
     b.maxValue = setup.maxValue;

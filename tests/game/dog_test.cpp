@@ -37,7 +37,7 @@ class DogRun : public tt_test::PlayFixture {
     controller->bools = {"isCheo"};
     controller->states.emplace_back().name = "Run";
     dog.AddComponent<eng::Animator>().controller = controller;
-    dog.AddComponent<eng::AudioSource>().clip = {"bark", 0.5f};
+    dog.AddComponent<eng::AudioSource>().clip = {"bark"};
     for (int i = 0; i < kArtParts; ++i)
       engine.CreateObject("Part" + std::to_string(i), &dog).AddComponent<eng::SpriteRenderer>();
     auto& run = dog.AddComponent<DogBOSS>();

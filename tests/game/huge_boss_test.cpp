@@ -70,7 +70,7 @@ class HugeBoss : public tt_test::PlayFixture {
     boss.posY = 14.5f;
     huge.AddComponent<eng::Animator>().controller = HugeController();
     huge.AddComponent<eng::SkeletonAnimation>().SetAnimation(0, "Run", true);
-    huge.AddComponent<eng::AudioSource>().clip = {"huge_death", 1};
+    huge.AddComponent<eng::AudioSource>().clip = {"huge_death"};
     return huge;
   }
   static HugeBOSS& Boss(GameObject& o) { return *o.GetComponent<HugeBOSS>(); }

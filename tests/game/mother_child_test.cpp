@@ -48,7 +48,7 @@ GameObject& Body(eng::Engine& engine, std::string_view tag, Vec3 at) {
 eng::Template ChildTemplate(int speed) {
   return eng::Template("Child", [speed](eng::Engine& e) -> GameObject& {
     GameObject& child = Body(e, tags::kChild, {});
-    child.AddComponent<eng::AudioSource>().clip = {"cry", 0.5f};
+    child.AddComponent<eng::AudioSource>().clip = {"cry"};
     auto& c = child.AddComponent<ChildBOSS>();
     c.speed = speed;
     c.cadaver = templates::Corpse("child/corpse", 3);
@@ -80,7 +80,7 @@ class MotherChild : public tt_test::PlayFixture {
   GameObject& SpawnChildZombie(Vec3 at, float speed) {
     eng::Engine::BuildScope scope(engine);
     GameObject& o = Body(engine, tags::kChildZombie, at);
-    o.AddComponent<eng::AudioSource>().clip = {"child_zombie", 0.5f};
+    o.AddComponent<eng::AudioSource>().clip = {"child_zombie"};
     auto& z = o.AddComponent<ChildZombieBoss>();
     z.speed = speed;
     z.cadaver = templates::Corpse("child_zombie/corpse", 3);
