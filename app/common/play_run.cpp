@@ -6,10 +6,17 @@
 
 #include "common/clip_lengths.h"
 #include "common/human_player.h"
+#include "common/data_version.h"
+#include "common/play_modes.h"
+#include "common/round_device.h"
+#include "common/run_recorder.h"
 #include "core/shared_values.h"
 #include "platform/engine.h"
 #include "scenes/game_scenes.h"
+#include "scenes/local_services.h"
 #include "scenes/round_ui.h"
+#include "services/ads_manager.h"
+#include "services/rate_manager.h"
 #include "ui/ui_manager.h"
 
 namespace app {
@@ -37,21 +44,92 @@ void StartNextRound(eng::Engine& engine) {
   engine.LoadScene(engine.activeSceneName());
 }
 
+// The outside services of a watched recording: the local stand-ins it was played with, whose
+// videos are noted as they end.
+class WatchedServices {
+ public:
+  WatchedServices(const RunRecording* run, RunFeed* feed, const eng::Engine* const& engine) {
+    if (!run || run->services == RunRecording::Services::Quiet) return;
+    using local_services::VideoMode;
+    const VideoMode mode = run->services == RunRecording::Services::VideosFail ? VideoMode::Fails
+                           : run->services == RunRecording::Services::VideosNever
+                               ? VideoMode::NeverReady
+                               : VideoMode::Plays;
+    ads_.emplace(mode);
+    noted_.emplace(*ads_, [feed, &engine](eng::ShowResult result) {
+      feed->VideoEnded(engine ? engine->time().frameCount() : 0, result);
+    });
+    host_.emplace();
+    if (run->adCountTime >= 0) remote_.values[AdsManager::kAdCountTime] = run->adCountTime;
+  }
+  void Lend(eng::EngineServices& services) {
+    if (!noted_) return;
+    services.ads = &*noted_;
+    services.host = &*host_;
+    services.remoteConfig = &remote_;
+  }
+
+ private:
+  std::optional<local_services::LocalAds> ads_;
+  std::optional<NotedAds> noted_;
+  std::optional<local_services::LocalHost> host_;
+  eng::FixedRemoteConfig remote_;
+};
+
+RunSettings WatchSettings(const RunSettings& settings) {
+  RunSettings s = settings;
+  if (!settings.watch) return s;
+  const RunRecording& run = *settings.watch;
+  s.scene = SceneOf(run.mode);
+  s.level = run.level;
+  s.seed = run.seed;
+  s.autoplay = false;
+  s.player = nullptr;
+  s.replay = nullptr;
+  s.frames = run.frames;
+  s.repeat = false;
+  return s;
+}
+
 }  // namespace
 
-RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::MemoryPrefs& prefs) {
+RunResult Play(const RunSettings& asked, eng::Resources& resources, eng::MemoryPrefs& prefs) {
+  const RunSettings settings = WatchSettings(asked);
+  const RunRecording* watch = settings.watch;
   ResetSharedValues();
+  if (watch) RateManager::oldTimeExec = {watch->remindMillis};
   SilentAudio audio;
-  eng::HeadlessDevice device;
-  eng::Engine engine(eng::EngineServices{.prefs = &prefs,
-                                         .audio = &audio,
-                                         .device = &device,
-                                         .resources = &resources,
-                                         .seed = settings.seed});
+  eng::HeadlessDevice headless;
+  RoundDevice device(&headless, watch ? watch->startMillis : 0,
+                     watch ? eng::Vec2{static_cast<float>(watch->screenWidth),
+                                       static_cast<float>(watch->screenHeight)}
+                           : headless.screen,
+                     watch != nullptr);
+  std::optional<RunFeed> feed;
+  if (watch) feed.emplace(*watch);
+  const eng::Engine* running = nullptr;
+  WatchedServices outside(watch, feed ? &*feed : nullptr, running);
+  eng::EngineServices services{.prefs = &prefs,
+                               .audio = &audio,
+                               .device = &device,
+                               .resources = &resources,
+                               .seed = settings.seed};
+  outside.Lend(services);
+  eng::Engine engine(services);
+  running = &engine;
+  device.Follow(engine);
   RegisterGameScenes(engine);
   TellClipLengths(engine.audio());
   UIManager::level = settings.level;
   engine.SetDrawing(false);  // nobody looks: the render list is not built
+  std::optional<RunRecorder> recorder;
+  if (settings.record) {
+    const std::optional<RunRecording::Mode> mode = RecordedModeOf(settings.scene);
+    if (mode)
+      recorder.emplace(RecordingStart(*mode, settings.level, settings.seed, prefs,
+                                      CurrentDataVersion(resources), 0),
+                       engine);
+  }
   engine.LoadScene(std::string(settings.scene));
   PlayRecord record(prefs, settings.seed);
   RunResult result;
@@ -65,6 +143,7 @@ RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::Memo
   std::int64_t round_frames = 0;  // frames of this round
   for (std::int64_t frame = 1; frame <= last; ++frame) {
     if (settings.replay) settings.replay->Feed(frame, engine.input());
+    if (feed) feed->Feed(frame, engine);
     if (settings.autoplay) player.Play(engine);
     if (human) human->Play(engine);
     engine.RunFrame(kStep);
@@ -77,6 +156,8 @@ RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::Memo
     if (settings.frames == 0) break;
     if (!settings.repeat) continue;  // the ended round stays on screen until the frames run out
     if (frame == last) break;
+    if (recorder) *settings.record = recorder->Finish();
+    recorder.reset();
     StartNextRound(engine);
     ended_for = 0;
     round_frames = 0;
@@ -85,6 +166,8 @@ RunResult Play(const RunSettings& settings, eng::Resources& resources, eng::Memo
     result.roundStarts.push_back(Sample(engine, settings));
   }
   result.summary = record.Summary(engine, prefs);
+  if (recorder) *settings.record = recorder->Finish();
+  result.videosMatch = !feed || feed->videosMatch();
   return result;
 }
 

@@ -15,6 +15,7 @@
 #include "common/human_profile.h"
 #include "common/play_summary.h"
 #include "common/replay.h"
+#include "common/run_recording.h"
 #include "core/scene_names.h"
 
 namespace eng {
@@ -40,6 +41,11 @@ struct RunSettings {
   // A human-like player of this profile plays, its draws seeded from `seed`; null: none.
   const HumanProfile* player = nullptr;
   const Replay* replay = nullptr;  // fed frame by frame, counted from 1
+  // A recording to play back: its scene, level, seed, clock, outside services and events are
+  // played instead of the fields above (the save is the caller's, filled from the recording).
+  const RunRecording* watch = nullptr;
+  // Filled with the recording of the first round, as it stands when the run stops.
+  RunRecording* record = nullptr;
   // Exactly this many frames, the ended round staying on screen; 0: until the round ends, or
   // `longestRound` frames.
   std::int64_t frames = 0;
@@ -68,6 +74,7 @@ struct RunResult {
   PlaySummary summary;
   std::int64_t endFrame = 0;  // the frame in which the last round ended; 0 while it runs
   std::vector<RoundStart> roundStarts;
+  bool videosMatch = true;  // a watched recording's videos ended as it says they did
 };
 
 // Plays from a fresh start of the shared values, saving into `prefs`.

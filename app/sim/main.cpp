@@ -8,6 +8,11 @@
 #include "common/disk_files.h"
 #include "common/play_run.h"
 #include "common/replay.h"
+#include "common/run_check.h"
+#ifndef __EMSCRIPTEN__
+#include "common/run_files.h"
+#include "common/run_packing.h"
+#endif
 #include "common/save_on_disk.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -26,7 +31,54 @@ void LogToStderr() {
   });
 }
 
+void Print(const app::PlaySummary& summary, bool json) {
+  const std::string line = json ? app::ToJson(summary) : app::ToText(summary);
+  std::printf("%s\n", line.c_str());
+}
+
+#ifdef __EMSCRIPTEN__
+// Recordings are deflated with zlib, which this build leaves to the page.
+int Watch(const sim::SimOptions&) {
+  std::fprintf(stderr, "tombthumper-sim: this build reads no recordings\n");
+  return 1;
+}
+bool Record(const sim::SimOptions&, app::DiskFiles&, const app::RunRecording&) {
+  return false;
+}
+#else
+int Watch(const sim::SimOptions& o) {
+  const app::DecodedRun decoded = app::LoadRun(o.watch);
+  if (!decoded.run) {
+    std::fprintf(stderr, "tombthumper-sim: bad recording %s, %s\n", app::Quoted(o.watch).c_str(),
+                 decoded.error.c_str());
+    return 1;
+  }
+  app::DiskFiles files;
+  eng::FolderResources resources(files, TT_DATA_DIR);
+  const app::RunCheck check = app::CheckRun(*decoded.run, resources);
+  if (check.verdict == app::RunCheck::Verdict::OtherVersion) {
+    std::fprintf(stderr, "tombthumper-sim: the recording is from another version of the game: %s\n",
+                 check.why.c_str());
+    return 4;
+  }
+  Print(check.summary, o.json);
+  if (check.verdict == app::RunCheck::Verdict::DoesNotMatch) {
+    std::fprintf(stderr, "tombthumper-sim: %s\n", check.why.c_str());
+    return 5;
+  }
+  return 0;
+}
+
+bool Record(const sim::SimOptions& o, app::DiskFiles& files, const app::RunRecording& run) {
+  if (files.ReplaceAtomically(o.record, app::PackRun(run))) return true;
+  std::fprintf(stderr, "tombthumper-sim: cannot write the recording %s\n",
+               app::Quoted(o.record).c_str());
+  return false;
+}
+#endif
+
 int Run(const sim::SimOptions& o) {
+  if (!o.watch.empty()) return Watch(o);
   app::DiskFiles files;
   std::optional<app::Replay> replay;
   if (!o.replay.empty()) {
@@ -47,6 +99,7 @@ int Run(const sim::SimOptions& o) {
     prefs.Save();
   }
   eng::FolderResources resources(files, TT_DATA_DIR);
+  app::RunRecording recording;
   const app::RunResult result =
       app::Play({.scene = o.scene,
                  .level = o.level,
@@ -54,14 +107,15 @@ int Run(const sim::SimOptions& o) {
                  .autoplay = o.autoplay,
                  .player = o.player.empty() ? nullptr : app::HumanProfileNamed(o.player),
                  .replay = replay ? &*replay : nullptr,
+                 .record = o.record.empty() ? nullptr : &recording,
                  .frames = o.frames,
                  .repeat = o.repeat,
                  .longestRound = o.longestRound > 0 ? o.longestRound : app::kLongestRound,
                  .memoryInUse = o.checkFlat ? sim::MemoryInUse : nullptr},
                 resources, prefs);
   prefs.Save();
-  const std::string line = o.json ? app::ToJson(result.summary) : app::ToText(result.summary);
-  std::printf("%s\n", line.c_str());
+  Print(result.summary, o.json);
+  if (!o.record.empty() && !Record(o, files, recording)) return 1;
   if (!o.checkFlat) return 0;
   const std::size_t rounds = result.roundStarts.size();
   if (rounds < app::kRoundsToJudgeGrowth) {

@@ -24,7 +24,8 @@ std::string Expected(const std::string& option) {
   if (option == "--player") return "casual, average or expert";
   if (option == "--seed") return "a whole number from 1 to 2^62";
   if (option == "--frames" || option == "--longest-round") return "a number of frames from 1 on";
-  if (option == "--replay" || option == "--prefs") return "a file path";
+  if (option == "--watch") return "a recording's file or its text";
+  if (option == "--replay" || option == "--prefs" || option == "--record") return "a file path";
   return "a value (see --help)";
 }
 
@@ -50,9 +51,14 @@ const char* SimUsageText() {
          "  --check-flat     with --repeat: fail when live objects, routines or memory at the\n"
          "                   start of a round keep growing over the run\n"
          "  --prefs PATH     keep the saved game in PATH (default: in memory only)\n"
+         "  --record FILE    write the first round's recording to FILE\n"
+         "  --watch RUN      play a recording (a file, or its text) back and check it: the\n"
+         "                   summary line it ends on; fails when it is damaged (1), from\n"
+         "                   another version of the game (4) or does not end as it claims (5)\n"
          "  --json           print the summary as JSON\n"
          "  --help\n"
-         "Exit status: 0 played, 1 a file could not be read, 2 bad command line, 3 growth.\n";
+         "Exit status: 0 played, 1 a file could not be read, 2 bad command line, 3 growth,\n"
+         "4 a recording of another version, 5 a recording that does not match.\n";
 }
 
 ParsedSim ParseSimOptions(const std::vector<std::string>& args) {
@@ -93,6 +99,10 @@ ParsedSim ParseSimOptions(const std::vector<std::string>& args) {
       o.checkFlat = true;
     } else if (arg == "--prefs") {
       ok = text(o.prefsPath);
+    } else if (arg == "--record") {
+      ok = text(o.record);
+    } else if (arg == "--watch") {
+      ok = text(o.watch);
     } else if (arg == "--json") {
       o.json = true;
     } else {
@@ -106,6 +116,8 @@ ParsedSim ParseSimOptions(const std::vector<std::string>& args) {
   }
   if (o.autoplay && !o.player.empty())
     return {std::nullopt, "--autoplay and --player are two players; choose one"};
+  if (!o.record.empty() && o.repeat)
+    return {std::nullopt, "--record records one round, not --repeat"};
   if (o.repeat && o.frames == 0) return {std::nullopt, "--repeat needs --frames"};
   if ((o.checkFlat || o.longestRound > 0) && !o.repeat)
     return {std::nullopt, "--check-flat and --longest-round need --repeat"};

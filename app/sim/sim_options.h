@@ -20,6 +20,8 @@ struct SimOptions {
   std::int64_t longestRound = 0;  // with --repeat: a round on for this many frames starts again
   bool checkFlat = false;         // fail when objects, routines or memory grow from round to round
   std::string prefsPath;          // empty: the save is kept in memory only
+  std::string record;             // write the first round's recording to this file
+  std::string watch;              // a recording (a file, or its text) to check
   bool json = false;
   bool help = false;
 };

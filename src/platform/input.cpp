@@ -7,7 +7,15 @@ namespace eng {
 
 std::optional<Vec2> Input::Held(Vec2 p) {
   if (std::isnan(p.x) || std::isnan(p.y)) return std::nullopt;
-  return Vec2{std::clamp(p.x, -kFarthest, kFarthest), std::clamp(p.y, -kFarthest, kFarthest)};
+  auto held = [](float v) {
+    return std::round(std::clamp(v, -kFarthest, kFarthest) * kSteps) / kSteps;
+  };
+  return Vec2{held(p.x), held(p.y)};
+}
+
+void Input::PressBack() {
+  back_queued_ = true;
+  if (tap_) tap_->Heard(InputTap::Event::Back, 0, {});
 }
 
 Input::Finger* Input::Find(int finger) {
@@ -36,18 +44,24 @@ void Input::FingerDown(int finger, Vec2 position) {
   const std::optional<Vec2> at = Held(position);
   if (!at || !Accepts(finger)) return;
   FindOrAdd(finger).pending.push_back({EventKind::Down, *at});
+  if (tap_) tap_->Heard(InputTap::Event::Down, finger, *at);
 }
 
 void Input::FingerMove(int finger, Vec2 position) {
   const std::optional<Vec2> at = Held(position);
-  if (Finger* f = Find(finger); f && at) f->pending.push_back({EventKind::Move, *at});
+  Finger* f = Find(finger);
+  if (!f || !at) return;
+  f->pending.push_back({EventKind::Move, *at});
+  if (tap_) tap_->Heard(InputTap::Event::Move, finger, *at);
 }
 
 void Input::FingerUp(int finger, Vec2 position) {
   Finger* f = Find(finger);
   if (!f) return;
   const Vec2 last = f->pending.empty() ? f->position : f->pending.back().position;
-  f->pending.push_back({EventKind::Up, Held(position).value_or(last)});
+  const Vec2 at = Held(position).value_or(last);
+  f->pending.push_back({EventKind::Up, at});
+  if (tap_) tap_->Heard(InputTap::Event::Up, finger, at);
 }
 
 void Input::BeginFrame() {

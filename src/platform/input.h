@@ -12,6 +12,15 @@ namespace eng {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+// Hears every finger event and back key the input takes, as it takes it, with the position it
+// keeps (a recording of the round).
+class InputTap {
+ public:
+  enum class Event { Down, Move, Up, Back };
+  virtual ~InputTap() = default;
+  virtual void Heard(Event event, int finger, Vec2 position) = 0;
+};
+
 struct Touch {
   int fingerId = 0;
   Vec2 position;
@@ -24,13 +33,17 @@ class Input {
   // Positions are held within this many pixels of the screen's corner, far off any screen, so a
   // wild value (a broken replay, a driver glitch) reaches the world as a modest number. An event
   // at a position that is not a number is dropped (a lift happens where the finger last was).
+  // Positions are kept to a sixteenth of a pixel, so a recording holds them exactly.
   static constexpr float kFarthest = 1e6f;
+  static constexpr float kSteps = 16;
 
   // Raw events, in the order they happened.
   void FingerDown(int finger, Vec2 position);
   void FingerMove(int finger, Vec2 position);
   void FingerUp(int finger, Vec2 position);
-  void PressBack() { back_queued_ = true; }
+  void PressBack();
+  // The tap hears what follows; nullptr: nothing does.
+  void SetTap(InputTap* tap) { tap_ = tap; }
 
   // The touches of this frame, in the order their fingers went down.
   int touchCount() const { return static_cast<int>(touches_.size()); }
@@ -73,6 +86,7 @@ class Input {
   bool back_queued_ = false;
   bool back_pressed_ = false;
   int back_holds_ = 0;
+  InputTap* tap_ = nullptr;
 };
 
 }  // namespace eng

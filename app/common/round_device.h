@@ -1,0 +1,39 @@
+// The device a recorded round sees, so that playing it back sees the same: the front end's own
+// device for vibration and the screen's sleep, a clock that runs with the round's frames from the
+// moment it started, and the screen size of the round. Links go out only from a round being
+// played; one being watched opens nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/device.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace app {
+
+class RoundDevice final : public eng::Device {
+ public:
+  // `outer` may be null (nothing vibrates, nothing opens).
+  RoundDevice(eng::Device* outer, std::int64_t start_millis, eng::Vec2 screen, bool watching)
+      : outer_(outer), start_(start_millis), screen_(screen), watching_(watching) {}
+  // The clock follows this engine's frames.
+  void Follow(const eng::Engine& engine) { engine_ = &engine; }
+
+  void Vibrate() override;
+  eng::Vec2 ScreenSize() const override { return screen_; }
+  void SetSleepTimeout(int timeout) override;
+  eng::DateTime Now() const override;
+  void OpenURL(const std::string& url) override;
+
+ private:
+  eng::Device* outer_;
+  std::int64_t start_;
+  eng::Vec2 screen_;
+  bool watching_;
+  const eng::Engine* engine_ = nullptr;
+};
+
+}  // namespace app
