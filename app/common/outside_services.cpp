@@ -17,12 +17,19 @@ local_services::VideoMode ModeOf(const std::string& word) {
 
 OutsideServices::OutsideServices(bool quiet, const std::string& video, int ad_count_time,
                                  std::string platform)
-    : store_(std::move(platform)) {
+    : mode_(ModeOf(video)), store_(std::move(platform)) {
   if (!quiet || !video.empty()) {
-    ads_.emplace(ModeOf(video));
+    ads_.emplace(mode_);
     host_.emplace();
   }
   if (ad_count_time >= 0) remoteConfig_.values[AdsManager::kAdCountTime] = ad_count_time;
+}
+
+RunRecording::Services OutsideServices::Recorded() const {
+  if (!ads_) return RunRecording::Services::Quiet;
+  if (mode_ == local_services::VideoMode::Fails) return RunRecording::Services::VideosFail;
+  if (mode_ == local_services::VideoMode::NeverReady) return RunRecording::Services::VideosNever;
+  return RunRecording::Services::VideosPlay;
 }
 
 void OutsideServices::Lend(eng::EngineServices& services) {

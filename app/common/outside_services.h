@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/run_recording.h"
 #include "platform/engine.h"
 #include "scenes/local_services.h"
 
@@ -18,8 +19,11 @@ class OutsideServices {
   OutsideServices(bool quiet, const std::string& video, int ad_count_time, std::string platform);
   // Fills the outside services of `services`; the quiet ones are left to the engine.
   void Lend(eng::EngineServices& services);
+  // The stand-ins as a round's recording names them.
+  RunRecording::Services Recorded() const;
 
  private:
+  local_services::VideoMode mode_;
   std::optional<local_services::LocalAds> ads_;
   std::optional<local_services::LocalHost> host_;
   local_services::TestStore store_;

@@ -12,6 +12,7 @@
 #include "common/run_recorder.h"
 #include "core/shared_values.h"
 #include "platform/engine.h"
+#include "progress/daily_round.h"
 #include "scenes/game_scenes.h"
 #include "scenes/local_services.h"
 #include "scenes/round_ui.h"
@@ -88,6 +89,7 @@ RunSettings WatchSettings(const RunSettings& settings) {
   s.replay = nullptr;
   s.frames = run.frames;
   s.repeat = false;
+  s.day = run.mode == RunRecording::Mode::Daily ? run.day : 0;
   return s;
 }
 
@@ -98,6 +100,11 @@ RunResult Play(const RunSettings& asked, eng::Resources& resources, eng::MemoryP
   const RunRecording* watch = settings.watch;
   ResetSharedValues();
   if (watch) RateManager::oldTimeExec = {watch->remindMillis};
+  DailyRound::day = settings.day;
+  const std::uint64_t seed = watch          ? watch->seed
+                             : settings.day ? DailyRound::SeedOf(settings.day)
+                                            : settings.seed;
+  const std::string_view scene = settings.day ? scenes::kTimeMode : settings.scene;
   SilentAudio audio;
   eng::HeadlessDevice headless;
   RoundDevice device(&headless, watch ? watch->startMillis : 0,
@@ -109,11 +116,8 @@ RunResult Play(const RunSettings& asked, eng::Resources& resources, eng::MemoryP
   if (watch) feed.emplace(*watch);
   const eng::Engine* running = nullptr;
   WatchedServices outside(watch, feed ? &*feed : nullptr, running);
-  eng::EngineServices services{.prefs = &prefs,
-                               .audio = &audio,
-                               .device = &device,
-                               .resources = &resources,
-                               .seed = settings.seed};
+  eng::EngineServices services{
+      .prefs = &prefs, .audio = &audio, .device = &device, .resources = &resources, .seed = seed};
   outside.Lend(services);
   eng::Engine engine(services);
   running = &engine;
@@ -124,14 +128,17 @@ RunResult Play(const RunSettings& asked, eng::Resources& resources, eng::MemoryP
   engine.SetDrawing(false);  // nobody looks: the render list is not built
   std::optional<RunRecorder> recorder;
   if (settings.record) {
-    const std::optional<RunRecording::Mode> mode = RecordedModeOf(settings.scene);
-    if (mode)
-      recorder.emplace(RecordingStart(*mode, settings.level, settings.seed, prefs,
-                                      CurrentDataVersion(resources), 0),
-                       engine);
+    const std::optional<RunRecording::Mode> mode =
+        settings.day ? RunRecording::Mode::Daily : RecordedModeOf(scene);
+    if (mode) {
+      RunRecording start =
+          RecordingStart(*mode, settings.level, seed, prefs, CurrentDataVersion(resources), 0);
+      start.day = settings.day;
+      recorder.emplace(std::move(start), engine);
+    }
   }
-  engine.LoadScene(std::string(settings.scene));
-  PlayRecord record(prefs, settings.seed);
+  engine.LoadScene(std::string(scene));
+  PlayRecord record(prefs, seed);
   RunResult result;
   result.roundStarts.push_back(Sample(engine, settings));
 

@@ -46,6 +46,8 @@ struct RunSettings {
   const RunRecording* watch = nullptr;
   // Filled with the recording of the first round, as it stands when the run stops.
   RunRecording* record = nullptr;
+  // A daily round of this day (UTC days since 1970): time rush on the day's seed; 0: none.
+  int day = 0;
   // Exactly this many frames, the ended round staying on screen; 0: until the round ends, or
   // `longestRound` frames.
   std::int64_t frames = 0;

@@ -42,7 +42,10 @@ std::string Expected(const std::string& option) {
   if (option == "--after-frames" || option == "--quit-after") return "a number of frames from 1 on";
   if (option == "--video") return "plays, fails or never";
   if (option == "--ad-count-time") return "a number of seconds from 0 on";
-  if (option == "--prefs" || option == "--screenshot" || option == "--replay") return "a file path";
+  if (option == "--watch") return "a recording's file or its text";
+  if (option == "--prefs" || option == "--screenshot" || option == "--replay" ||
+      option == "--export-run")
+    return "a file path";
   return "a value (see --help)";
 }
 
@@ -90,6 +93,9 @@ const char* UsageText() {
          "                         have none unless asked\n"
          "  --ad-count-time N      seconds between two advertisements after a level clear\n"
          "                         (default 60)\n"
+         "  --watch RUN            watch a recorded run (a file, or the text a link carries)\n"
+         "  --export-run FILE      write the text of a kept run to FILE and quit: the best of\n"
+         "                         --level N or --mode, else the newest\n"
          "  --help, --version\n"
          "Keys: F11 fullscreen, Escape back.\n";
 }
@@ -132,6 +138,10 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
       ok = number(1, 1LL << 30) && (o.quitAfter = static_cast<int>(n), true);
     } else if (arg == "--replay") {
       ok = text(o.replay);
+    } else if (arg == "--watch") {
+      ok = text(o.watch);
+    } else if (arg == "--export-run") {
+      ok = text(o.exportRun);
     } else if (arg == "--autoplay") {
       o.autoplay = true;
     } else if (arg == "--player") {

@@ -18,8 +18,10 @@ struct Options {
   int afterFrames = 0;
   int windowWidth = 0;  // --window WxH; 0: the remembered size, or one that fits the display
   int windowHeight = 0;
-  int quitAfter = 0;   // quit after this many frames (0: run until closed)
-  std::string replay;  // timed touches to play back
+  int quitAfter = 0;      // quit after this many frames (0: run until closed)
+  std::string replay;     // timed touches to play back
+  std::string watch;      // a recording (a file, or its text) to watch instead of playing
+  std::string exportRun;  // write a kept run's text to this file, then quit
   bool autoplay = false;
   std::string player;    // --player casual|average|expert: a human-like player plays
   bool summary = false;  // print the run's summary line (as tombthumper-sim --json) at the end

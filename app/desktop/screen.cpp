@@ -122,13 +122,13 @@ eng::Vec2 Screen::ToField(float window_x, float window_y) const {
   return {std::clamp(px, 0.0f, 1.0f) * kWidth, (1 - std::clamp(py, 0.0f, 1.0f)) * kHeight};
 }
 
-bool Screen::Draw(const eng::RenderList& list, const eng::Camera* camera, bool always) {
+bool Screen::Draw(const std::vector<eng::DrawItem>& items, const eng::Camera* camera, bool always) {
   const eng::Vec3 at = camera ? camera->gameObject().position() : eng::Vec3{};
   const float size = camera ? camera->orthographicSize : 0;
   const bool same = shown_valid_ && !art_->Waiting() && at == shown_camera_ &&
-                    size == shown_camera_size_ && list.items() == shown_;
+                    size == shown_camera_size_ && items == shown_;
   if (same && !always) return false;
-  shown_ = list.items();
+  shown_ = items;
   shown_camera_ = at;
   shown_camera_size_ = size;
   shown_valid_ = true;
@@ -139,7 +139,7 @@ bool Screen::Draw(const eng::RenderList& list, const eng::Camera* camera, bool a
   SDL_SetRenderDrawColor(renderer_, 18, 22, 30, 255);
   SDL_RenderFillRect(renderer_, &field);
   bool clipping = false;
-  for (const eng::DrawItem& item : list.items()) {
+  for (const eng::DrawItem& item : items) {
     if (const int bleed = app::BleedOf(item)) {
       SDL_RenderSetClipRect(renderer_, nullptr);
       DrawBleed(item, bleed, field);

@@ -47,7 +47,8 @@ class Screen {
 
   // Draws a frame; Present shows it. Unless `always`, a frame that would look exactly like the
   // one shown is not drawn again and false comes back: the window keeps showing it.
-  bool Draw(const eng::RenderList& list, const eng::Camera* camera, bool always = false);
+  bool Draw(const std::vector<eng::DrawItem>& items, const eng::Camera* camera,
+            bool always = false);
   void Present() { SDL_RenderPresent(renderer_); }
   // The window's content was lost (uncovered, resized): the next frame is drawn whole.
   void Invalidate() { shown_valid_ = false; }

@@ -23,6 +23,12 @@ std::string Survival(int i) {
 std::string Timerush(int i) {
   return Composed("timerush", i);
 }
+std::string Daily(int i) {
+  return Composed("daily", i);
+}
+std::string DailyDay(int i) {
+  return Composed("dailyDay", i);
+}
 std::string Object(int k) {
   return Composed("Object", k);
 }

@@ -41,6 +41,8 @@ std::string HighScore(std::string_view scene);
 // Entry i (from 0, best first) of the survival and time-rush high-score lists.
 std::string Survival(int i);
 std::string Timerush(int i);
+std::string Daily(int i);     // the daily list: "daily" + i the score,
+std::string DailyDay(int i);  // "dailyDay" + i the day
 // Achievement counter k, 0 to 9.
 std::string Object(int k);
 // The same key, made once: for readers that look at every counter each frame.

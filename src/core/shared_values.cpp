@@ -5,6 +5,7 @@
 #include "play/kill_count.h"
 #include "play/score.h"
 #include "progress/active_level_btb.h"
+#include "progress/daily_round.h"
 #include "services/ads_manager.h"
 #include "services/iap_zombie.h"
 #include "services/rate_manager.h"
@@ -26,6 +27,7 @@ void ResetSharedValues() {
   UIManager::countBomb = 3;
   UIManager::instance.reset();
   ActiveLevelBtb::currentLevel = 0;
+  DailyRound::day = 0;
   CheckHeart::myheart = 0;
   CheckHeart::comboInt = 0;
   CheckHeart::timerDefault = 0;

@@ -16,6 +16,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "progress/daily_round.h"
 #include "services/ads_manager.h"
 #include "ui/ui_manager.h"
 
@@ -95,7 +96,7 @@ void EachItem::OnFirstFrame() {
   SwitchOffWhenSilent(audiSour.get(), btbSoundInt);
   for (int item : {kMeat, kLighting, kBomb}) {
     int& count = CountOf(item);
-    count = prefs.GetInt(KeyOf(item), count);
+    count = DailyRound::day != 0 ? 1 : prefs.GetInt(KeyOf(item), count);
   }
   Show(currentMeatTxt.get(), UIManager::countMeat);
   Show(currentLightingTxt.get(), UIManager::countLighting);
@@ -225,6 +226,11 @@ void EachItem::PlayDropSound(int clip) {
 void EachItem::LowerCount() {
   eng::Prefs& prefs = engine().prefs();
   int& count = CountOf(chooseItem);
+  if (DailyRound::day != 0) {  // the daily round's own items: the stocks are untouched
+    count = SaturatingAdd(count, -1);
+    Show(LabelOf(chooseItem).get(), count);
+    return;
+  }
   prefs.SetInt(KeyOf(chooseItem), SaturatingAdd(count, -1));
   count = prefs.GetInt(KeyOf(chooseItem), count);
   Show(LabelOf(chooseItem).get(), count);

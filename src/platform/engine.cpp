@@ -120,7 +120,11 @@ void Engine::EndFrame() {
   if (!pending_scene_.empty()) {
     std::string name = std::move(pending_scene_);
     pending_scene_.clear();
-    LoadNow(name);
+    if (hand_over_) {
+      handed_over_ = std::move(name);
+    } else {
+      LoadNow(name);
+    }
   }
   audio_.Advance(time_.unscaledDeltaTime());
   prefs_->EndFrame();

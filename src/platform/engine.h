@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ads_service.h"
@@ -118,6 +119,11 @@ class Engine {
   // During a frame the load happens after it; between frames at once.
   void LoadScene(std::string name);
   const std::string& activeSceneName() const { return active_scene_; }
+  // While on, a load asked for during a frame does not happen: the scene is handed to the front
+  // end, which starts it in an engine of its own (a round that must start as it would anywhere).
+  void HandOverLoads(bool on) { hand_over_ = on; }
+  // The scene handed over during the last frame, once; empty when none was.
+  std::string TakeHandedOver() { return std::exchange(handed_over_, {}); }
 
   // ---- animation controllers by resource path ----
   void RegisterController(std::string path, std::shared_ptr<const AnimationController> c);
@@ -236,6 +242,8 @@ class Engine {
   std::vector<SceneBuilder> every_scene_;
   std::string active_scene_;
   std::string pending_scene_;
+  bool hand_over_ = false;
+  std::string handed_over_;
   std::map<std::string, std::shared_ptr<const AnimationController>, std::less<>> controllers_;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "play/score.h"
 #include "progress/active_level_btb.h"
+#include "progress/daily_round.h"
 #include "services/ads_manager.h"
 #include "services/iap_zombie.h"
 #include "ui/clear_dialog_init.h"
@@ -176,6 +177,8 @@ void CheckHeart::LoseRound() {
   Vibrate();
   if (!InScene(scenes::kLevel)) {
     if (eng::GameObject* next = levelNext.get()) next->SetActive(false);
+  }
+  if (!InScene(scenes::kLevel) && DailyRound::day == 0) {
     Score::coinScore = SaturatingAdd(Score::coinScore, Score::score);
     engine().prefs().SetInt(keys::kCoinScore, Score::coinScore);
   }

@@ -24,6 +24,7 @@
 #include "play/check_heart.h"
 #include "play/kill_count.h"
 #include "play/score.h"
+#include "progress/daily_round.h"
 #include "services/iap_zombie.h"
 
 namespace {
@@ -138,6 +139,7 @@ bool CheckMultiTouch::Smash(eng::GameObject& hit) {
   } else if (tag == tags::kBrain) {
     if (engine().activeSceneName() == scenes::kLevel) return false;
     PlayClip(kPickupClip);
+    if (DailyRound::day != 0) return true;  // the daily round grants no brains
     IAPZombie::countBrainHit = SaturatingAdd(IAPZombie::countBrainHit, 1);
     bonus = SaturatingAdd(bonus, 1);
     if (eng::Text* text = bonusTxt.get()) text->text = std::to_string(bonus);

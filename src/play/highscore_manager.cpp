@@ -1,5 +1,6 @@
 #include "play/highscore_manager.h"
 
+#include "core/scene_names.h"
 #include "platform/engine.h"
 #include "play/score.h"
 
@@ -15,11 +16,11 @@ void HighscoreManager::OnFirstFrame() {
 }
 
 void HighscoreManager::SurvivalText() {
-  Show(survialObj, timeObj, survivalInt);
+  Show(survialObj, timeObj, survivalInt, scenes::kSurvival);
 }
 
 void HighscoreManager::TimeText() {
-  Show(timeObj, survialObj, timeRushInt);
+  Show(timeObj, survialObj, timeRushInt, scenes::kTimeMode);
 }
 
 void HighscoreManager::GetInt(std::vector<int>& a, std::string_view namee) {
@@ -28,9 +29,16 @@ void HighscoreManager::GetInt(std::vector<int>& a, std::string_view namee) {
 
 // Siblings drawn later lie on top: the shown tab goes last, the other just before it.
 void HighscoreManager::Show(const eng::ObjectRef& top, const eng::ObjectRef& below,
-                            const std::vector<int>& list) {
+                            const std::vector<int>& list, std::string_view scene) {
   if (eng::GameObject* o = below.get()) o->SetAsLastSibling();
   if (eng::GameObject* o = top.get()) o->SetAsLastSibling();
   for (std::size_t i = 0; i < list.size() && i < listText.size(); ++i)
     if (eng::Text* row = listText[i].get()) row->text = score_list::ScoreText(list[i]);
+  for (std::size_t i = 0; i < list.size() && i < watchButtons.size(); ++i) {
+    WatchButton* watch = watchButtons[i].get();
+    if (!watch) continue;
+    watch->scene = std::string(scene);
+    watch->score = list[i];
+    watch->Refresh();
+  }
 }

@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/widgets.h"
+#include "ui/watch_button.h"
 
 class HighscoreManager : public eng::Component {
  public:
@@ -16,6 +17,7 @@ class HighscoreManager : public eng::Component {
   std::vector<int> timeRushInt;
   eng::ObjectRef survialObj;  // the tabs; the shown one is drawn on top
   eng::ObjectRef timeObj;
+  std::vector<eng::Ref<WatchButton>> watchButtons;  // one a row, shown where a run is kept
 
   HighscoreManager();
 
@@ -29,5 +31,6 @@ class HighscoreManager : public eng::Component {
   void GetInt(std::vector<int>& a, std::string_view namee);
 
  private:
-  void Show(const eng::ObjectRef& top, const eng::ObjectRef& below, const std::vector<int>& list);
+  void Show(const eng::ObjectRef& top, const eng::ObjectRef& below, const std::vector<int>& list,
+            std::string_view scene);
 };

@@ -6,6 +6,7 @@
 #include "core/scene_names.h"
 #include "platform/engine.h"
 #include "play/check_heart.h"
+#include "progress/daily_round.h"
 
 namespace score_list {
 
@@ -47,6 +48,10 @@ void Score::OnFirstFrame() {
   GetInt(timeRushInt, score_list::kTimerush);
   eng::Prefs& prefs = engine().prefs();
   highScore = prefs.GetInt(keys::HighScore(engine().activeSceneName()), highScore);
+  if (DailyRound::day != 0) {
+    timeRushInt = DailyRound::Scores(prefs);
+    highScore = DailyRound::BestOf(prefs, DailyRound::day);
+  }
   coinScore = prefs.GetInt(keys::kCoinScore, coinScore);
   if (eng::Text* text = txtHighScore.get()) text->text = std::to_string(newHighScore);
 }
@@ -73,6 +78,7 @@ void Score::RecordRoundEnd() {
     StartRoutine(SwitchTouchOff());
   }
   eng::Prefs& prefs = engine().prefs();
+  if (DailyRound::day != 0) return RecordDaily(prefs);
   const std::string& scene = engine().activeSceneName();
   const std::string key = keys::HighScore(scene);
   if (highScore >= score) {
@@ -102,6 +108,13 @@ void Score::RecordNewBest(std::vector<int>& list, std::string_view name, int cou
   list = listBeforeRound_;
   score_list::Insert(list, highScore);
   SetInt(list, name);
+}
+
+// The daily round keeps its own list: not the time-rush list, its best or "Object4".
+void Score::RecordDaily(eng::Prefs& prefs) {
+  highScore = DailyRound::Record(prefs, DailyRound::day, score);
+  timeRushInt = DailyRound::Scores(prefs);
+  ShowHighScore();
 }
 
 void Score::ShowHighScore() {

@@ -58,6 +58,7 @@ class Score : public eng::Component {
   void RecordRoundEnd();
   void RecordNewBest(std::vector<int>& list, std::string_view name, int counter);
   void ShowHighScore();
+  void RecordDaily(eng::Prefs& prefs);
   eng::Routine SwitchTouchOff();
 
   bool touchOffArranged_ = false;

@@ -5,6 +5,7 @@
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "progress/active_level_btb.h"
+#include "scenes/watch_buttons.h"
 #include "scenes/widget_builders.h"
 
 namespace level_table {
@@ -24,6 +25,8 @@ constexpr float kPressedScale = 0.92f;
 constexpr eng::Vec2 kHardBadgeSize{44, 44};
 // From the button's top left corner, clear of the locked button's padlock at the top right.
 constexpr eng::Vec2 kHardBadgeAt{10, -10};
+constexpr eng::Vec2 kWatchAt{62, -46};  // beside the stars
+constexpr float kWatchSize = 36;
 
 // A level's entry: a holder at its place in the grid, the button, its stars and its number.
 void AddEntry(eng::Engine& engine, eng::GameObject& grid, int level, float page_width,
@@ -62,6 +65,9 @@ void AddEntry(eng::Engine& engine, eng::GameObject& grid, int level, float page_
         .gameObject()
         .AddComponent<eng::Image>()
         .sprite = "ui/hard_badge";
+  WatchButton& watch = watch_buttons::Add(engine, entry, {0.5f, 0.5f}, kWatchAt, kWatchSize);
+  watch.level = level;
+  watch.Refresh();
   table.activedLevel.emplace_back(&entry);
 }
 

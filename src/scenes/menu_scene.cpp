@@ -16,6 +16,7 @@
 #include "scenes/round_ui.h"
 #include "scenes/score_rows.h"
 #include "scenes/ui_layout.h"
+#include "scenes/watch_buttons.h"
 #include "scenes/widget_builders.h"
 #include "services/iap_zombie.h"
 #include "ui/access_settings_panel.h"
@@ -36,6 +37,8 @@ const eng::AudioClip kMusicClip{"music"};
 constexpr float kScreenLeaveSeconds = 0.5f;
 constexpr float kScoreRowHeight = 70;  // a row and the gap under it
 constexpr score_rows::Look kRow{"menu/score_row", kScoreRowHeight - 10, 58, 38, 38};
+constexpr float kRowWatchX = 96;  // a row's watch button, from its left end, past the medal
+constexpr float kRowWatchSize = 46;
 constexpr float kDotGap = 34;
 constexpr eng::Vec2 kDotSize{22, 22};
 
@@ -78,7 +81,7 @@ void WireController(const ui_layout::Layout& layout, UIManager& m, const GameSet
   m.setting = layout.Find("setting");
   m.dialogKeep = {layout.Find("SurvivalLocked"), layout.Find("TimeRushLocked")};
   m.modeBtnImg = {Part<eng::Image>(layout, "SurvivalMode"),
-                  Part<eng::Image>(layout, "TimeRushMode")};
+                  Part<eng::Image>(layout, "TimeRushMode"), Part<eng::Image>(layout, "DailyMode")};
   m.unlockSprite = {"menu/mode_button", "menu/mode_button_locked"};
   m.currentBrain = Part<eng::Text>(layout, "BrainCount");
   m.countMeatTxt = Part<eng::Text>(layout, "MeatCount");
@@ -131,8 +134,11 @@ void AddHighScores(eng::Engine& engine, const ui_layout::Layout& layout) {
   const float width = rows->GetComponent<eng::RectTransform>()->rectSize().x;
   for (int i = 0; i < round_ui::kHighScoreRows; ++i) {
     const float y = -(static_cast<float>(i) + 0.5f) * kScoreRowHeight;
-    scores.listText.emplace_back(
-        &score_rows::Add(engine, *rows, i, {0.5f, 1}, {0, y}, width, kRow));
+    eng::Text& score = score_rows::Add(engine, *rows, i, {0.5f, 1}, {0, y}, width, kRow);
+    scores.listText.emplace_back(&score);
+    eng::GameObject& row = *score.gameObject().parent();
+    scores.watchButtons.emplace_back(
+        &watch_buttons::Add(engine, row, {0, 0.5f}, {kRowWatchX, 0}, kRowWatchSize));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "items/each_item.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "progress/daily_round.h"
 #include "services/iap_zombie.h"
 #include "ui/ui_story_manager.h"
 
@@ -41,7 +42,9 @@ void AdsManager::SetHintButton(eng::GameObject* button) {
   if (button) button->SetActive(RewardIsReady());
 }
 
+// The daily round is the same for everyone: no video adds to it.
 bool AdsManager::RewardIsReady() const {
+  if (DailyRound::day != 0) return false;
   return engine().ads().IsReady();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/url.h"
 #include "play/check_heart.h"
 #include "play/score.h"
+#include "progress/daily_round.h"
 #include "services/ads_manager.h"
 #include "services/iap_zombie.h"
 
@@ -78,6 +79,7 @@ void UIManager::RegisterHandlers() {
   RegisterAction("LoadTableLevel", [this](Args a) { LoadTableLevel(a.object); });
   RegisterAction("LoadSuvival", [this](Args a) { LoadSuvival(a.object); });
   RegisterAction("LoadTime", [this](Args a) { LoadTime(a.object); });
+  RegisterAction("LoadDaily", [this](Args a) { LoadDaily(a.object); });
   RegisterAction("ChooseLevel", [this](Args a) { ChooseLevel(a.object); });
   RegisterAction("PlayGame", [this](Args a) { PlayGame(a.object); });
   RegisterAction("Back", [this] { Back(); });
@@ -102,6 +104,8 @@ void UIManager::OnCreate() {
   const bool time_rush = currentLevel >= kTimeRushLevel;
   if (eng::Image* image = modeBtnImg[0].get()) image->sprite = unlockSprite[survival ? 0 : 1];
   if (eng::Image* image = modeBtnImg[1].get()) image->sprite = unlockSprite[time_rush ? 0 : 1];
+  if (eng::Image* image = modeBtnImg[2].get()) image->sprite = unlockSprite[time_rush ? 0 : 1];
+  DailyRound::day = 0;  // a daily round ends in the menu
   engine().input().SetMultiTouchEnabled(false);
   engine().time().SetTimeScale(1);  // the menu runs at full speed, whatever speed play chose
   instance = this;
@@ -284,6 +288,20 @@ void UIManager::LoadTime(eng::GameObject* button) {
     typeModeInt = 3;
     Trigger(chooseMode, "ModePlay");
     StartRoutine(DelayLoadSurvival(kLeaveSeconds));
+  } else {
+    Show(dialogKeep[1], true);
+    StartRoutine(DelayFalse(dialogKeep[1], kLockNoticeSeconds));
+  }
+}
+
+void UIManager::LoadDaily(eng::GameObject* button) {
+  Click();
+  SetScale(button, 1);
+  if (currentLevel >= kTimeRushLevel) {
+    DailyRound::day = DailyRound::DayOf(engine().device().Now());
+    typeModeInt = 3;
+    Trigger(chooseMode, "ModePlay");
+    StartRoutine(DelayLoadDaily(kLeaveSeconds));
   } else {
     Show(dialogKeep[1], true);
     StartRoutine(DelayFalse(dialogKeep[1], kLockNoticeSeconds));
@@ -528,6 +546,11 @@ eng::Routine UIManager::DelayLoadSurvival(float a) {
   co_await eng::WaitSeconds(a);
   Show(chooseMode, false);
   Show(buyItemDialog, true);
+}
+
+eng::Routine UIManager::DelayLoadDaily(float a) {
+  co_await eng::WaitSeconds(a);
+  LoadModeScene();
 }
 
 eng::Routine UIManager::DelayFalse(eng::ObjectRef a, float b) {

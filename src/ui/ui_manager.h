@@ -53,7 +53,7 @@ class UIManager : public eng::Component {
   std::array<eng::ObjectRef, 2> dialogKeep;  // lock notices: survival, time rush
   bool isBack = false;
   std::array<std::string, 2> unlockSprite;         // unlocked and locked looks of a mode button
-  std::array<eng::Ref<eng::Image>, 2> modeBtnImg;  // survival and time-rush buttons
+  std::array<eng::Ref<eng::Image>, 3> modeBtnImg;  // survival, time-rush and daily buttons
   std::string storePage;                           // the links outside the game: settings
   std::string feedbackAddress;
 
@@ -89,6 +89,8 @@ class UIManager : public eng::Component {
   void LoadTableLevel(eng::GameObject* button);
   void LoadSuvival(eng::GameObject* button);
   void LoadTime(eng::GameObject* button);
+  // The daily challenge: today's time rush, open once time rush is, with no item shop before it.
+  void LoadDaily(eng::GameObject* button);
   void ChooseLevel(eng::GameObject* button);
   void PlayGame(eng::GameObject* child);
   void Back();
@@ -115,6 +117,7 @@ class UIManager : public eng::Component {
   eng::Routine DelaySetActive(float a, eng::ObjectRef child);
   eng::Routine DelayBackGeneral(float a, eng::ObjectRef trueObject, eng::ObjectRef falseObject);
   eng::Routine DelayLoadTableLevel(float a, eng::ObjectRef bObject);
+  eng::Routine DelayLoadDaily(float a);
   eng::Routine DelayLoadSurvival(float a);
   eng::Routine DelayFalse(eng::ObjectRef a, float b);
   eng::Routine DelayLoadBuyItem(float a);

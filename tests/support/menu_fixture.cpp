@@ -31,7 +31,10 @@ bool MenuFixture::Showing(std::string_view name) const {
 }
 
 void MenuFixture::Click(std::string_view name) {
-  const eng::GameObject& o = Widget(name);
+  Click(Widget(name));
+}
+
+void MenuFixture::Click(const eng::GameObject& o) {
   const auto* rect = o.GetComponent<eng::RectTransform>();
   const eng::Vec2 at = eng::CanvasLook::Of(o).Of(rect->CanvasRect()).center();
   engine.input().FingerDown(0, at);

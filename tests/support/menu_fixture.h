@@ -21,6 +21,7 @@ class MenuFixture : public PlayFixture {
   bool Showing(std::string_view name) const;
   // A finger down and up on the middle of the widget as it is shown now, one frame each.
   void Click(std::string_view name);
+  void Click(const eng::GameObject& widget);
   // The back key goes down for one frame.
   void Back();
   // The bool or trigger state of a screen's animator.

@@ -1,0 +1,19 @@
+// The kept runs the menu offers to watch, lent by the front end that keeps them: the best run of
+// a level, and the runs of the timed modes by their score (a high-score row). Watching one is
+// the front end's: it starts once the frame is over. Without a front end that keeps runs (the
+// tests, the headless runner) there is nothing to watch.
+#pragma once
+
+#include <string_view>
+
+class WatchableRuns {
+ public:
+  virtual ~WatchableRuns() = default;
+  virtual bool HasLevel(int level) const = 0;
+  // `scene` is "Survival" or "TimeMode".
+  virtual bool HasScore(std::string_view scene, int score) const = 0;
+  virtual void WatchLevel(int level) = 0;
+  virtual void WatchScore(std::string_view scene, int score) = 0;
+
+  static inline WatchableRuns* lent = nullptr;
+};

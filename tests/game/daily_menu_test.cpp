@@ -1,0 +1,40 @@
+// The daily challenge on the mode choice: open once time rush is, it starts today's round at
+// once (no item shop), and the menu ends it.
+#include "core/saved_keys.h"
+#include "core/scene_names.h"
+#include "progress/daily_round.h"
+#include "support/menu_fixture.h"
+
+namespace {
+
+class DailyMenu : public tt_test::MenuFixture {
+ protected:
+  void OpenModes(int level) {
+    prefs.SetInt(keys::kFirst, 1);
+    prefs.SetInt(keys::kCurrentLevel, level);
+    OpenMenu();
+    Click("PlayButton");
+    Seconds(0.6f);
+  }
+};
+
+TEST_F(DailyMenu, OpensWithTimeRushAndStartsTodaysRound) {
+  constexpr std::int64_t kChristmas2026 = 1766620800000;
+  services.device.now = {kChristmas2026 + 3600 * 1000};
+  OpenModes(29);
+  Click("DailyMode");
+  EXPECT_TRUE(Showing("TimeRushLocked"));
+  Seconds(0.6f);
+  EXPECT_EQ(engine.activeSceneName(), scenes::kStart);
+  EXPECT_EQ(DailyRound::day, 0);
+
+  OpenModes(30);
+  Click("DailyMode");
+  Seconds(0.6f);
+  EXPECT_EQ(engine.activeSceneName(), scenes::kTimeMode);
+  EXPECT_EQ(DailyRound::day, DailyRound::DayOf({kChristmas2026}));
+  OpenMenu();
+  EXPECT_EQ(DailyRound::day, 0);
+}
+
+}  // namespace
