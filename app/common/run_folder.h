@@ -12,16 +12,16 @@
 
 namespace app {
 
-class RunFolder {
+class RunFolder final : public RunKeeper {
  public:
   // `writing` false (another copy of the game owns the save): runs are listed, never written.
   RunFolder(DiskFiles& files, std::string folder, DataVersion here, bool writing);
 
-  const RunShelf& shelf() const { return shelf_; }
+  const RunShelf& shelf() const override { return shelf_; }
   // Keeps a round that has ended, and drops what no longer fits.
-  void Keep(const RunRecording& run);
+  void Keep(const RunRecording& run) override;
   // The whole recording of a kept run; nothing (and a log line) when it no longer reads.
-  std::optional<RunRecording> Read(const KeptRun& kept);
+  std::optional<RunRecording> Read(const KeptRun& kept) override;
 
  private:
   void Load();

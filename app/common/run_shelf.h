@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,16 @@ class RunShelf {
 
   DataVersion here_;
   std::vector<KeptRun> runs_;
+};
+
+// Where a front end keeps runs: on disk, in the browser's database.
+class RunKeeper {
+ public:
+  virtual ~RunKeeper() = default;
+  virtual const RunShelf& shelf() const = 0;
+  // Keeps a round that has ended.
+  virtual void Keep(const RunRecording& run) = 0;
+  virtual std::optional<RunRecording> Read(const KeptRun& kept) = 0;
 };
 
 // A name to keep a run under: its start and what it was, "1767052800000-level-12.run".

@@ -11,21 +11,17 @@
 #include <optional>
 
 #include "common/autoplayer.h"
-#include "common/clip_lengths.h"
 #include "common/data_version.h"
 #include "common/disk_files.h"
 #include "common/human_player.h"
 #include "common/outside_services.h"
-#include "common/play_run.h"
 #include "common/play_summary.h"
 #include "common/replay.h"
-#include "common/round_services.h"
+#include "common/rounds.h"
 #include "common/run_files.h"
 #include "common/run_folder.h"
 #include "common/run_packing.h"
-#include "common/run_recorder.h"
 #include "common/save_on_disk.h"
-#include "common/watch_controls.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
 #include "desktop/desktop_device.h"
@@ -35,14 +31,7 @@
 #include "desktop/window_place.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "play/check_heart.h"
-#include "play/score.h"
 #include "progress/active_level_btb.h"
-#include "progress/daily_round.h"
-#include "progress/watchable_runs.h"
-#include "scenes/game_scenes.h"
-#include "services/rate_manager.h"
-#include "ui/app_focus.h"
 #include "ui/ui_manager.h"
 
 namespace desktop {
@@ -214,96 +203,55 @@ std::uint64_t SeedFrom(const Options& options) {
          1;
 }
 
-// A new seed for each round after the first: the session's seed, stirred (splitmix64).
-std::uint64_t RoundSeed(std::uint64_t session, int round) {
-  if (round == 0) return session;
-  std::uint64_t z = session + static_cast<std::uint64_t>(round) * 0x9e3779b97f4a7c15ull;
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-  return ((z ^ (z >> 31)) & ((std::uint64_t{1} << 62) - 1)) | 1;
-}
-
-bool IsPlayScene(std::string_view scene) {
-  return app::RecordedModeOf(scene).has_value();
-}
-
-// The main loop and what it holds. Every round is played in an engine of its own, started for
-// it from its seed and recorded; the menu goes on in the engine of the round before it. A run
-// being watched has its own engine too, with the watch controls over it.
-class Game final : public WatchableRuns {
+// The main loop and what it holds: SDL's events, the rounds (app::Rounds: each round in an
+// engine of its own, recorded and kept; a run watched with its controls), the screen.
+class Game {
  public:
   Game(const Options& options, eng::Resources& resources, eng::MemoryPrefs& prefs, Screen& screen,
        app::RunFolder* runs, app::DataVersion version)
       : options_(options),
         screen_(screen),
         prefs_(prefs),
-        resources_(resources),
-        runs_(runs),
-        version_(version),
         seed_(SeedFrom(options)),
-        outside_(MatchesRunner(options), options.video, options.adCountTime, "Desktop") {
-    front_ = {.prefs = &prefs, .audio = &audio_, .device = &device_, .resources = &resources};
-    outside_.Lend(front_);
-    WatchableRuns::lent = this;
+        outside_(MatchesRunner(options), options.video, options.adCountTime, "Desktop"),
+        rounds_(Setup(resources, runs, version)) {
     UIManager::level = options.level;
     if (const app::HumanProfile* profile = app::HumanProfileNamed(options.player))
       human_.emplace(*profile, seed_);
   }
-  ~Game() override {
-    WatchableRuns::lent = nullptr;
-    recorder_.reset();
-    engine_.reset();
-  }
 
   // Starts in the menu, a round, or watching `run`.
   void Start(std::optional<app::RunRecording> run) {
-    if (run) return StartWatch(std::move(*run));
-    const std::string first = FirstScene(options_);
-    if (IsPlayScene(first)) {
-      StartRound(first);
+    if (run) {
+      rounds_.Watch(std::move(*run));
     } else {
-      StartEngine(front_, seed_);
-      engine_->LoadScene(first);
+      rounds_.Start(FirstScene(options_));
     }
     record_.emplace(prefs_, seed_);
   }
 
   void set_replay(app::Replay replay) { replay_ = std::move(replay); }
 
-  // The menu's watch buttons.
-  bool HasLevel(int level) const override {
-    const app::KeptRun* best = runs_ ? runs_->shelf().BestOfLevel(level) : nullptr;
-    return best && best->playable && best->run.stars > 0;
-  }
-  bool HasScore(std::string_view scene, int score) const override {
-    const app::KeptRun* kept = Kept(scene, score);
-    return kept && kept->playable;
-  }
-  void WatchLevel(int level) override {
-    if (HasLevel(level)) pending_watch_ = runs_->shelf().BestOfLevel(level)->name;
-  }
-  void WatchScore(std::string_view scene, int score) override {
-    if (HasScore(scene, score)) pending_watch_ = Kept(scene, score)->name;
-  }
-
   int Run(std::chrono::steady_clock::time_point started) {
     auto last = std::chrono::steady_clock::now();
     for (std::int64_t frame = 1; running_; ++frame) {
       const auto frame_start = std::chrono::steady_clock::now();
       HandleEvents();
+      if (!running_) break;
+      if (!rounds_.watching()) {
+        if (replay_) replay_->Feed(frame, rounds_.engine().input());
+        if (options_.autoplay) autoplayer_.Play(rounds_.engine());
+        if (human_) human_->Play(rounds_.engine());
+      }
       const auto now = std::chrono::steady_clock::now();
       const float real = std::chrono::duration<float>(now - last).count();
       last = now;
-      if (watched_) {
-        WatchFrames();
-      } else {
-        PlayFrame(frame, real);
-      }
-      if (!running_) break;
+      rounds_.Frame(real, options_.fixedStep);
       const bool shot = !options_.screenshot.empty() && frame >= options_.afterFrames;
       // A screenshot run shows nobody its frames before the one it keeps.
       const bool shown = options_.screenshot.empty() || shot || !Unpaced();
-      if (shown && screen_.Draw(Drawn(), engine_->MainCamera(), shot || frame == 1)) {
+      const eng::Camera* camera = rounds_.engine().MainCamera();
+      if (shown && screen_.Draw(rounds_.Drawn(), camera, shot || frame == 1)) {
         if (shot) {
           const bool saved = screen_.SavePng(options_.screenshot);
           Finish();
@@ -321,185 +269,28 @@ class Game final : public WatchableRuns {
   }
 
  private:
-  void PlayFrame(std::int64_t frame, float real) {
-    if (replay_) replay_->Feed(frame, engine_->input());
-    if (options_.autoplay) autoplayer_.Play(*engine_);
-    if (human_) human_->Play(*engine_);
-    // A round is played at the fixed step, so that its recording plays back alike.
-    engine_->RunFrame(options_.fixedStep || recorder_ ? kFixedStep : real);
-    if (recorder_) {
-      ended_for_ = app::RoundEnd(*engine_) == "running" ? 0 : ended_for_ + 1;
-      if (ended_for_ >= app::kSettleFrames) FinishRound();
-    }
-    const std::string next = engine_->TakeHandedOver();
-    if (!next.empty()) SwitchTo(next);
-    if (!pending_watch_.empty()) WatchKept(std::exchange(pending_watch_, {}));
-  }
-
-  // A scene the game asked for, once its frame is over: a round in an engine of its own, the
-  // menu where the game was.
-  void SwitchTo(const std::string& scene) {
-    FinishRound();
-    if (IsPlayScene(scene)) return StartRound(scene);
-    engine_->LoadScene(scene);
-  }
-
-  void StartEngine(const eng::EngineServices& services, std::uint64_t seed) {
-    eng::EngineServices seeded = services;
-    seeded.seed = seed;
-    engine_ = std::make_unique<eng::Engine>(seeded);
-    RegisterGameScenes(*engine_);
-    app::TellClipLengths(engine_->audio());
-    engine_->HandOverLoads(true);
-  }
-
-  // Drops the engine, and the shared values with it but what the next one is handed.
-  void DropEngine(int level) {
-    const eng::DateTime remind = RateManager::oldTimeExec;
-    const bool menu_level = UIManager::isMenuLevel, menu_modes = UIManager::isMenuSurvival;
-    const int daily = DailyRound::day;
-    recorder_.reset();
-    engine_.reset();
-    round_.reset();
-    ResetSharedValues();
-    UIManager::level = level;
-    UIManager::isMenuLevel = menu_level;
-    UIManager::isMenuSurvival = menu_modes;
-    RateManager::oldTimeExec = remind;
-    DailyRound::day = daily;
-  }
-
-  void StartRound(const std::string& scene) {
-    DropEngine(UIManager::level);
-    const int day = DailyRound::day;
-    const std::optional<app::RunRecording::Mode> mode =
-        day ? app::RunRecording::Mode::Daily : app::RecordedModeOf(scene);
-    const std::uint64_t seed = day ? DailyRound::SeedOf(day) : RoundSeed(seed_, rounds_++);
-    const std::int64_t now = device_.Now().unixMillis;
-    app::RunRecording start =
-        app::RecordingStart(*mode, UIManager::level, seed, prefs_, version_, now);
-    start.day = day;
-    start.services = outside_.Recorded();
-    start.adCountTime = options_.adCountTime;
-    round_ = std::make_unique<app::RoundServices>(front_, now, [this](eng::ShowResult result) {
-      if (recorder_) recorder_->Add(app::RunEvent::Kind::VideoEnded, static_cast<int>(result));
-    });
-    StartEngine(round_->services(), seed);
-    round_->Follow(*engine_);
-    recorder_.emplace(std::move(start), *engine_);
-    ended_for_ = 0;
-    engine_->LoadScene(scene);
-  }
-
-  // Keeps the round's recording once it has ended.
-  void FinishRound() {
-    if (!recorder_) return;
-    const app::RunRecording run = recorder_->Finish();
-    recorder_.reset();
-    if (runs_) runs_->Keep(run);
-  }
-
-  void WatchKept(const std::string& name) {
-    const app::KeptRun* kept = runs_ ? runs_->shelf().Named(name) : nullptr;
-    std::optional<app::RunRecording> run = kept ? runs_->Read(*kept) : std::nullopt;
-    if (run) StartWatch(std::move(*run));
-  }
-
-  void StartWatch(app::RunRecording run) {
-    FinishRound();
-    DropEngine(run.level);
-    watched_ = std::move(run);
-    const app::RunRecording& w = *watched_;
-    RateManager::oldTimeExec = {w.remindMillis};
-    DailyRound::day = w.mode == app::RunRecording::Mode::Daily ? w.day : 0;
-    feed_.emplace(w);
-    controls_.emplace(w);
-    watch_frame_ = 0;
-    round_ = std::make_unique<app::RoundServices>(front_, w, [this](eng::ShowResult result) {
-      if (feed_ && engine_) feed_->VideoEnded(engine_->time().frameCount(), result);
-    });
-    StartEngine(round_->services(), w.seed);
-    round_->Follow(*engine_);
-    engine_->LoadScene(std::string(app::SceneOf(w.mode)));
-  }
-
-  // The frames of the watched run this frame of the screen asks for; loads the run asks for
-  // (a button pressed at its end) are not followed.
-  void WatchFrames() {
-    const app::RunRecording& run = *watched_;
-    for (int n = controls_->FramesNow(); n > 0; --n) {
-      feed_->Feed(++watch_frame_, *engine_);
-      engine_->RunFrame(kFixedStep);
-      engine_->TakeHandedOver();
-      controls_->Played(watch_frame_);
-    }
-    if (watch_frame_ == run.frames && controls_->FramesNow() == 0 && !watch_ended_) {
-      watch_ended_ = true;
-      controls_->Ended(Matches() ? "" : "This run does not match");
-    }
-  }
-
-  bool Matches() const {
-    const app::RunRecording& run = *watched_;
-    const CheckHeart* round = engine_->FindComponent<CheckHeart>();
-    const std::string end(app::RoundEnd(*engine_));
-    const int stars = end == "cleared" && round ? round->startEnd : 0;
-    return end == run.end && Score::score == run.score && stars == run.stars &&
-           feed_->videosMatch();
-  }
-
-  // Back to the menu from watching: the level table after a level, the modes after the others.
-  void StopWatch() {
-    const bool level = watched_->mode == app::RunRecording::Mode::Level;
-    watched_.reset();
-    feed_.reset();
-    controls_.reset();
-    watch_ended_ = false;
-    UIManager::isMenuLevel = level;
-    UIManager::isMenuSurvival = !level;
-    DropEngine(0);
-    DailyRound::day = 0;
-    StartEngine(front_, RoundSeed(seed_, rounds_++));
-    engine_->LoadScene(std::string(scenes::kStart));
-  }
-
-  void PressWatchControl(eng::Vec2 at) {
-    switch (controls_->Press(at)) {
-      case app::WatchControls::Ask::Restart: {
-        app::RunRecording run = std::move(*watched_);
-        watch_ended_ = false;
-        StartWatch(std::move(run));
-        break;
-      }
-      case app::WatchControls::Ask::Close:
-        StopWatch();
-        break;
-      case app::WatchControls::Ask::None:
-        break;
-    }
-  }
-
-  const std::vector<eng::DrawItem>& Drawn() {
-    if (!controls_) return engine_->renderList().items();
-    drawn_ = engine_->renderList().items();
-    const std::vector<eng::DrawItem> over = controls_->Items();
-    drawn_.insert(drawn_.end(), over.begin(), over.end());
-    return drawn_;
-  }
-
-  const app::KeptRun* Kept(std::string_view scene, int score) const {
-    const std::optional<app::RunRecording::Mode> mode = app::RecordedModeOf(scene);
-    return runs_ && mode ? runs_->shelf().WithScore(*mode, score) : nullptr;
+  app::Rounds::Setup Setup(eng::Resources& resources, app::RunFolder* runs,
+                           app::DataVersion version) {
+    app::Rounds::Setup setup{
+        .save = &prefs_,
+        .front = {.audio = &audio_, .device = &device_, .resources = &resources},
+        .services = outside_.Recorded(),
+        .adCountTime = options_.adCountTime,
+        .seed = seed_,
+        .version = version,
+        .keeper = runs};
+    outside_.Lend(setup.front);
+    return setup;
   }
 
   void Finish() {
-    FinishRound();
-    if (!watched_) engine_->prefs().Save();
+    rounds_.Close();
+    if (!rounds_.watching()) rounds_.engine().prefs().Save();
     if (options_.summary)
-      std::printf("%s\n", app::ToJson(record_->Summary(*engine_, prefs_)).c_str());
+      std::printf("%s\n", app::ToJson(record_->Summary(rounds_.engine(), prefs_)).c_str());
   }
-  // Screenshot, autoplay, replay and watch runs with fixed steps owe nothing to the clock: they go
-  // as fast as the machine allows.
+  // Screenshot, autoplay, replay and watch runs with fixed steps owe nothing to the clock: they
+  // go as fast as the machine allows.
   bool Unpaced() const {
     return options_.fixedStep && (!options_.screenshot.empty() || options_.autoplay ||
                                   !options_.replay.empty() || !options_.watch.empty());
@@ -520,57 +311,37 @@ class Game final : public WatchableRuns {
 
   void HandleEvents() {
     SDL_Event e;
-    while (running_ && SDL_PollEvent(&e)) {
-      if (watched_) {
-        HandleWatching(e);
-      } else {
-        Handle(e);
-      }
-    }
+    while (running_ && SDL_PollEvent(&e)) Handle(e);
   }
-  // While a run is watched the player's touches and keys go to the controls, never to the run.
-  void HandleWatching(const SDL_Event& e) {
-    switch (e.type) {
-      case SDL_QUIT:
-        running_ = false;
-        break;
-      case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11) screen_.ToggleFullscreen();
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) StopWatch();
-        if (e.key.keysym.sym == SDLK_SPACE) PressWatchControl({102, 58});
-        break;
-      case SDL_FINGERDOWN:
-        PressWatchControl(screen_.ToField(e.tfinger.x, e.tfinger.y));
-        break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) screen_.Resized();
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) screen_.Invalidate();
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-            e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-          controls_->Pause();
-        break;
-      default:
-        break;
-    }
-  }
+  // While a run is watched the player's touches go to its controls, never to the run.
   void Handle(const SDL_Event& e) {
-    eng::Input& input = engine_->input();
+    eng::Input& input = rounds_.engine().input();
+    const bool watching = rounds_.watching();
     switch (e.type) {
       case SDL_QUIT:
         running_ = false;
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11) screen_.ToggleFullscreen();
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
+        if (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK) break;
+        if (watching) {
+          rounds_.StopWatching();
+        } else {
+          input.PressBack();
+        }
         break;
       case SDL_FINGERDOWN:
-        input.FingerDown(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y));
+        if (watching) {
+          rounds_.PressWhileWatching(screen_.ToField(e.tfinger.x, e.tfinger.y));
+        } else {
+          input.FingerDown(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y));
+        }
         break;
       case SDL_FINGERMOTION:
-        input.FingerMove(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y));
+        if (!watching) input.FingerMove(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y));
         break;
       case SDL_FINGERUP:
-        input.FingerUp(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y));
+        if (!watching) input.FingerUp(Finger(e), screen_.ToField(e.tfinger.x, e.tfinger.y));
         break;
       case SDL_WINDOWEVENT:
         HandleWindow(e.window.event);
@@ -583,14 +354,9 @@ class Game final : public WatchableRuns {
     if (event == SDL_WINDOWEVENT_SIZE_CHANGED) screen_.Resized();
     if (event == SDL_WINDOWEVENT_EXPOSED) screen_.Invalidate();
     // A window left or minimised pauses the round in play (resumed by hand) and the sound.
-    if (event == SDL_WINDOWEVENT_FOCUS_LOST || event == SDL_WINDOWEVENT_MINIMIZED) {
-      if (recorder_) recorder_->Add(app::RunEvent::Kind::FocusLost);
-      AppFocus::Lost(*engine_);
-    }
-    if (event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-      if (recorder_) recorder_->Add(app::RunEvent::Kind::FocusBack);
-      AppFocus::Back(*engine_);
-    }
+    if (event == SDL_WINDOWEVENT_FOCUS_LOST || event == SDL_WINDOWEVENT_MINIMIZED)
+      rounds_.FocusLost();
+    if (event == SDL_WINDOWEVENT_FOCUS_GAINED) rounds_.FocusBack();
   }
   // Fingers get small ids of their own; the mouse and every touch device share the numbering.
   int Finger(const SDL_Event& e) {
@@ -605,26 +371,11 @@ class Game final : public WatchableRuns {
   const Options& options_;
   Screen& screen_;
   eng::MemoryPrefs& prefs_;
-  eng::Resources& resources_;
-  app::RunFolder* runs_;
-  const app::DataVersion version_;
   const std::uint64_t seed_;
-  int rounds_ = 0;
   MixerAudio audio_;
   DesktopDevice device_;
   app::OutsideServices outside_;
-  eng::EngineServices front_;
-  std::unique_ptr<app::RoundServices> round_;  // the services of the round or the watched run
-  std::unique_ptr<eng::Engine> engine_;
-  std::optional<app::RunRecorder> recorder_;  // while a round is played, until it has ended
-  int ended_for_ = 0;                         // frames since the round ended
-  std::optional<app::RunRecording> watched_;
-  std::optional<app::RunFeed> feed_;
-  std::optional<app::WatchControls> controls_;
-  std::int64_t watch_frame_ = 0;
-  bool watch_ended_ = false;
-  std::string pending_watch_;
-  std::vector<eng::DrawItem> drawn_;
+  app::Rounds rounds_;
   app::Autoplayer autoplayer_;
   std::optional<app::HumanPlayer> human_;  // --player
   std::optional<app::PlayRecord> record_;

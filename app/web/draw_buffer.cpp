@@ -11,11 +11,11 @@ constexpr float kScreenHeight = 1280;
 
 }  // namespace
 
-bool DrawBuffer::Take(const eng::RenderList& list, const eng::Camera* camera) {
+bool DrawBuffer::Take(const std::vector<eng::DrawItem>& items, const eng::Camera* camera) {
   rows_.swap(last_rows_);
   rows_.clear();
   items_.clear();
-  for (const eng::DrawItem& item : list.items()) Add(item, camera);
+  for (const eng::DrawItem& item : items) Add(item, camera);
   bool same = rows_ == last_rows_ && items_.size() == last_texts_.size();
   for (std::size_t i = 0; same && i < items_.size(); ++i) same = items_[i]->text == last_texts_[i];
   if (same) return false;

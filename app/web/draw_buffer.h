@@ -40,8 +40,9 @@ enum DrawFlag : int { kFlipX = 1, kWrap = 2, kClipped = 4, kShrink = 8, kBleedSh
 
 class DrawBuffer {
  public:
-  // Takes this frame's list; false when it would look exactly like the last one taken.
-  bool Take(const eng::RenderList& list, const eng::Camera* camera);
+  // Takes this frame's items; false when they would look exactly like the last ones taken. The
+  // items must stay as they are until the next call.
+  bool Take(const std::vector<eng::DrawItem>& items, const eng::Camera* camera);
 
   const float* rows() const { return rows_.data(); }
   int count() const { return static_cast<int>(rows_.size() / kStride); }

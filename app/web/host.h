@@ -19,4 +19,7 @@ void tt_host_keep_awake(int on);
 // 1 when the player asked the system for less motion on screen.
 int tt_host_less_motion();
 void tt_host_log(int level, const char* line, int length);
+// A run to keep under `name` (its uncompressed bytes), or to drop.
+void tt_host_keep_run(const char* name, const unsigned char* data, int length);
+void tt_host_drop_run(const char* name);
 }

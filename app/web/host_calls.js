@@ -54,4 +54,10 @@ mergeInto(LibraryManager.library, {
   tt_host_log: function (level, line, length) {
     Module.host.log(level, UTF8ToString(line, length));
   },
+  tt_host_keep_run: function (name, data, length) {
+    Module.host.keepRun(UTF8ToString(name), HEAPU8.slice(data, data + length));
+  },
+  tt_host_drop_run: function (name) {
+    Module.host.dropRun(UTF8ToString(name));
+  },
 });

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/sound_bank.h"
 #include "core/shared_values.h"
@@ -15,8 +17,9 @@
 namespace {
 
 std::unique_ptr<web::WebGame> game;
-std::string answer;  // the last text handed to the page
-app::Pcm clip;       // the last clip made
+std::string answer;                                     // the last text handed to the page
+std::vector<std::pair<std::string, std::string>> kept;  // handed over before the start
+app::Pcm clip;                                          // the last clip made
 
 // Info and above go to the page's console.
 void LogToPage() {
@@ -44,7 +47,36 @@ EMSCRIPTEN_KEEPALIVE void tt_start(const char* scene, int level, double seed, in
                                                            .autoplay = autoplay != 0,
                                                            .video = video,
                                                            .adCountTime = ad_count_time,
-                                                           .ownsSave = owns_save != 0});
+                                                           .ownsSave = owns_save != 0,
+                                                           .kept = std::move(kept)});
+  kept.clear();
+}
+
+// Before tt_start: a kept run, uncompressed, as the page read it from the browser's database.
+EMSCRIPTEN_KEEPALIVE void tt_kept_run(const char* name, const unsigned char* data, int length) {
+  kept.emplace_back(name, std::string(reinterpret_cast<const char*>(data), length));
+}
+
+// Watches a run (uncompressed); why it cannot be (for the player), or "".
+EMSCRIPTEN_KEEPALIVE const char* tt_watch(const unsigned char* data, int length) {
+  answer = game->Watch({reinterpret_cast<const char*>(data), static_cast<std::size_t>(length)});
+  return answer.c_str();
+}
+
+// "" while no run is watched, else "playing", "matches" or "does not match" once it has ended.
+EMSCRIPTEN_KEEPALIVE const char* tt_watch_state() {
+  answer = game->rounds().watchState();
+  return answer.c_str();
+}
+
+// The run watched now, uncompressed (tt_answer_size() bytes), to share; nothing when none is.
+EMSCRIPTEN_KEEPALIVE const char* tt_watched_run() {
+  const app::RunRecording* run = game->rounds().watched();
+  answer = run ? app::EncodeRun(*run) : std::string();
+  return answer.data();
+}
+EMSCRIPTEN_KEEPALIVE int tt_answer_size() {
+  return static_cast<int>(answer.size());
 }
 
 // Runs one frame; 1 when it should be drawn (it differs from the last one).
@@ -71,15 +103,11 @@ EMSCRIPTEN_KEEPALIVE const char* tt_sprite_name(int id) {
 // A finger went down (0), moved (1) or lifted (2) at a point of the reference screen, in pixels
 // from its top-left corner.
 EMSCRIPTEN_KEEPALIVE void tt_finger(int phase, int finger, float x, float y) {
-  eng::Input& input = game->engine().input();
-  const eng::Vec2 at{x, 1280 - y};
-  if (phase == 0) input.FingerDown(finger, at);
-  if (phase == 1) input.FingerMove(finger, at);
-  if (phase == 2) input.FingerUp(finger, at);
+  game->Finger(phase, finger, {x, 1280 - y});
 }
 
 EMSCRIPTEN_KEEPALIVE void tt_back() {
-  game->engine().input().PressBack();
+  game->Back();
 }
 
 EMSCRIPTEN_KEEPALIVE void tt_visible(int visible) {
@@ -87,7 +115,7 @@ EMSCRIPTEN_KEEPALIVE void tt_visible(int visible) {
 }
 
 EMSCRIPTEN_KEEPALIVE void tt_save() {
-  game->engine().prefs().Save();
+  if (!game->rounds().watching()) game->prefs().Save();
 }
 
 // The sound bank, for the page's sound worker (no game needed): the clips' names, one a line,

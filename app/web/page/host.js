@@ -1,5 +1,6 @@
 // What the page does for the game (app/web/host.h): the save in localStorage, the data it
-// fetched, sound, links in a new tab, vibration, keeping the screen awake, and the log.
+// fetched, sound, links in a new tab, vibration, keeping the screen awake, the kept runs and the
+// log.
 
 import { fromBytes, toBytes } from './stored_text.js';
 
@@ -25,7 +26,7 @@ export function log(level, line) {
 }
 
 // `files` holds the fetched `data` and `art` by path once they are there.
-export function createHost({ files, sound }) {
+export function createHost({ files, sound, runs }) {
   let wakeLock = null;
   let keepAwake = false;
   const lockScreen = () => {
@@ -80,6 +81,8 @@ export function createHost({ files, sound }) {
       log(1, `opening ${url}`);
       window.open(url, '_blank', 'noopener,noreferrer');
     },
+    keepRun: (name, bytes) => runs.keep(name, bytes),
+    dropRun: (name) => runs.drop(name),
     vibrate() {
       // Browsers refuse (and complain) before the player has touched the page.
       if (navigator.userActivation?.hasBeenActive) navigator.vibrate?.(40);

@@ -5,9 +5,11 @@
 // ?level=18, ?mode=survival|timerush, ?seed=N, ?autoplay, ?step=fixed (every frame 1/60 s) and
 // ?hold (no frames until `tombthumper.advance(n)`, for tests). The outside services are the
 // game's stand-ins: ?video=fails|never changes the videos, ?ad-count-time=N the seconds between
-// advertisements (autoplay has neither unless ?video is given).
+// advertisements (autoplay has neither unless ?video is given). A link "#run=..." opens the page
+// watching the run it carries.
 import { createHost, log } from './host.js';
 import { Fingers } from './fingers.js';
+import { KeptRuns, linkOfRun, runOfLink } from './runs.js';
 import { FONT, Screen } from './screen.js';
 import { SaveOwner } from './save_owner.js';
 import { Sound } from './sound.js';
@@ -54,32 +56,101 @@ async function start() {
   const sound = new Sound();
   const owner = new SaveOwner();
   const files = { data: {}, art: {} };
-  const [game, data, art, , ownsSave] = await Promise.all([
-    createTombthumper({ host: createHost({ files, sound }) }),
+  const runs = new KeptRuns(log);
+  const [game, data, art, kept, , ownsSave] = await Promise.all([
+    createTombthumper({ host: createHost({ files, sound, runs }) }),
     fetchJson('data.json'),
     fetchJson('art.json'),
+    runs.load(),
     loadFont(),
     owner.atStart(),
   ]);
   Object.assign(files, { data, art });
+  for (const run of kept) withBytes(game, run.bytes, (at, n) => game.ccall('tt_kept_run', null,
+    ['string', 'number', 'number'], [run.name, at, n]));
   const s = startSettings();
   game.ccall('tt_start', null, ['string', 'number', 'number', 'number', 'string', 'number', 'number'],
     [s.scene, s.level, s.seed, s.autoplay, s.video, s.adCountTime, ownsSave ? 1 : 0]);
+  watchLink(game);
   const canvas = document.getElementById('screen');
   const screen = new Screen(canvas, game, art, log);
   new Fingers(canvas, game, screen, () => sound.unlock());
-  const loop = new Loop(game, screen, sound, owner);
+  const loop = new Loop(game, screen, sound, owner, new Share(game));
   window.tombthumper = loop.hooks();
   if (!params.has('hold')) loop.run();
   registerWorker();
+}
+
+// Hands `bytes` to the game in its memory for the call `use` makes.
+function withBytes(game, bytes, use) {
+  const at = game._malloc(Math.max(1, bytes.length));
+  game.HEAPU8.set(bytes, at);
+  try {
+    return use(at, bytes.length);
+  } finally {
+    game._free(at);
+  }
+}
+
+function notice(text) {
+  const shown = document.getElementById('notice');
+  shown.textContent = text;
+  shown.hidden = !text;
+}
+
+// A link that carries a run opens the page watching it; one that cannot be watched says why.
+function watchLink(game) {
+  const link = runOfLink(location.hash);
+  if (!link) return;
+  const why = link.bytes
+    ? withBytes(game, link.bytes, (at, n) => game.UTF8ToString(game._tt_watch(at, n)))
+    : link.error;
+  notice(why);
+}
+
+// While a run is watched, "Share" makes a link that opens the page watching it, handed to the
+// system's share sheet where there is one, else copied and shown.
+class Share {
+  constructor(game) {
+    this.game = game;
+    this.button = document.getElementById('share');
+    this.button.addEventListener('click', () => this.share());
+  }
+
+  // After each frame: shown while a run is watched.
+  update() {
+    this.button.hidden = !this.game.UTF8ToString(this.game._tt_watch_state());
+  }
+
+  link() {
+    const at = this.game._tt_watched_run();
+    const n = this.game._tt_answer_size();
+    return n > 0 ? linkOfRun(this.game.HEAPU8.slice(at, at + n)) : null;
+  }
+
+  async share() {
+    const url = this.link();
+    if (!url) return;
+    if (navigator.share) {
+      try {
+        await navigator.share({ title: 'Tombthumper', text: 'Watch this run', url });
+        return;
+      } catch (e) {
+        if (e.name === 'AbortError') return;
+      }
+    }
+    await navigator.clipboard?.writeText(url).catch(() => {});
+    notice(`A link to this run: ${url}`);
+  }
 }
 
 // The frames: one per display refresh while the page is shown; none while it is hidden, when
 // the game pauses as on the desktop when its window loses the focus. A tab given the save after
 // it started without it starts again from the save, in the menu or while hidden.
 class Loop {
-  constructor(game, screen, sound, owner) {
+  constructor(game, screen, sound, owner, share) {
     this.game = game;
+    this.share = share;
     this.screen = screen;
     this.sound = sound;
     this.owner = owner;
@@ -121,6 +192,7 @@ class Loop {
   step(delta) {
     const began = performance.now();
     const changed = this.game._tt_frame(delta);
+    this.share.update();
     const played = performance.now();
     const drawn = (changed || this.screen.dirty) && this.screen.ready();
     if (drawn) this.screen.draw();
@@ -191,6 +263,8 @@ class Loop {
         return texts;
       },
       summary: () => JSON.parse(game.UTF8ToString(game._tt_summary())),
+      watching: () => game.UTF8ToString(game._tt_watch_state()),
+      notice: () => (document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent),
       toWindow: (x, y) => {
         const f = this.screen.field;
         return { x: (f.x + x * f.scale) / f.ratio, y: (f.y + y * f.scale) / f.ratio };

@@ -5,11 +5,11 @@
 // that refuses its storage loses nothing, Escape and the browser's back are the
 // back key, sound starts with the first touch, links open in a new tab, the outside services
 // are the game's stand-ins, a hidden page pauses, the page installs and starts offline, a seeded
-// round plays as the native runner (TT_SIM, else build-test's) plays it, and no error reaches
-// the console.
+// round plays as the native runner (TT_SIM, else build-test's) plays it, a shared link opens
+// the page watching its run to the end, and no error reaches the console.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -365,4 +365,33 @@ test('a seeded round on autoplay ends as the native runner plays it', async (t) 
     return tombthumper.summary();
   }, frames);
   assert.deepEqual(web, native);
+});
+
+test('a shared link opens the page watching its run to the end; one that does not read says so', async (t) => {
+  if (!existsSync(NATIVE_RUNNER)) {
+    t.skip(`no native runner at ${NATIVE_RUNNER}`);
+    return;
+  }
+  const folder = mkdtempSync(join(tmpdir(), 'tt_web_'));
+  t.after(() => rmSync(folder, { recursive: true }));
+  writeFileSync(join(folder, 'prefs.txt'), 'tombthumper-prefs 1\nCurrentLevel\t3\nfirst\t1\n');
+  const native = JSON.parse(execFileSync(NATIVE_RUNNER, ['--level', '3', '--seed', '5', '--autoplay',
+    '--prefs', join(folder, 'prefs.txt'), '--record', join(folder, 'run'), '--json'], { encoding: 'utf8' }));
+  const link = readFileSync(join(folder, 'run')).toString('base64url');
+  const { page } = await open(t, `?step=fixed&hold#run=${link}`);
+  assert.equal(await page.evaluate(() => tombthumper.watching()), 'playing');
+  assert.equal(await page.evaluate(() => tombthumper.scene()), 'Level');
+  await advance(page, 1);
+  const controls = await page.evaluate(() => tombthumper.texts().map((x) => x.text));
+  for (const shown of ['Pause', '1x', 'Restart', 'Close', 'Replay']) assert.ok(controls.includes(shown), shown);
+  await advance(page, native.frames + 4);
+  assert.equal(await page.evaluate(() => tombthumper.watching()), 'matches');
+  const watched = await page.evaluate(() => tombthumper.summary());
+  assert.equal(watched.score, native.score);
+  assert.equal(await page.evaluate(() => document.getElementById('share').hidden), false);
+
+  const broken = await open(t, '?step=fixed&hold#run=AAAA');
+  assert.equal(await broken.page.evaluate(() => tombthumper.watching()), '');
+  assert.match(await broken.page.evaluate(() => tombthumper.notice()), /does not carry a run/);
+  assert.equal(await broken.page.evaluate(() => tombthumper.scene()), 'Start');
 });
