@@ -27,6 +27,7 @@ class RoundDevice final : public eng::Device {
   void SetSleepTimeout(int timeout) override;
   eng::DateTime Now() const override;
   void OpenURL(const std::string& url) override;
+  bool PrefersLessMotion() const override { return outer_ && outer_->PrefersLessMotion(); }
 
  private:
   eng::Device* outer_;

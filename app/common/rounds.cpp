@@ -7,6 +7,7 @@
 #include "common/play_summary.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
+#include "platform/log.h"
 #include "play/check_heart.h"
 #include "play/score.h"
 #include "progress/daily_round.h"
@@ -122,7 +123,12 @@ void Rounds::StartRound(const std::string& scene) {
 void Rounds::FinishRound() {
   if (!recorder_) return;
   const RunRecording run = recorder_->Finish();
+  const bool complete = recorder_->complete();
   recorder_.reset();
+  if (!complete) {
+    eng::Log::Warning("The round had more fingers than a recording holds; it is not kept");
+    return;
+  }
   if (run.end != "running" && setup_.keeper) setup_.keeper->Keep(run);
 }
 

@@ -47,26 +47,6 @@ RunRecorder::~RunRecorder() {
   engine_.input().SetTap(nullptr);
 }
 
-// Fingers are renumbered so that any front end's numbering fits the recording; a number lifted
-// is given out again only from the next frame on, as the input keeps the lift until then.
-int RunRecorder::SmallFinger(int finger, Event event) {
-  const std::int64_t frame = engine_.time().frameCount() + 1;
-  for (int i = 0; i < RunEvent::kFingers; ++i) {
-    Held& h = held_[static_cast<std::size_t>(i)];
-    if (h.finger != finger || h.freed >= 0) continue;
-    if (event == Event::Up) h.freed = frame;
-    return i;
-  }
-  if (event != Event::Down) return -1;
-  for (int i = 0; i < RunEvent::kFingers; ++i) {
-    Held& h = held_[static_cast<std::size_t>(i)];
-    if (h.finger >= 0 && (h.freed < 0 || h.freed >= frame)) continue;
-    h = {finger, -1};
-    return i;
-  }
-  return -1;  // more fingers at once than a recording holds: this one is left out
-}
-
 void RunRecorder::Heard(Event event, int finger, eng::Vec2 position) {
   RunEvent e;
   e.frame = engine_.time().frameCount() + 1;
@@ -75,8 +55,11 @@ void RunRecorder::Heard(Event event, int finger, eng::Vec2 position) {
     run_.events.push_back(e);
     return;
   }
-  e.finger = SmallFinger(finger, event);
-  if (e.finger < 0) return;
+  if (finger < 0 || finger >= RunEvent::kFingers) {
+    complete_ = false;
+    return;
+  }
+  e.finger = finger;
   e.kind = event == Event::Down   ? RunEvent::Kind::Down
            : event == Event::Move ? RunEvent::Kind::Move
                                   : RunEvent::Kind::Up;

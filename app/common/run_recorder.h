@@ -1,7 +1,7 @@
 // Recording a round as it is played, and feeding a recording back. The recorder hears the
-// engine's input (every finger event, with its finger renumbered from 0 while it is down, and the
-// back key) and what the front end adds (focus changes, the results of videos), each with the
-// frame it came before; the feed gives the same events to the engine before the same frames.
+// engine's input (every finger event and the back key) and what the front end adds (focus changes,
+// the results of videos), each with the frame it came before; the feed gives the same events to the
+// engine before the same frames.
 #pragma once
 
 #include <cstdint>
@@ -40,17 +40,14 @@ class RunRecorder final : public eng::InputTap {
   void Add(RunEvent::Kind kind, int value = 0);
   // The recording as the round stands: its frames so far and the result it has come to.
   RunRecording Finish() const;
+  // False once a finger numbered beyond what a recording holds has been left out of it (front
+  // ends number their fingers from 0, the smallest free number first).
+  bool complete() const { return complete_; }
 
  private:
-  int SmallFinger(int finger, Event event);
-
   RunRecording run_;
   eng::Engine& engine_;
-  struct Held {
-    int finger = -1;          // the input's finger
-    std::int64_t freed = -1;  // the frame it was lifted before; free for later frames
-  };
-  std::vector<Held> held_ = std::vector<Held>(RunEvent::kFingers);
+  bool complete_ = true;
 };
 
 // Feeds a recording's events, frame by frame, to an engine, and keeps the results of videos

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -358,13 +359,21 @@ class Game {
       rounds_.FocusLost();
     if (event == SDL_WINDOWEVENT_FOCUS_GAINED) rounds_.FocusBack();
   }
-  // Fingers get small ids of their own; the mouse and every touch device share the numbering.
+  // Fingers get small ids of their own, the smallest free one first (as a recording numbers
+  // them); the mouse and every touch device share the numbering.
   int Finger(const SDL_Event& e) {
     const auto key = std::pair{e.tfinger.touchId, e.tfinger.fingerId};
     auto it = fingers_.find(key);
-    if (it == fingers_.end()) it = fingers_.emplace(key, next_finger_++).first;
+    if (it == fingers_.end()) it = fingers_.emplace(key, FreeFinger()).first;
     const int id = it->second;
     if (e.type == SDL_FINGERUP) fingers_.erase(it);
+    return id;
+  }
+  int FreeFinger() const {
+    int id = 0;
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [id](const auto& f) { return f.second == id; }))
+      ++id;
     return id;
   }
 
@@ -381,7 +390,6 @@ class Game {
   std::optional<app::PlayRecord> record_;
   std::optional<app::Replay> replay_;
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers_;
-  int next_finger_ = 0;
   bool running_ = true;
 };
 
