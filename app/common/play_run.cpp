@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "common/clip_lengths.h"
-#include "common/human_player.h"
 #include "common/data_version.h"
+#include "common/human_player.h"
 #include "common/play_modes.h"
 #include "common/round_device.h"
 #include "common/run_recorder.h"
