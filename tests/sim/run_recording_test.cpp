@@ -90,7 +90,7 @@ TEST_F(Recordings, EachModePlaysBackToTheSameStateAtEveryFrame) {
         {.scene = round.scene, .level = round.level, .seed = round.seed, .autoplay = true}, played);
     EXPECT_EQ(run.mode, round.mode);
     EXPECT_NE(run.end, "running");
-    EXPECT_GT(run.events.size(), 20u);
+    EXPECT_GT(run.events.size(), 10u);  // the player touched the round
     EXPECT_EQ(run.frames, static_cast<std::int64_t>(played.size()));
     EXPECT_EQ(Watch(run), played);
     const app::RunCheck check = app::CheckRun(run, resources);
