@@ -11,6 +11,7 @@
 #include "common/run_files.h"
 #include "common/run_packing.h"
 #include "platform/log.h"
+#include "platform/quoted.h"
 
 namespace app {
 namespace {
@@ -62,7 +63,7 @@ void RunFolder::Load() {
 
 void RunFolder::SetAside(const std::string& name, const std::string& why) {
   const std::string path = folder_ + "/" + name;
-  eng::Log::Warning("The kept run '" + path + "' is damaged (" + why + ")" +
+  eng::Log::Warning("The kept run " + eng::Quoted(path, 200) + " is damaged (" + why + ")" +
                     (writing_ ? "; it is set aside" : ""));
   if (!writing_) return;
   std::string aside = path + ".damaged";
@@ -73,13 +74,13 @@ void RunFolder::SetAside(const std::string& name, const std::string& why) {
 void RunFolder::Keep(const RunRecording& run) {
   if (!writing_ || run.end == "running") return;
   if (!EnsureFolder(folder_)) {
-    eng::Log::Warning("Cannot make the folder of kept runs '" + folder_ + "'");
+    eng::Log::Warning("Cannot make the folder of kept runs " + eng::Quoted(folder_, 200));
     return;
   }
   const std::string name = KeptName(run);
   const std::string packed = PackRun(run);
   if (!files_.ReplaceAtomically(folder_ + "/" + name, packed)) {
-    eng::Log::Warning("Cannot keep the run '" + folder_ + "/" + name + "'");
+    eng::Log::Warning("Cannot keep the run " + eng::Quoted(folder_ + "/" + name, 200));
     return;
   }
   for (const std::string& dropped : shelf_.Keep(name, run, packed.size()))
@@ -91,7 +92,8 @@ std::optional<RunRecording> RunFolder::Read(const KeptRun& kept) {
       ReadLimited(folder_ + "/" + kept.name, RunRecording::kLargest);
   DecodedRun decoded = bytes ? UnpackRun(*bytes) : DecodedRun{std::nullopt, "cannot read it"};
   if (!decoded.run)
-    eng::Log::Warning("The kept run '" + kept.name + "' no longer reads (" + decoded.error + ")");
+    eng::Log::Warning("The kept run " + eng::Quoted(kept.name) + " no longer reads (" +
+                      decoded.error + ")");
   return std::move(decoded.run);
 }
 

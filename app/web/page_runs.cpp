@@ -1,6 +1,7 @@
 #include "web/page_runs.h"
 
 #include "platform/log.h"
+#include "platform/quoted.h"
 #include "web/host.h"
 
 namespace web {
@@ -8,7 +9,7 @@ namespace web {
 void PageRuns::Add(const std::string& name, std::string bytes) {
   app::DecodedRun decoded = app::DecodeRun(bytes);
   if (!decoded.run) {
-    eng::Log::Warning("The kept run \"" + name + "\" is damaged (" + decoded.error + ")");
+    eng::Log::Warning("The kept run " + eng::Quoted(name) + " is damaged (" + decoded.error + ")");
     return;
   }
   shelf_.Add(name, *decoded.run, bytes.size());
