@@ -187,7 +187,10 @@ void ReadEvents(Reader& in, RunRecording& r) {
   for (std::uint64_t i = 0; in.ok() && i < count; ++i) {
     RunEvent e;
     const std::uint64_t step = in.Unsigned();
-    if (step > static_cast<std::uint64_t>(r.frames)) in.Fail("an event lies past the last frame");
+    if (step > static_cast<std::uint64_t>(r.frames)) {
+      in.Fail("an event lies past the last frame");
+      break;
+    }
     frame += static_cast<std::int64_t>(step);
     e.frame = frame;
     if (frame < 1 || frame > r.frames) in.Fail("an event lies outside the round's frames");
