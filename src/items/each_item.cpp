@@ -1,7 +1,6 @@
 #include "items/each_item.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
+#include "play/check_heart.h"
 #include "progress/daily_round.h"
 #include "services/ads_manager.h"
 #include "ui/ui_manager.h"
@@ -104,22 +104,14 @@ void EachItem::OnFirstFrame() {
   if (eng::GameObject* particles = particleSystemBomb.get()) particles->SetActive(false);
 }
 
-// The count on the button's own label (its second child); 0 when it reads as no number.
-int EachItem::ButtonCount() const {
-  const eng::GameObject& self = gameObject();
-  const eng::Text* label =
-      self.childCount() > 1 ? self.Child(1).GetComponent<eng::Text>() : nullptr;
-  if (!label) return 0;
-  int count = 0;
-  const char* begin = label->text.data();
-  const auto [end, error] = std::from_chars(begin, begin + label->text.size(), count);
-  return error == std::errc() && end == begin + label->text.size() ? count : 0;
+// The stock less the items fingers are dragging from this button now: what a further finger
+// may take, so no more items are used than the player owns, whatever the label shows.
+int EachItem::Available() const {
+  return CountOf(chooseItem) - static_cast<int>(m_DraggingIcons.size());
 }
 
-// Fingers already dragging from this button hold items the label still counts: a further finger
-// may take only what is left, so no more items are used than the player owns.
 void EachItem::OnBeginDrag(const eng::PointerEventData& eventData) {
-  if (ButtonCount() - static_cast<int>(m_DraggingIcons.size()) < 1) return;
+  if (Available() < 1) return;
   eng::Canvas* canvas = FindInParents<eng::Canvas>(&gameObject());
   if (!canvas) return;
   eng::GameObject& icon = engine().CreateObject("Object Spawm", &canvas->gameObject());
@@ -157,18 +149,46 @@ void EachItem::SetDraggedPosition(const eng::PointerEventData& eventData) {
     icon->SetPosition(world);
 }
 
-// The drop needs no particular place: wherever the finger lets go, the item is used.
+// The drop needs no particular place: wherever the finger lets go, the item is used. A drop
+// after the round is over, or with nothing left in stock, is cancelled instead.
 void EachItem::OnEndDrag(const eng::PointerEventData& eventData) {
   auto it = m_DraggingIcons.find(eventData.pointerId);
   if (it == m_DraggingIcons.end()) return;
   const eng::ObjectRef icon = it->second;
-  if (eng::GameObject* dropped = icon.get()) {
-    TurnIntoItem(*dropped);
-    LowerCount();
-    StartRoutine(DelaySetFalse(timeDelaySetFalse, &gameObject(), icon));
-  }
-  m_DraggingIcons.erase(eventData.pointerId);
+  m_DraggingIcons.erase(it);
   m_DraggingPlanes.erase(eventData.pointerId);
+  eng::GameObject* dropped = icon.get();
+  if (!dropped || CheckHeart::overgameIs || CountOf(chooseItem) < 1) {
+    CancelDrag(dropped);
+    return;
+  }
+  TurnIntoItem(*dropped);
+  LowerCount();
+  ++itemsOnField_;
+  StartRoutine(DelaySetFalse(timeDelaySetFalse, &gameObject(), icon));
+}
+
+// A button switched off (its stock ran out) ends the drags it has under way: nothing is spent.
+void EachItem::OnDisabled() {
+  for (const auto& [finger, icon] : m_DraggingIcons) CancelDrag(icon.get());
+  m_DraggingIcons.clear();
+  m_DraggingPlanes.clear();
+  ShowWhenIdle();
+}
+
+// The icon goes and nothing is spent or counted.
+void EachItem::CancelDrag(eng::GameObject* icon) {
+  if (icon && !icon->removing()) {
+    icon->SetActive(false);
+    engine().Remove(*icon);
+  }
+  ShowWhenIdle();
+}
+
+// The button is hidden while a finger drags from it and while one of its items is on the field.
+void EachItem::ShowWhenIdle() {
+  if (m_DraggingIcons.empty() && itemsOnField_ == 0 && !gameObject().removing())
+    gameObject().SetLocalScale(kShown);
 }
 
 // Within this frame the icon becomes the item: its area, body, animation and behaviour. It
@@ -223,22 +243,24 @@ void EachItem::PlayDropSound(int clip) {
   PlayWhenOn(source, btbSoundInt);
 }
 
+// Never below 0: a drop with nothing in stock is cancelled before it comes here.
 void EachItem::LowerCount() {
   eng::Prefs& prefs = engine().prefs();
   int& count = CountOf(chooseItem);
   if (DailyRound::day != 0) {  // the daily round's own items: the stocks are untouched
-    count = SaturatingAdd(count, -1);
+    count = std::max(0, count - 1);
     Show(LabelOf(chooseItem).get(), count);
     return;
   }
-  prefs.SetInt(KeyOf(chooseItem), SaturatingAdd(count, -1));
+  prefs.SetInt(KeyOf(chooseItem), std::max(0, count - 1));
   count = prefs.GetInt(KeyOf(chooseItem), count);
   Show(LabelOf(chooseItem).get(), count);
 }
 
 eng::Routine EachItem::DelaySetFalse(float a, eng::ObjectRef button, eng::ObjectRef objectSpawm) {
   co_await eng::WaitSeconds(a);
-  if (eng::GameObject* shown = button.get()) shown->SetLocalScale(kShown);
+  itemsOnField_ = std::max(0, itemsOnField_ - 1);
+  if (button.get()) ShowWhenIdle();
   if (eng::GameObject* particles = particleSystemBomb.get(); particles && chooseItem == kBomb) {
     particles->SetParent(nullptr);
     particles->SetActive(false);
@@ -286,16 +308,24 @@ void EachItem::Grant(int chosen, int amount, bool count_up) {
   }
 }
 
-// Counting ends on `enditem` itself, whatever the frame rate: the label never stays short of
-// what the player owns.
+// Counting ends on the stock as it is then (items may have been used meanwhile), and never
+// shows more than the stock: the label never stays short of, or above, what the player owns.
 eng::Routine EachItem::UpdateiTeamsAmount(int startitem, int enditem,
                                           eng::Ref<eng::Text> textitem) {
   float elapsed = 0;
   while (elapsed < kCountUpSeconds) {
     const float t = std::min(1.0f, 2 * elapsed);
-    Show(textitem.get(), static_cast<int>(std::floor(startitem + (enditem - startitem) * t)));
+    const int shown = static_cast<int>(std::floor(startitem + (enditem - startitem) * t));
+    Show(textitem.get(), std::min(shown, StockShownOn(textitem)));
     elapsed += engine().time().deltaTime();
     co_await eng::EndOfFrame();
   }
-  Show(textitem.get(), enditem);
+  Show(textitem.get(), StockShownOn(textitem));
+}
+
+// The stock of the kind whose label `label` is.
+int EachItem::StockShownOn(const eng::Ref<eng::Text>& label) const {
+  for (int item : {kMeat, kLighting, kBomb})
+    if (LabelOf(item) == label) return CountOf(item);
+  return 0;
 }

@@ -58,6 +58,7 @@ class EachItem final : public eng::Component, public eng::DragHandler {
   void OnBeginDrag(const eng::PointerEventData& eventData) override;
   void OnDrag(const eng::PointerEventData& eventData) override;
   void OnEndDrag(const eng::PointerEventData& eventData) override;
+  void OnDisabled() override;
 
   // One more item of a kind, shown at once (a watched rewarded video).
   void TangMeat();
@@ -70,7 +71,8 @@ class EachItem final : public eng::Component, public eng::DragHandler {
   // The reward button of the bar: a rewarded video whose reward is one item.
   void RewardClick();
 
-  // The label counts from `startitem` towards `enditem` over half a second, ending on it.
+  // The label counts from `startitem` towards `enditem` over half a second, ending on the
+  // stock it shows.
   eng::Routine UpdateiTeamsAmount(int startitem, int enditem, eng::Ref<eng::Text> textitem);
   void SetDraggedPosition(const eng::PointerEventData& eventData);
   // After `a` seconds the button is back and the dropped icon `objectSpawm` goes.
@@ -83,10 +85,15 @@ class EachItem final : public eng::Component, public eng::DragHandler {
   }
 
  private:
-  int ButtonCount() const;
+  int Available() const;
+  void CancelDrag(eng::GameObject* icon);
+  void ShowWhenIdle();
+  int StockShownOn(const eng::Ref<eng::Text>& label) const;
   eng::Ref<eng::Text> LabelOf(int item) const;
   void TurnIntoItem(eng::GameObject& icon);
   void LowerCount();
   void Grant(int chosen, int amount, bool count_up);
   void PlayDropSound(int clip);
+
+  int itemsOnField_ = 0;  // dropped items of this button whose lifetime has not ended
 };

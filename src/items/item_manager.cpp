@@ -21,7 +21,7 @@ void ItemManager::Keep(eng::GameObject* button, int count, bool& emptied) {
   if (!button) return;
   auto* item = button->GetComponent<EachItem>();
   eng::GameObject* cover = button->childCount() > 0 ? &button->Child(0) : nullptr;
-  if (count == 0 && !emptied) {
+  if (count < 1 && !emptied) {
     if (item) item->SetEnabled(false);
     if (cover) cover->SetActive(true);
     emptied = true;

@@ -1,5 +1,6 @@
-// The item bar's keeper, one per play scene: each frame a button whose stock is 0 takes no
-// drags and shows its cover (its first child); a button with a stock takes drags again.
+// The item bar's keeper, one per play scene: each frame a button whose stock is below 1 takes
+// no drags (those under way are cancelled) and shows its cover (its first child); a button with
+// a stock takes drags again.
 #pragma once
 
 #include "platform/component.h"

@@ -1,5 +1,6 @@
 // The item bar through whole frames: drags from the buttons, drops anywhere, counts that are
 // saved at once, buttons hidden for an item's lifetime, empty buttons, several fingers, grants.
+#include <functional>
 #include <string>
 
 #include "core/saved_keys.h"
@@ -103,27 +104,136 @@ TEST_F(ItemBar, ButtonComesBackAfterTheItemsLifetimeWithItsNewCount) {
   }
 }
 
-// A label that reads 0 refuses drags even while the button still takes them; a stock of 0
-// switches the button off under its cover until a grant refills it.
+// The stock decides, not the label: a button with no stock takes no drag whatever its label
+// reads, and a stock below 1 switches it off under its cover until a grant refills it.
 TEST_F(ItemBar, EmptyButtonTakesNoDragsAndShowsItsCover) {
-  Label(tags::kBombbtb).text = "0";
-  DropItem(tags::kBombbtb, {0, 1});
-  EXPECT_EQ(CountTagged(tags::kBomb), 0);
-  EXPECT_EQ(UIManager::countBomb, 3);
-  EXPECT_TRUE(Shown(tags::kBombbtb));
-
-  prefs.SetInt(keys::kCountLighting, 0);
-  LoadPlayScene(scenes::kLevel);
-  Frames(1);
-  EXPECT_FALSE(Item(tags::kLightingbtb).enabled());
-  EXPECT_TRUE(Button(tags::kLightingbtb).Child(0).activeSelf());
-  DropItem(tags::kLightingbtb, {0, 1});
-  EXPECT_EQ(CountTagged(tags::kLighting), 0);
+  for (int stock : {0, -1}) {
+    prefs.SetInt(keys::kCountLighting, 0);
+    LoadPlayScene(scenes::kLevel);
+    UIManager::countLighting = stock;
+    Frames(1);
+    EXPECT_FALSE(Item(tags::kLightingbtb).enabled()) << stock;
+    EXPECT_TRUE(Button(tags::kLightingbtb).Child(0).activeSelf()) << stock;
+    Item(tags::kLightingbtb).SetEnabled(true);  // even while the button still takes drags
+    Label(tags::kLightingbtb).text = "3";       // and its label reads otherwise
+    PressWidget(tags::kLightingbtb);
+    Frames(1);
+    Drag({0, 1});
+    EXPECT_EQ(CountTagged(tags::kLighting), 0) << stock;
+    Lift({0, 1});
+    Frames(1);
+    EXPECT_EQ(UIManager::countLighting, stock);
+  }
+  UIManager::countLighting = 0;
   EachItem::instanceEI->TangtLigh();
   Frames(1);
   EXPECT_TRUE(Item(tags::kLightingbtb).enabled());
   EXPECT_FALSE(Button(tags::kLightingbtb).Child(0).activeSelf());
   EXPECT_EQ(Label(tags::kLightingbtb).text, "1");
+}
+
+// However fingers, grants and the round's end meet, the stock never goes below 0, no more items
+// are used than were owned, the label ends on the stock and no icon is left behind.
+TEST_F(ItemBar, TheStockIsNeverOverspent) {
+  struct Case {
+    const char* what;
+    int stock;
+    std::function<void()> play;
+    int used;
+  };
+  const Vec2 kAt{0, 1};
+  const Case cases[] = {
+      {"two fingers on the last item, lifted together", 1,
+       [&] {
+         PressWidget(tags::kLightingbtb, 1);
+         PressWidget(tags::kLightingbtb, 2);
+         Frames(1);
+         Drag(kAt, 1);
+         Drag({1, 1}, 2);
+         Frames(1);
+         Lift(kAt, 1);
+         Lift({1, 1}, 2);
+         Frames(1);
+       },
+       1},
+      {"two fingers on the last item, lifted apart", 1,
+       [&] {
+         PressWidget(tags::kLightingbtb, 1);
+         PressWidget(tags::kLightingbtb, 2);
+         Frames(1);
+         Drag(kAt, 1);
+         Frames(1);
+         Drag({1, 1}, 2);
+         Frames(1);
+         Lift(kAt, 1);
+         Frames(10);
+         Lift({1, 1}, 2);
+         Frames(1);
+       },
+       1},
+      {"a lucky grant of 2, one dropped during the count-up, then two fingers at once", 0,
+       [&] {
+         EachItem::instanceEI->LuckyTangtLigh(2);
+         Seconds(0.27f);
+         DropItem(tags::kLightingbtb, kAt);
+         Seconds(2);
+         PressWidget(tags::kLightingbtb, 1);
+         PressWidget(tags::kLightingbtb, 2);
+         Frames(1);
+         Drag(kAt, 1);
+         Drag({1, 1}, 2);
+         Frames(1);
+         Lift(kAt, 1);
+         Lift({1, 1}, 2);
+         Frames(1);
+       },
+       2},
+      {"a drop after the round is lost", 2,
+       [&] {
+         PressWidget(tags::kLightingbtb);
+         Frames(1);
+         Drag(kAt);
+         Frames(1);
+         CheckHeart::myheart = CheckHeart::kHearts;
+         Seconds(CheckHeart::kGameOverDelay + 0.1f);
+         ASSERT_TRUE(CheckHeart::overgameIs);
+         Lift(kAt);
+         Frames(1);
+       },
+       0},
+      {"the stock emptied elsewhere under a drag, then a grant", 1,
+       [&] {
+         PressWidget(tags::kLightingbtb);
+         Frames(1);
+         Drag(kAt);
+         Frames(1);
+         UIManager::countLighting = 0;
+         Frames(1);
+         EXPECT_EQ(CountTagged(tags::kLighting), 0) << "the drag is cancelled";
+         EXPECT_TRUE(Shown(tags::kLightingbtb));
+         Lift(kAt);
+         Frames(1);
+         EachItem::instanceEI->TangtLigh();
+         Frames(1);
+         DropItem(tags::kLightingbtb, kAt);
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    prefs.SetInt(keys::kCountLighting, c.stock);
+    prefs.SetInt(keys::Object(keys::kLightingUsed), 0);
+    LoadPlayScene(scenes::kSurvival);
+    c.play();
+    Seconds(Item(tags::kLightingbtb).timeDelaySetFalse + 0.6f);
+    const int stock = UIManager::countLighting;
+    EXPECT_GE(stock, 0) << c.what;
+    EXPECT_EQ(prefs.GetInt(keys::kCountLighting, -1), stock) << c.what;
+    EXPECT_EQ(prefs.GetInt(keys::Object(keys::kLightingUsed), 0), c.used) << c.what;
+    EXPECT_EQ(Label(tags::kLightingbtb).text, std::to_string(stock)) << c.what;
+    EXPECT_EQ(CountTagged(tags::kLighting), 0) << c.what;
+    EXPECT_TRUE(Shown(tags::kLightingbtb)) << c.what;
+    EXPECT_TRUE(Item(tags::kLightingbtb).m_DraggingIcons.empty()) << c.what;
+  }
 }
 
 TEST_F(ItemBar, TwoFingersDragTwoItemsAtOnceEachWithItsIcon) {
