@@ -88,7 +88,8 @@ bool LetsPlayOn(const eng::Button& button) {
 
 eng::Button* ButtonUnder(const eng::GameObject& o) {
   if (auto* button = o.GetComponent<eng::Button>())
-    if (button->IsActiveAndEnabled() && button->interactable && LetsPlayOn(*button)) return button;
+    if (button->IsActiveAndEnabled() && button->TakesPresses() && LetsPlayOn(*button))
+      return button;
   for (std::size_t i = 0; i < o.childCount(); ++i)
     if (eng::Button* found = ButtonUnder(o.Child(i))) return found;
   return nullptr;

@@ -22,7 +22,7 @@ class Input;
 namespace app {
 
 // The button of the dialog that holds the monsters back now, the one that lets them come; null
-// when no dialog holds them.
+// when no dialog holds them, or while its buttons take no presses (it is still opening).
 eng::Button* HoldingDialogButton(const eng::Engine& engine);
 
 class Autoplayer {

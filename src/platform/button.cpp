@@ -4,6 +4,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/quoted.h"
+#include "platform/widgets.h"
 
 namespace eng {
 
@@ -15,10 +16,15 @@ void Button::Call(const ButtonCall& call) {
     Log::Warning("button " + Quoted(gameObject().name()) + ": no action " + Quoted(call.action));
 }
 
+bool Button::TakesPresses() const {
+  return interactable && GroupsInteractable(gameObject());
+}
+
 void Button::Click() {
-  if (!interactable) return;
-  Release();
+  if (!TakesPresses()) return;
   const ObjectId self = gameObject().id();
+  Release();
+  if (!ResolveObject(self)) return;
   Call({target, action, argument, number});
   const std::vector<ButtonCall> more = alsoOnClick;  // an action may change the list
   for (const ButtonCall& call : more)
@@ -27,10 +33,7 @@ void Button::Click() {
 
 void Button::Press() {
   if (pressedScale != 1) gameObject().SetLocalScale({pressedScale, pressedScale, 1});
-  const ObjectId self = gameObject().id();
-  const std::vector<ButtonCall> calls = onPress;
-  for (const ButtonCall& call : calls)
-    if (ResolveObject(self)) Call(call);
+  CallEach(onPress);
 }
 
 void Button::OnEnabled() {
@@ -42,6 +45,14 @@ void Button::OnDisabled() {
 
 void Button::Release() {
   if (pressedScale != 1) gameObject().SetLocalScale({1, 1, 1});
+  CallEach(onRelease);
+}
+
+// A copy: an action may change the list, or remove the button.
+void Button::CallEach(std::vector<ButtonCall> calls) {
+  const ObjectId self = gameObject().id();
+  for (const ButtonCall& call : calls)
+    if (ResolveObject(self)) Call(call);
 }
 
 }  // namespace eng

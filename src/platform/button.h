@@ -1,5 +1,7 @@
 // A button on a canvas: a touch that begins and ends inside its rectangle calls the named
 // action of its target object (its own object when no target is set), passing its argument.
+// Every press ends in exactly one release: lifted inside (before the click's calls), lifted
+// outside, or cancelled. A button in a group that is not interactable takes no presses.
 #pragma once
 
 #include <string>
@@ -29,15 +31,18 @@ class Button final : public Component {
   int number = 0;
   std::vector<ButtonCall> alsoOnClick;  // further calls of a click, in order
   std::vector<ButtonCall> onPress;      // calls as a finger goes down on it
+  std::vector<ButtonCall> onRelease;    // calls as that press ends, however it ends
   bool interactable = true;
   float pressedScale = 1;      // the button's scale while a finger holds it
   std::string disabledSprite;  // its image's picture while it is not interactable
 
-  // Calls the actions now, as a click does.
+  // Calls the actions now, as a click does: the release, then the click's calls.
   void Click();
-  // A finger went down on it, or left it without a click.
+  // A finger went down on it; its press ended without a click (lifted outside, cancelled).
   void Press();
   void Release();
+  // Whether a touch on it counts now: interactable, in groups that are.
+  bool TakesPresses() const;
 
   void OnEnabled() override;
   void OnDisabled() override;
@@ -45,6 +50,7 @@ class Button final : public Component {
  private:
   friend class RenderList;
   void Call(const ButtonCall& call);
+  void CallEach(std::vector<ButtonCall> calls);
   mutable SpriteNameCache disabled_name_;
 };
 

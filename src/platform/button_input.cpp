@@ -42,7 +42,8 @@ void ButtonInput::Dispatch(Engine& engine) {
     const Touch& t = input.GetTouch(i);
     const Vec2 at = ScreenToCanvas(t.position, engine.device().ScreenSize());
     if (t.phase == TouchPhase::Began) {
-      if (Button* b = TopmostAt(at)) {
+      // A button whose group takes no presses still takes the touch, which does nothing.
+      if (Button* b = TopmostAt(at); b && b->TakesPresses()) {
         pressed_.push_back({t.fingerId, b});
         b->Press();
       }
@@ -55,7 +56,7 @@ void ButtonInput::Dispatch(Engine& engine) {
     Ref<Button> button = it->button;
     pressed_.erase(it);
     if (!button) continue;
-    if (t.phase == TouchPhase::Ended && Under(*button, at)) {
+    if (t.phase == TouchPhase::Ended && Under(*button, at) && button->TakesPresses()) {
       button->Click();
     } else {
       button->Release();

@@ -1,5 +1,6 @@
 // Turns this frame's touches into button clicks: the topmost live button under a finger when
-// it goes down is clicked if the finger is still over it when it lifts.
+// it goes down is clicked if the finger is still over it when it lifts, and it still takes
+// presses; otherwise its press is released without a click.
 #pragma once
 
 #include <vector>

@@ -55,6 +55,12 @@ bool RaysPassThrough(const GameObject& object) {
   return false;
 }
 
+bool GroupsInteractable(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (auto* group = o->GetComponent<CanvasGroup>(); group && !group->interactable) return false;
+  return true;
+}
+
 bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen,
                                         const Camera* camera, Vec3& world) {
   const GameObject& plane = rect.gameObject();

@@ -72,13 +72,17 @@ class RectTransform final : public Component {
 class RectMask final : public Component {};
 
 // Lets pointer rays pass through its object and everything under it while `blocksRaycasts` is
-// false: what lies below is found instead.
+// false: what lies below is found instead. While `interactable` is false the rays still stop
+// there, but its buttons take no presses: a touch on them does nothing.
 class CanvasGroup final : public Component {
  public:
   bool blocksRaycasts = true;
+  bool interactable = true;
 };
 // Whether a group at or above `object` lets rays through it (its buttons take no presses).
 bool RaysPassThrough(const GameObject& object);
+// Whether every group at or above `object` is interactable.
+bool GroupsInteractable(const GameObject& object);
 
 // A screen point (pixels from the bottom left) in canvas units of the reference screen.
 Vec2 ScreenToCanvas(Vec2 screen, Vec2 screen_size);

@@ -24,6 +24,7 @@
 #include "ui/cam.h"
 #include "ui/help_screen.h"
 #include "ui/page_dots.h"
+#include "ui/set_false.h"
 #include "ui/start1.h"
 #include "ui/ui_manager.h"
 
@@ -178,6 +179,12 @@ void GreyWhileLocked(const ui_layout::Layout& layout, const UIManager& manager) 
   }
 }
 
+// The glow a press of the play or help button shows goes when the press ends, wherever it ends.
+void AddGlowHiders(const ui_layout::Layout& layout) {
+  for (const char* glow : {"PlayGlow", "HelpGlow"})
+    if (eng::GameObject* o = layout.Find(glow)) o->AddComponent<SetFalse>();
+}
+
 // The title screen lets touches through while it leaves.
 void AddTitleTouchSwitch(const ui_layout::Layout& layout) {
   if (eng::GameObject* title = layout.Find("start1")) title->AddComponent<Start1>();
@@ -221,4 +228,5 @@ void BuildMenuScene(eng::Engine& engine, const MenuData& data) {
   AddTitleTouchSwitch(layout);
   AddAccessRows(layout, manager);
   GreyWhileLocked(layout, manager);
+  AddGlowHiders(layout);
 }

@@ -31,7 +31,7 @@ struct WidgetRecipe {
   eng::Text::Align align = eng::Text::Align::Center;
   bool hidden = false, mask = false, wrap = false, keepAnimation = false;
   bool button = false, interactable = true;
-  std::vector<Call> click, press;
+  std::vector<Call> click, press, release;
   float pressedScale = 1;
   std::string disabledImage;
   std::optional<std::string> scrollContent;
@@ -173,6 +173,7 @@ class RecipeReader {
     s.button = true;
     Calls(*b, "click", s.click);
     Calls(*b, "press", s.press);
+    Calls(*b, "release", s.release);
     Number("pressedScale", s.pressedScale, b);
     Text("disabledImage", s.disabledImage, b);
     Flag("interactable", s.interactable, b);
@@ -266,10 +267,13 @@ class Builder {
     button.interactable = s.interactable;
     button.pressedScale = s.pressedScale;
     button.disabledSprite = s.disabledImage;
+    using When = Layout::PendingCall::When;
     for (const Call& c : s.click)
-      layout_.calls_.push_back({&button, false, c.to, c.action, c.pass, c.number});
+      layout_.calls_.push_back({&button, When::Click, c.to, c.action, c.pass, c.number});
     for (const Call& c : s.press)
-      layout_.calls_.push_back({&button, true, c.to, c.action, c.pass, c.number});
+      layout_.calls_.push_back({&button, When::Press, c.to, c.action, c.pass, c.number});
+    for (const Call& c : s.release)
+      layout_.calls_.push_back({&button, When::Release, c.to, c.action, c.pass, c.number});
   }
 
   Layout& layout_;
@@ -312,8 +316,10 @@ void Layout::Wire() {
     } else if (!c.pass.empty() && !(call.argument = Find(c.pass))) {
       continue;
     }
-    if (c.onPress) {
+    if (c.when == PendingCall::When::Press) {
       button->onPress.push_back(call);
+    } else if (c.when == PendingCall::When::Release) {
+      button->onRelease.push_back(call);
     } else if (button->action.empty()) {
       button->target = call.target;
       button->action = call.action;

@@ -38,8 +38,9 @@ class Layout {
 
  private:
   struct PendingCall {
+    enum class When { Click, Press, Release };
     eng::Ref<eng::Button> button;
-    bool onPress = false;
+    When when = When::Click;
     std::string to, action, pass;
     int number = 0;
   };

@@ -37,9 +37,7 @@ class EndDialog : public tt_test::PlayFixture {
     EXPECT_EQ(Named(*row, "Number")->GetComponent<eng::Text>()->text, std::to_string(i + 1));
     return Named(*row, "Score")->GetComponent<eng::Text>()->text;
   }
-  void Click(const std::string& button) {
-    Named(GameOver(), button)->GetComponent<eng::Button>()->Click();
-  }
+  void Click(const std::string& button) { ClickWhenItTakesPresses(*Named(GameOver(), button)); }
 };
 
 TEST_F(EndDialog, MenuButtonGoesBackToTheMenu) {

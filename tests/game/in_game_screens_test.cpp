@@ -8,6 +8,7 @@
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "platform/button.h"
+#include "platform/canvas_look.h"
 #include "play/check_heart.h"
 #include "services/rate_manager.h"
 #include "support/play_fixture.h"
@@ -55,7 +56,7 @@ class InGameScreens : public tt_test::PlayFixture {
     }
     Frames(1);
   }
-  void Click(const GameObject& button) { button.GetComponent<eng::Button>()->Click(); }
+  void Click(const GameObject& button) { ClickWhenItTakesPresses(button); }
   static const GameObject* Named(const GameObject& o, const std::string& name) {
     for (std::size_t i = 0; i < o.childCount(); ++i) {
       if (o.Child(i).name() == name) return &o.Child(i);
@@ -311,6 +312,27 @@ TEST_F(InGameScreens, NextLevelStartsTheFollowingLevel) {
   Frames(1);
   EXPECT_EQ(UIManager::level, 8);
   EXPECT_EQ(engine.activeSceneName(), scenes::kLevel);
+}
+
+// A tap that lands on the level-clear dialog while it comes in (meant for the last monster)
+// does nothing; once it has opened, its buttons work.
+TEST_F(InGameScreens, EndDialogTakesNoTapWhileItOpens) {
+  for (int frames : {0, 5, 15}) {
+    PlayLevel(4);
+    EndLastWave();
+    ASSERT_TRUE(round().levelClearDialog->activeSelf());
+    Frames(frames);
+    const GameObject& next = *Named(*round().levelClearDialog, "NextButton");
+    const eng::Vec2 at = eng::ShownRect(*next.GetComponent<eng::RectTransform>()).center();
+    engine.input().FingerDown(0, at);
+    Frames(1);
+    engine.input().FingerUp(0, at);
+    Frames(2);
+    EXPECT_EQ(UIManager::level, 4) << frames;
+    Click(next);
+    Frames(1);
+    EXPECT_EQ(UIManager::level, 5) << frames;
+  }
 }
 
 // The pause dialog's switches show the saved settings and save what they switch.

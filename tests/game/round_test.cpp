@@ -386,7 +386,7 @@ TEST_F(Round, DialogButtonsReplayAndGoOn) {
   GameObject* next = Named(levelClear(), "NextButton");
   ASSERT_NE(next, nullptr);
   EXPECT_TRUE(next->activeSelf());
-  next->GetComponent<eng::Button>()->Click();
+  ClickWhenItTakesPresses(*next);
   Frames(1);
   CloseHoldingDialog();  // level 100 may open a lucky reward or the rate prompt
   EXPECT_EQ(UIManager::level, 100);
@@ -397,7 +397,7 @@ TEST_F(Round, DialogButtonsReplayAndGoOn) {
 
   LoadPlayScene(scenes::kSurvival);
   for (int i = 0; i < 3; ++i) ReachLine(tags::kZombie);
-  Named(gameOver(), "RetryButton")->GetComponent<eng::Button>()->Click();
+  ClickWhenItTakesPresses(*Named(gameOver(), "RetryButton"));
   Seconds(UIStoryManager::kExitSeconds - 0.1f);
   EXPECT_EQ(CheckHeart::myheart, 3) << "the dialog takes half a second to go";
   Seconds(0.2f);

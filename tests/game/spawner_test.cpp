@@ -7,19 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "common/autoplayer.h"
 #include "common/clip_lengths.h"
 #include "common/disk_files.h"
 #include "core/field_kinds.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
 #include "core/tags.h"
-#include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/slider.h"
 #include "play/check_heart.h"
 #include "scenes/game_scenes.h"
+#include "support/holding_dialog.h"
 #include "ui/ui_manager.h"
 #include "waves/level_manager.h"
 #include "waves/spawm_tranform_auto.h"
@@ -60,7 +59,7 @@ class Spawner : public ::testing::Test {
     RegisterGameScenes(*engine);
     app::TellClipLengths(engine->audio());
     engine->LoadScene(std::string(scenes::kLevel));
-    if (eng::Button* ok = app::HoldingDialogButton(*engine)) ok->Click();  // a story dialog
+    tt_test::CloseHoldingDialog(*engine, kFrame);
     spawner_ = engine->FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();
     Frame();
   }

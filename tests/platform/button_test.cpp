@@ -107,6 +107,57 @@ TEST_F(ButtonTest, PassesWhatItCarriesAndCallsOnPressToo) {
   EXPECT_FLOAT_EQ(button.gameObject().localScale().x, 1);
 }
 
+// Every press ends in exactly one release, before the click's calls when it is lifted inside,
+// and alone when it is lifted outside, cancelled, or its group stops taking presses meanwhile.
+TEST_F(ButtonTest, EveryPressEndsInOneRelease) {
+  struct Case {
+    const char* what;
+    eng::Vec2 liftAt;
+    bool cancel, refuseMeanwhile;
+    Journal expected;
+  };
+  const Case cases[] = {
+      {"lifted inside", {360, 640}, false, false, {"Gear:Down", "Gear:Up", "Gear:Pressed"}},
+      {"lifted outside", {360, 900}, false, false, {"Gear:Down", "Gear:Up"}},
+      {"cancelled", {360, 640}, true, false, {"Gear:Down", "Gear:Up"}},
+      {"its group refuses presses meanwhile", {360, 640}, false, true, {"Gear:Down", "Gear:Up"}},
+  };
+  AddButton("Under", {360, 640});  // outside the group, drawn under it
+  eng::GameObject& dialog = engine.CreateObject("Dialog", canvas);
+  auto& whole = dialog.AddComponent<eng::RectTransform>();
+  whole.anchorMin = {0, 0};
+  whole.anchorMax = {1, 1};
+  whole.sizeDelta = {0, 0};
+  auto& group = dialog.AddComponent<eng::CanvasGroup>();
+  eng::Button& gear = AddButton("Gear", {360, 640});
+  gear.gameObject().SetParent(&dialog, false);
+  auto& probe = *gear.gameObject().GetComponent<Probe>();
+  probe.AddAction("Down");
+  probe.AddAction("Up");
+  gear.onPress.push_back({nullptr, "Down", nullptr, 0});
+  gear.onRelease.push_back({nullptr, "Up", nullptr, 0});
+  Frames(1);
+  for (const Case& c : cases) {
+    journal.clear();
+    group.interactable = true;
+    engine.input().FingerDown(0, {360, 640});
+    Frames(1);
+    if (c.cancel) engine.buttons().Cancel(0);
+    group.interactable = !c.refuseMeanwhile;
+    engine.input().FingerUp(0, c.liftAt);
+    Frames(1);
+    EXPECT_EQ(journal, c.expected) << c.what;
+  }
+  // A touch on a button whose group takes no presses does nothing, and reaches no button under it.
+  journal.clear();
+  group.interactable = false;
+  Tap({360, 640}, {360, 640});
+  EXPECT_TRUE(journal.empty()) << journal.front();
+  group.interactable = true;
+  Tap({360, 640}, {360, 640});
+  EXPECT_EQ(Presses(journal), Journal{"Gear:Pressed"}) << "the next tap works";
+}
+
 // A button that cannot be pressed shows its disabled picture; under a mask it can be pressed
 // only where the mask shows it.
 TEST_F(ButtonTest, DisabledLookAndMasks) {

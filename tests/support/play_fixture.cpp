@@ -1,6 +1,5 @@
 #include "support/play_fixture.h"
 
-#include "common/autoplayer.h"
 #include "common/clip_lengths.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
@@ -21,6 +20,7 @@
 #include "platform/widgets.h"
 #include "scenes/game_scenes.h"
 #include "scenes/monster_templates.h"
+#include "support/holding_dialog.h"
 #include "ui/ui_manager.h"
 #include "waves/mode_spawner.h"
 #include "waves/spawm_tranform_auto.h"
@@ -197,11 +197,16 @@ std::vector<eng::GameObject*> PlayFixture::Corpses() const {
   return out;
 }
 
+void PlayFixture::ClickWhenItTakesPresses(const eng::GameObject& o) {
+  auto* button = o.GetComponent<eng::Button>();
+  ASSERT_NE(button, nullptr) << o.name();
+  for (int frame = 0; !button->TakesPresses() && frame < 60; ++frame) Frames(1);
+  EXPECT_TRUE(button->TakesPresses()) << o.name();
+  button->Click();
+}
+
 void PlayFixture::CloseHoldingDialog() {
-  eng::Button* ok = app::HoldingDialogButton(engine);
-  if (!ok) return;
-  ok->Click();
-  Frames(1);
+  if (tt_test::CloseHoldingDialog(engine, kFrame)) Frames(1);
 }
 
 }  // namespace tt_test

@@ -57,6 +57,8 @@ class PlayFixture : public ::testing::Test {
   // Presses the button of the dialog that holds the monsters back (a story dialog), if any, and
   // runs the frame in which the spawner starts.
   void CloseHoldingDialog();
+  // Clicks the button of `o` as soon as it takes presses (a dialog's, once it has opened).
+  void ClickWhenItTakesPresses(const eng::GameObject& o);
 
   // A walking zombie (of the first look unless told); it starts walking on the next frame.
   eng::GameObject& SpawnZombie(eng::Vec3 at);
