@@ -44,7 +44,11 @@ TEST_F(DialogPresses, OneLuckyGiftPerDialog) {
   const Case cases[] = {
       {"a double tap on one gift", 30, {"LuckyMeat", "LuckyMeat"}, 1, meat, 3},
       {"a second gift 60 ms after the first", 30, {"LuckyMeat", "LuckyLighting"}, 2, meat, 3},
-      {"a tap as it opens, then one once it is open", 0, {"LuckyLighting", "LuckyMeat"}, 28, meat,
+      {"a tap as it opens, then one once it is open",
+       0,
+       {"LuckyLighting", "LuckyMeat"},
+       28,
+       meat,
        3},
       {"once open, the other gift", 30, {"LuckyLighting"}, 0, 3, lighting},
   };
