@@ -19,6 +19,7 @@
 #include "services/ads_manager.h"
 #include "services/rate_manager.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_story_manager.h"
 
 namespace app {
 namespace {
@@ -38,10 +39,14 @@ RoundStart Sample(eng::Engine& engine, const RunSettings& settings) {
           settings.memoryInUse ? settings.memoryInUse() : 0};
 }
 
-// What the end dialog's buttons would do: the next level after a clear, else the same again.
+// What the end dialog's buttons would do: the next level after a clear, else the same again
+// (a retry, which is no arrival at the level).
 void StartNextRound(eng::Engine& engine) {
-  if (RoundEnd(engine) == "cleared" && engine.activeSceneName() == scenes::kLevel)
+  if (RoundEnd(engine) == "cleared" && engine.activeSceneName() == scenes::kLevel) {
     UIManager::level = UIManager::level >= round_ui::kLastLevel ? 1 : UIManager::level + 1;
+  } else {
+    UIStoryManager::isRestart = true;
+  }
   engine.LoadScene(engine.activeSceneName());
 }
 

@@ -14,6 +14,9 @@ std::string Composed(std::string_view text, int n) {
 std::string Level(int n) {
   return Composed("Level", n);
 }
+std::string LuckyDay(int n) {
+  return Composed("LuckyDay", n);
+}
 std::string HighScore(std::string_view scene) {
   return "highScore" + std::string(scene);
 }

@@ -36,6 +36,8 @@ inline constexpr int kOff = 1;
 
 // Best stars of level n.
 std::string Level(int n);
+// The day (UTC days since 1970) of the last lucky gift offered at level n.
+std::string LuckyDay(int n);
 // Best round score of a timed mode, by its scene name.
 std::string HighScore(std::string_view scene);
 // Entry i (from 0, best first) of the survival and time-rush high-score lists.

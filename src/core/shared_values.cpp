@@ -42,6 +42,7 @@ void ResetSharedValues() {
   ShopBrainManager::countBrainHit = 0;
   ShopBrainManager::instanceShop.reset();
   UIStoryManager::isDialog = false;
+  UIStoryManager::isRestart = false;
   AppFocus::soundPausedForFocus = false;
   UIStoryManager::_instance.reset();
   DialogCall::instanceDialogCall.reset();

@@ -1,5 +1,6 @@
 #include "ui/ui_story_manager.h"
 
+#include <cstdint>
 #include <string>
 
 #include "core/access_settings.h"
@@ -79,6 +80,8 @@ void UIStoryManager::OnCreate() {
   reSpawm = engine().FindWithTag(tags::kReSpawm);
   // A story dialog left open by an earlier level must not keep this one from clearing.
   isDialog = false;
+  const bool arrived = !isRestart;
+  isRestart = false;
   if (engine().activeSceneName() == scenes::kLevel) {
     const int level = UIManager::level;
     if (level == 1) {
@@ -86,7 +89,7 @@ void UIStoryManager::OnCreate() {
     } else if (level <= kLastStoryLevel && level % 3 == 0 && level > 0) {
       OpenStoryDialog(level / 3);
     } else {
-      OpenDrawnDialog();
+      OpenDrawnDialog(arrived);
     }
   }
   BGCanvas = engine().FindWithTag(tags::kBGCanvas);
@@ -121,9 +124,10 @@ void UIStoryManager::OpenStoryDialog(int n) {
 
 // Levels 2 and 7, half the visits of level 5, and from level 8 on those that are not a multiple
 // of 3 after a draw: the lucky reward, the rate prompt (never again once answered, and not
-// before its delay has passed since "remind later") or the missions. A dialog that this scene
-// does not hold opens nothing.
-void UIStoryManager::OpenDrawnDialog() {
+// before its delay has passed since "remind later") or the missions. Every draw is made; a gift
+// or a prompt that is not due goes on as if answered. A dialog that this scene does not hold
+// opens nothing.
+void UIStoryManager::OpenDrawnDialog(bool arrived) {
   const int level = UIManager::level;
   eng::GameObject* lucky =
       DialogCall::instanceDialogCall ? &DialogCall::instanceDialogCall->gameObject() : nullptr;
@@ -133,16 +137,28 @@ void UIStoryManager::OpenDrawnDialog() {
   } else if (level == 7) {
     if (!AskToRate()) HoldWith(missions, "Open");
   } else if (level == 5) {
-    if (engine().random().Range(0, 2) == 0) HoldWith(lucky, "Open");
+    if (engine().random().Range(0, 2) == 0) OfferLucky(lucky, arrived);
   } else if (level >= 8 && level % 3 != 0) {
     const int draw = engine().random().Range(0, 3);
     constexpr int kMissionsFrom = 11;
-    if (draw == 0) {
-      HoldWith(lucky, "Open");
-    } else if (!(draw == 1 && AskToRate()) && level >= kMissionsFrom) {
-      HoldWith(missions, "Open");
-    }
+    const bool shown = draw == 0 ? OfferLucky(lucky, arrived) : draw == 1 && AskToRate();
+    if (!shown && level >= kMissionsFrom) HoldWith(missions, "Open");
   }
+}
+
+// Restarting a level gives no second gift, nor does coming back to it the same day: the day of
+// the last gift is saved per level, and a clock set back gives none until that day has passed.
+bool UIStoryManager::OfferLucky(eng::GameObject* lucky, bool arrived) {
+  if (!arrived) return false;
+  constexpr std::int64_t kMillisPerDay = 86'400'000;
+  const std::int64_t millis = engine().device().Now().unixMillis;
+  const auto today = static_cast<int>(millis / kMillisPerDay - (millis % kMillisPerDay < 0));
+  eng::Prefs& prefs = engine().prefs();
+  const std::string key = keys::LuckyDay(UIManager::level);
+  if (prefs.HasKey(key) && today <= prefs.GetInt(key, 0)) return false;
+  if (!HoldWith(lucky, "Open")) return false;
+  prefs.SetInt(key, today);
+  return true;
 }
 
 bool UIStoryManager::HoldWith(eng::GameObject* dialog, std::string_view open) {
@@ -252,11 +268,13 @@ void UIStoryManager::ReloadPlayScene() {
 void UIStoryManager::Restart() {
   engine().time().SetTimeScale(1);
   Click();
+  isRestart = true;
   ReloadPlayScene();
 }
 
 void UIStoryManager::RetryGame() {
   Click();
+  isRestart = true;
   CloseDialog(gameoverSurvival.get());
   StartRoutine(DelayStartgame(kExitSeconds));
 }

@@ -2,8 +2,9 @@
 // mode, the level mode's story dialogs), pauses and resumes play (time, sound and the play
 // state), and carries out the buttons of the pause, game-over and level-clear dialogs.
 // Besides the story dialogs, a level may open the lucky-reward dialog (through the action
-// "Open" of DialogCall's object), the rate prompt (the action "Show" of RateManager's) or the
-// missions dialog; whichever opens holds the spawner until its button calls ClickDilogLucky,
+// "Open" of DialogCall's object; only on an arrival at the level, from the menu or by Next, and
+// once a day per level), the rate prompt (the action "Show" of RateManager's) or the missions
+// dialog; whichever opens holds the spawner until its button calls ClickDilogLucky,
 // ClickDilogRate or ClickDilogMissions.
 #pragma once
 
@@ -23,6 +24,9 @@ class UIStoryManager : public eng::Component {
   static constexpr float kExitSeconds = 0.5f;  // the game-over dialog's exit
 
   static inline bool isDialog = false;
+  // Set by Restart and Retry: the scene loads again for the same round, which is no arrival at
+  // the level (no lucky gift then). Read and cleared at every play scene's creation.
+  static inline bool isRestart = false;
   static inline eng::Ref<UIStoryManager> _instance;
 
   // Set by the scene.
@@ -86,7 +90,9 @@ class UIStoryManager : public eng::Component {
   void RegisterHandlers();
   void Click();
   void OpenStoryDialog(int n);
-  void OpenDrawnDialog();
+  void OpenDrawnDialog(bool arrived);
+  // Opens the lucky gift when it is due: on an arrival at the level, once a day there at most.
+  bool OfferLucky(eng::GameObject* lucky, bool arrived);
   // Opens `dialog` by its action `open` and holds the spawner; false when it is not there.
   bool HoldWith(eng::GameObject* dialog, std::string_view open);
   void Hold(eng::GameObject& dialog);

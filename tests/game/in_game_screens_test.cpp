@@ -1,6 +1,8 @@
 // The in-game screens: the story dialogs of the level mode and the dialogs a level may draw,
 // pausing and resuming by the button, the back key and a lost focus, and the buttons of the
 // pause and end dialogs.
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/field_kinds.h"
@@ -143,6 +145,62 @@ TEST_F(InGameScreens, DrawnDialogsOpenByLevelAndDraw) {
     EXPECT_EQ(lucky.activeSelf(), c.lucky) << c.level << " " << c.draw;
     EXPECT_EQ(story().reSpawm->activeSelf(), !c.missions && !c.rate && !c.lucky)
         << c.level << " " << c.draw;
+  }
+}
+
+// The lucky gift comes on an arrival at a level (from the menu or by Next), never after Restart
+// or Retry, and once a day there. Its draw is made all the same; a gift withheld goes on as if
+// answered, so level 11 opens its missions instead.
+TEST_F(InGameScreens, LuckyGiftOnlyOnArrivalAndOnceADay) {
+  constexpr std::int64_t kDay = 24 * 3600 * 1000LL;
+  constexpr int kToday = 20000;
+  const std::string key = keys::LuckyDay(11);
+  struct Step {
+    const char* what;
+    std::int64_t day;
+    std::function<void()> arrive;
+    bool gift;
+  };
+  const Step steps[] = {
+      {"from the menu", kToday, [&] { PlayLevel(11); }, true},
+      {"Restart from the pause dialog", kToday,
+       [&] {
+         story().Pause(story().pauseButton.get());
+         Click(*Named(*story().pauseDialog, "RestartButton"));
+         Frames(1);
+       },
+       false},
+      {"Retry after a loss", kToday,
+       [&] {
+         CheckHeart::myheart = CheckHeart::kHearts;
+         Seconds(CheckHeart::kGameOverDelay + 0.1f);
+         Click(*Named(*round().gameOverLevelDialog, "RetryButton"));
+         Frames(1);
+       },
+       false},
+      {"by Next, the same day", kToday,
+       [&] {
+         UIManager::level = 10;
+         story().NextLevel();
+         Frames(1);
+       },
+       false},
+      {"from the menu, the next day", kToday + 1, [&] { PlayLevel(11); }, true},
+      {"from the menu, the clock set back a day", kToday, [&] { PlayLevel(11); }, false},
+  };
+  int saved = -1;
+  for (const Step& step : steps) {
+    device.now.unixMillis = step.day * kDay + 1234;
+    engine.random().ScriptInts({0});
+    step.arrive();
+    ASSERT_EQ(engine.activeSceneName(), scenes::kLevel) << step.what;
+    ASSERT_EQ(UIManager::level, 11) << step.what;
+    const bool gift = DialogCall::instanceDialogCall->gameObject().Child(0).activeSelf();
+    EXPECT_EQ(gift, step.gift) << step.what;
+    EXPECT_EQ(story().missionsDialog->activeSelf(), !step.gift) << step.what;
+    saved = step.gift ? static_cast<int>(step.day) : saved;
+    EXPECT_EQ(prefs.GetInt(key, -1), saved) << step.what << ": the day of the last gift";
+    CloseHoldingDialog();
   }
 }
 
