@@ -33,7 +33,7 @@ void AdsManager::OnFirstFrame() {
 eng::Routine AdsManager::CheckRewardRoutine() {
   for (;;) {
     co_await eng::WaitSeconds(kHintCheckSeconds);
-    if (eng::GameObject* hint = hintBtn.get()) hint->SetActive(RewardIsReady());
+    if (eng::GameObject* hint = hintBtn.get()) hint->SetActive(showing_ || RewardIsReady());
   }
 }
 
@@ -52,12 +52,14 @@ void AdsManager::ShowRewarded(int num) {
   adNum = num;
   eng::Log::Info("ShowRewarded " + std::to_string(num));
   if (!RewardIsReady()) return;
+  showing_ = true;
   engine().ads().Show([self = eng::Ref<AdsManager>(this)](eng::ShowResult result) {
     if (AdsManager* ads = self.get()) ads->AdCallbackhanler(result);
   });
 }
 
 void AdsManager::AdCallbackhanler(eng::ShowResult result) {
+  showing_ = false;
   eng::Log::Info(std::string("Rewarded video ") + eng::ShowResultName(result));
   switch (result) {
     case eng::ShowResult::Finished:

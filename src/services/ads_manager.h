@@ -2,7 +2,7 @@
 // number (0 an item in play, 1 two brains in the menu), interstitials shown by the host after a
 // level clear once "AdCountTime" seconds have passed since the last one (or since start-up), and
 // events forwarded to the host. Every minute the scene's hint button shows whether a video is
-// ready.
+// ready; a video that is showing counts as ready, so the button is still there when it ends.
 #pragma once
 
 #include <string>
@@ -48,4 +48,6 @@ class AdsManager : public eng::Component {
  private:
   void GrantRandomItem();
   static void ResumePlay();
+
+  bool showing_ = false;  // from Show until the video's result
 };
