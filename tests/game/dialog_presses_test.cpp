@@ -96,6 +96,7 @@ TEST_F(DialogPresses, APressDraggedOffStillEndsAndTheNextTapWorks) {
   Click("SettingButton");
   EXPECT_EQ(menu().touchSettingInt, 2);
   EXPECT_FALSE(AnimatorBool("setting", "isEnable")) << "the next tap shuts it";
+  Seconds(0.6f);  // the panel has gone
 
   const eng::Vec2 play = At("PlayButton");
   engine.input().FingerDown(0, play);
