@@ -3,11 +3,13 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/reference_screen.h"
+
 namespace app {
 namespace {
 
-constexpr float kWidth = 720;
-constexpr float kHeight = 1280;
+constexpr float kWidth = eng::kReferenceScreen.x;
+constexpr float kHeight = eng::kReferenceScreen.y;
 constexpr float kNear = 1;  // reference pixels
 
 bool Near(float a, float b) {

@@ -8,6 +8,7 @@
 #include "platform/camera.h"
 #include "platform/canvas_look.h"
 #include "platform/engine.h"
+#include "platform/reference_screen.h"
 #include "platform/widgets.h"
 #include "services/ads_manager.h"
 #include "ui/ui_manager.h"
@@ -123,7 +124,7 @@ std::optional<ItemUse> BestUseOf(const eng::Engine& engine, int kind,
 eng::Vec2 WidgetOnScreen(const eng::Engine& engine, const eng::GameObject& widget) {
   const eng::Vec2 at = eng::ShownRect(*widget.GetComponent<eng::RectTransform>()).center();
   const eng::Vec2 screen = engine.device().ScreenSize();
-  return {at.x * screen.x / 720, at.y * screen.y / 1280};
+  return {at.x * screen.x / eng::kReferenceScreen.x, at.y * screen.y / eng::kReferenceScreen.y};
 }
 
 eng::Vec2 ButtonOnScreen(const eng::Engine& engine, std::string_view button) {

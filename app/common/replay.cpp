@@ -11,11 +11,12 @@
 #include <optional>
 
 #include "platform/input.h"
+#include "platform/reference_screen.h"
 
 namespace app {
 namespace {
 
-constexpr float kScreenHeight = 1280;
+constexpr float kScreenHeight = eng::kReferenceScreen.y;
 constexpr std::string_view kBlanks = " \t\r";
 
 bool ReadPhase(std::string_view word, ReplayTouch::Phase& out) {

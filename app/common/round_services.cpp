@@ -1,11 +1,10 @@
 #include "common/round_services.h"
 
+#include "platform/reference_screen.h"
 #include "services/ads_manager.h"
 
 namespace app {
 namespace {
-
-constexpr eng::Vec2 kScreen{720, 1280};
 
 local_services::VideoMode VideoModeOf(RunRecording::Services s) {
   if (s == RunRecording::Services::VideosFail) return local_services::VideoMode::Fails;
@@ -18,8 +17,8 @@ local_services::VideoMode VideoModeOf(RunRecording::Services s) {
 RoundServices::RoundServices(const eng::EngineServices& front, std::int64_t now_millis,
                              NotedAds::Note note)
     : services_(front),
-      device_(front.device, now_millis, front.device ? front.device->ScreenSize() : kScreen,
-              false) {
+      device_(front.device, now_millis,
+              front.device ? front.device->ScreenSize() : eng::kReferenceScreen, false) {
   services_.device = &device_;
   if (front.ads) {
     noted_.emplace(*front.ads, std::move(note));

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/reference_screen.h"
+
 namespace app {
 
 struct RunEvent {
@@ -55,7 +57,8 @@ struct RunRecording {
   std::int64_t remindMillis = 0;  // the rate prompt's "remind later" moment then
   Services services = Services::Quiet;
   int adCountTime = -1;  // the remote setting; below 0: the game's default
-  int screenWidth = 720, screenHeight = 1280;
+  int screenWidth = static_cast<int>(eng::kReferenceScreen.x);
+  int screenHeight = static_cast<int>(eng::kReferenceScreen.y);
   std::vector<std::pair<std::string, int>> save;  // every saved value at the start, by key
 
   // The result it claims, as the round stood at its last frame.

@@ -4,11 +4,12 @@
 #include <array>
 
 #include "platform/input.h"
+#include "platform/reference_screen.h"
 
 namespace app {
 namespace {
 
-constexpr float kWidth = 720;
+constexpr float kWidth = eng::kReferenceScreen.x;
 constexpr eng::Vec2 kButtonSize{156, 76};
 constexpr float kButtonsY = 58;
 constexpr float kProgressY = 122;

@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/quoted.h"
+#include "platform/reference_screen.h"
 #include "platform/url.h"
 
 namespace desktop {
@@ -19,7 +20,7 @@ namespace desktop {
 class DesktopDevice final : public eng::Device {
  public:
   void Vibrate() override { eng::Log::Debug("device: vibrate"); }
-  eng::Vec2 ScreenSize() const override { return {720, 1280}; }
+  eng::Vec2 ScreenSize() const override { return eng::kReferenceScreen; }
   void SetSleepTimeout(int timeout) override {
     sleepTimeout = timeout;
     if (timeout == kNeverSleep) {

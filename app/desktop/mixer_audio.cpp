@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/sound_bank.h"
+#include "desktop/alsa_lines.h"
 #include "platform/log.h"
 
 namespace desktop {
@@ -24,6 +25,7 @@ MixerAudio::MixerAudio() : mixer_(kRate), block_(kBlock) {
   want.callback = &MixerAudio::Fill;
   want.userdata = this;
   // SDL converts for a device that wants another rate or layout.
+  SendAlsaLinesToTheLog();
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device_ == 0) {
     eng::Log::Warning(std::string("sound: no audio device (") + SDL_GetError() +

@@ -12,6 +12,7 @@
 #include "desktop/art.h"
 #include "desktop/window_place.h"
 #include "platform/math.h"
+#include "platform/reference_screen.h"
 #include "platform/render_list.h"
 
 namespace eng {
@@ -22,8 +23,8 @@ namespace desktop {
 
 class Screen {
  public:
-  static constexpr int kWidth = 720;
-  static constexpr int kHeight = 1280;
+  static constexpr int kWidth = static_cast<int>(eng::kReferenceScreen.x);
+  static constexpr int kHeight = static_cast<int>(eng::kReferenceScreen.y);
 
   // Opens the window, with the game's icon; `ok()` tells whether it worked. A played window
   // stands at `place` when one is given, else it fits the display; it lets large pictures

@@ -1,26 +1,17 @@
 #include "sim/sim_options.h"
 
-#include <charconv>
-
 #include "common/human_profile.h"
+#include "common/option_reader.h"
 #include "common/play_modes.h"
-#include "common/replay.h"
-#include "scenes/round_ui.h"
+#include "core/saved_keys.h"
 
 namespace sim {
 namespace {
 
-bool ReadInt(const std::string& text, long long low, long long high, long long& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && out >= low && out <= high;
-}
-
 // What an option's value must be, for the error when it is not.
 std::string Expected(const std::string& option) {
   if (option == "--mode") return "level, survival or timerush";
-  if (option == "--level")
-    return "a level number from 1 to " + std::to_string(round_ui::kLastLevel);
+  if (option == "--level") return "a level number from 1 to " + std::to_string(keys::kLevels);
   if (option == "--player") return "casual, average or expert";
   if (option == "--seed") return "a whole number from 1 to 2^62";
   if (option == "--frames" || option == "--longest-round") return "a number of frames from 1 on";
@@ -63,56 +54,47 @@ const char* SimUsageText() {
 
 ParsedSim ParseSimOptions(const std::vector<std::string>& args) {
   SimOptions o;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool has_value = i + 1 < args.size();
+  app::OptionReader read(args);
+  while (read.Next()) {
+    const std::string& arg = read.option();
     long long n = 0;
-    auto number = [&](long long low, long long high) {
-      return has_value && ReadInt(args[i + 1], low, high, n) && (++i, true);
-    };
-    auto text = [&](std::string& out) {
-      return has_value && !args[i + 1].empty() && (out = args[++i], true);
-    };
     bool ok = true;
     if (arg == "--help") {
       o.help = true;
     } else if (arg == "--mode") {
-      const auto scene = has_value ? app::SceneOfMode(args[i + 1]) : std::nullopt;
-      ok = scene && (o.scene = std::string(*scene), ++i, true);
+      std::string mode;
+      ok = read.Text(mode, [](const std::string& word) { return app::SceneOfMode(word); }) &&
+           (o.scene = std::string(*app::SceneOfMode(mode)), true);
     } else if (arg == "--level") {
-      ok = number(1, round_ui::kLastLevel) && (o.level = static_cast<int>(n), true);
+      ok = read.Number(1, keys::kLevels, n) && (o.level = static_cast<int>(n), true);
     } else if (arg == "--seed") {
-      ok = number(1, 1LL << 62) && (o.seed = static_cast<std::uint64_t>(n), true);
+      ok = read.Number(1, 1LL << 62, n) && (o.seed = static_cast<std::uint64_t>(n), true);
     } else if (arg == "--autoplay") {
       o.autoplay = true;
     } else if (arg == "--player") {
-      ok = has_value && app::HumanProfileNamed(args[i + 1]) && (o.player = args[++i], true);
+      ok = read.Text(o.player, app::HumanProfileNamed);
     } else if (arg == "--replay") {
-      ok = text(o.replay);
+      ok = read.Text(o.replay);
     } else if (arg == "--frames") {
-      ok = number(1, 1LL << 40) && (o.frames = n, true);
+      ok = read.Number(1, 1LL << 40, n) && (o.frames = n, true);
     } else if (arg == "--repeat") {
       o.repeat = true;
     } else if (arg == "--longest-round") {
-      ok = number(1, 1LL << 40) && (o.longestRound = n, true);
+      ok = read.Number(1, 1LL << 40, n) && (o.longestRound = n, true);
     } else if (arg == "--check-flat") {
       o.checkFlat = true;
     } else if (arg == "--prefs") {
-      ok = text(o.prefsPath);
+      ok = read.Text(o.prefsPath);
     } else if (arg == "--record") {
-      ok = text(o.record);
+      ok = read.Text(o.record);
     } else if (arg == "--watch") {
-      ok = text(o.watch);
+      ok = read.Text(o.watch);
     } else if (arg == "--json") {
       o.json = true;
     } else {
-      return {std::nullopt, "unknown option " + app::Quoted(arg)};
+      return {std::nullopt, read.Unknown()};
     }
-    if (!ok) {
-      const std::string got =
-          has_value ? ", not " + app::Quoted(args[i + 1]) : ", but nothing follows it";
-      return {std::nullopt, arg + " needs " + Expected(arg) + got};
-    }
+    if (!ok) return {std::nullopt, read.Refused(Expected(arg))};
   }
   if (o.autoplay && !o.player.empty())
     return {std::nullopt, "--autoplay and --player are two players; choose one"};

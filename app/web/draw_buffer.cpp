@@ -3,11 +3,12 @@
 #include "common/bleed.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
+#include "platform/reference_screen.h"
 
 namespace web {
 namespace {
 
-constexpr float kScreenHeight = 1280;
+constexpr float kScreenHeight = eng::kReferenceScreen.y;
 
 }  // namespace
 

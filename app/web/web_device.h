@@ -6,6 +6,7 @@
 #include <emscripten/html5.h>
 
 #include "platform/device.h"
+#include "platform/reference_screen.h"
 #include "web/host.h"
 
 namespace web {
@@ -13,7 +14,7 @@ namespace web {
 class WebDevice final : public eng::Device {
  public:
   void Vibrate() override { tt_host_vibrate(); }
-  eng::Vec2 ScreenSize() const override { return {720, 1280}; }
+  eng::Vec2 ScreenSize() const override { return eng::kReferenceScreen; }
   void SetSleepTimeout(int timeout) override { tt_host_keep_awake(timeout == kNeverSleep); }
   eng::DateTime Now() const override { return {static_cast<std::int64_t>(emscripten_date_now())}; }
   void OpenURL(const std::string& url) override { tt_host_open_url(url.c_str()); }

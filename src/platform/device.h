@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/reference_screen.h"
 
 namespace eng {
 
@@ -46,7 +47,7 @@ class HeadlessDevice final : public Device {
   int vibrations = 0;
   bool lessMotion = false;
   std::vector<std::string> openedUrls;
-  Vec2 screen{720, 1280};
+  Vec2 screen = kReferenceScreen;
   int sleepTimeout = 0;
   DateTime now;
 };

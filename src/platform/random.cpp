@@ -1,6 +1,20 @@
 #include "platform/random.h"
 
+#include <algorithm>
+#include <string>
+
+#include "platform/log.h"
+
 namespace eng {
+namespace {
+
+template <class T>
+void LogScriptedMiss(T value, T a, T b, const char* open_end) {
+  Log::Error("a scripted draw of " + std::to_string(value) + " lies outside [" + std::to_string(a) +
+             ", " + std::to_string(b) + open_end);
+}
+
+}  // namespace
 
 void Random::Seed(std::uint64_t seed) {
   state_ = seed;
@@ -18,8 +32,9 @@ std::uint32_t Random::Next() {
 
 int Random::Range(int a, int b) {
   if (!ints_.empty()) {
-    int v = ints_.front();
+    const int v = ints_.front();
     ints_.pop_front();
+    if (b <= a ? v != a : v < a || v >= b) LogScriptedMiss(v, a, b, ")");
     return v;
   }
   if (b <= a) return a;
@@ -29,8 +44,9 @@ int Random::Range(int a, int b) {
 
 float Random::Range(float a, float b) {
   if (!floats_.empty()) {
-    float v = floats_.front();
+    const float v = floats_.front();
     floats_.pop_front();
+    if (v < std::min(a, b) || v > std::max(a, b)) LogScriptedMiss(v, a, b, "]");
     return v;
   }
   constexpr float kTop = 16777215.0f;  // 2^24 - 1: both ends reachable

@@ -19,6 +19,8 @@ class Random {
   float Range(float a, float b);
 
   // The next draws of each form return these values, in order, before the generator resumes.
+  // A scripted value the draw could never give (outside its range) is logged as an error, which
+  // fails the test that scripted it.
   void ScriptInts(std::initializer_list<int> values) { ints_.insert(ints_.end(), values); }
   void ScriptFloats(std::initializer_list<float> values) { floats_.insert(floats_.end(), values); }
 

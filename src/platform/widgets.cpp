@@ -3,6 +3,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/reference_screen.h"
 
 namespace eng {
 
@@ -12,7 +13,7 @@ Rect RectTransform::CanvasRect() const {
   const GameObject* parent = gameObject().parent();
   const RectTransform* parent_rect =
       parent ? parent->GetComponentInParent<RectTransform>() : nullptr;
-  return RectWithin(parent_rect ? parent_rect->CanvasRect() : Rect{{0, 0}, {720, 1280}});
+  return RectWithin(parent_rect ? parent_rect->CanvasRect() : Rect{{0, 0}, kReferenceScreen});
 }
 
 Rect RectTransform::RectWithin(const Rect& outer) const {
@@ -33,7 +34,8 @@ Rect RectTransform::LaidOutIn(const Rect& outer) const {
 
 Vec2 ScreenToCanvas(Vec2 screen, Vec2 screen_size) {
   if (screen_size.x <= 0 || screen_size.y <= 0) return screen;
-  return {screen.x * 720 / screen_size.x, screen.y * 1280 / screen_size.y};
+  return {screen.x * kReferenceScreen.x / screen_size.x,
+          screen.y * kReferenceScreen.y / screen_size.y};
 }
 
 void Image::SetNativeSize() {

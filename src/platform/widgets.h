@@ -7,6 +7,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "platform/reference_screen.h"
 #include "platform/sprite_name.h"
 
 namespace eng {
@@ -37,7 +38,7 @@ class Canvas final : public Component {
  public:
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;  // below 0 is drawn behind the world, 0 and above in front
-  Vec2 referenceSize{720, 1280};
+  Vec2 referenceSize = kReferenceScreen;
   Ref<Camera> worldCamera;
 
   void OnEnabled() override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/math.h"
+#include "platform/reference_screen.h"
 
 namespace hud {
 
@@ -18,14 +19,14 @@ inline constexpr eng::Vec2 kTopLeft{0, 1};
 
 // The strip behind both rows, opaque: the field's camera draws below it, so monsters walk in
 // from under its edge.
-inline constexpr Slot kStrip{{360, -78}, {720, 156}};
+inline constexpr Slot kStrip{{eng::kReferenceScreen.x / 2, -78}, {eng::kReferenceScreen.x, 156}};
 // The item bar's backing along the bottom edge.
 inline constexpr float kBarHeight = 196;
 // The field's camera shows world y -5 to 5 from this height of the screen up to the strip, so
 // that the round's heart line (0.2 world units lower) lies just over the bar.
 inline constexpr float kFieldBottom = 220;
-inline constexpr float kScreenHeight = 1280;
-inline constexpr float kScreenWidth = 720;
+inline constexpr float kScreenHeight = eng::kReferenceScreen.y;
+inline constexpr float kScreenWidth = eng::kReferenceScreen.x;
 
 // Row 1: the pause button, the running score (left-aligned, so it grows to the right and never
 // drifts), the three hearts (the first one lost is the rightmost) or the time-rush clock.

@@ -113,8 +113,9 @@ namespace item_bar {
 
 void AddItemBar(eng::Engine& engine, eng::GameObject& canvas) {
   engine.CreateObject("ItemManager").AddComponent<ItemManager>();
-  eng::RectTransform& back = AddWidget(engine, canvas, "ItemBarBack", kBottomCentre,
-                                       {0, hud::kBarHeight / 2}, {720, hud::kBarHeight});
+  eng::RectTransform& back =
+      AddWidget(engine, canvas, "ItemBarBack", kBottomCentre, {0, hud::kBarHeight / 2},
+                {hud::kScreenWidth, hud::kBarHeight});
   back.gameObject().AddComponent<eng::Image>().sprite = "ui/item_bar";
   KeepBadgesClearOf(engine, back);
   eng::GameObject& marker = engine.CreateObject("MeatEndedDrag");

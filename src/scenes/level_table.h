@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "core/saved_keys.h"
+
 class ActiveLevelBtb;
 
 namespace eng {
@@ -15,7 +17,7 @@ class GameObject;
 
 namespace level_table {
 
-inline constexpr int kLevels = 100;
+inline constexpr int kLevels = keys::kLevels;
 inline constexpr int kColumns = 4;
 inline constexpr int kRows = 5;
 

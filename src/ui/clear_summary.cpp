@@ -21,7 +21,8 @@ void ClearSummary::OnFrame() {
 }
 
 void ClearSummary::ShowLastLevel() {
-  if (eng::Text* text = title.get()) text->text = std::string(kLastLevelTitle);
+  if (eng::Text* text = title.get())
+    text->text = "Level " + std::to_string(lastLevel) + " cleared!";
   if (eng::Text* text = line.get()) text->text = std::string(kLastLevelLine);
   if (eng::Image* picture = emblem.get()) picture->sprite = "ui/emblem_champion";
   if (celebrated_) return;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/saved_keys.h"
 #include "platform/component.h"
 #include "platform/particles.h"
 #include "platform/ref.h"
@@ -15,7 +16,6 @@ class CheckHeart;
 
 class ClearSummary : public eng::Component {
  public:
-  static constexpr std::string_view kLastLevelTitle = "Level 100 cleared!";
   static constexpr std::string_view kLastLevelLine = "Every level is yours. Try survival!";
 
   eng::Ref<CheckHeart> round;
@@ -25,7 +25,7 @@ class ClearSummary : public eng::Component {
   eng::Ref<eng::Text> line;  // the last level's line, empty on the others
   eng::Ref<eng::Image> emblem;
   eng::Ref<eng::ParticleSystem> burst;  // played once, at the last level
-  int lastLevel = 100;
+  int lastLevel = keys::kLevels;        // its title: "Level " + the number + " cleared!"
 
   void OnFrame() override;
 

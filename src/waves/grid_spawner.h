@@ -46,6 +46,9 @@ class GridSpawner : public ModeSpawner {
   // or (for row 5) its own row and the one before.
   void AddListToSpawm();
   void AddToListButMinus();
+  // `point` is taken and becomes `tempInt`; `tempList` holds its free neighbours, looked for
+  // by the row it is in.
+  void GrowFrom(int point);
   // Empties the points of negative x (or positive x) and lists the others as candidates.
   void RemoveToaDoAm();
   void RemoveToaDoDuong();
@@ -84,7 +87,6 @@ class GridSpawner : public ModeSpawner {
   eng::Vec3 PointPosition(int point) const;
 
  private:
-  void GrowFrom(int point);
   void AddIfFree(int point);
   void KeepHalf(bool keep_positive);
 };

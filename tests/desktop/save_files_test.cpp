@@ -208,6 +208,7 @@ TEST_F(SaveFiles, SecondCopyOnOneSavePlaysWithoutSavingAndSaysSo) {
   auto first = std::make_unique<app::SaveOnDisk>(disk_, folder_ + "/new/prefs.txt");
   first->prefs().SetInt("Level1", 3);
   first->prefs().Save();
+  const auto saved = disk_.Read(folder_ + "/new/prefs.txt");
   {
     eng::LogCapture log;
     app::SaveOnDisk second(disk_, folder_ + "/new/prefs.txt");
@@ -216,6 +217,7 @@ TEST_F(SaveFiles, SecondCopyOnOneSavePlaysWithoutSavingAndSaysSo) {
     EXPECT_EQ(second.prefs().GetInt("Level1", 0), 3) << "it still plays from the save";
     second.prefs().SetInt("Level1", 1);
     second.prefs().Save();
+    EXPECT_EQ(disk_.Read(folder_ + "/new/prefs.txt"), saved) << "the second copy wrote nothing";
   }
   first->prefs().SetInt("Level2", 2);
   first->prefs().Save();

@@ -1,6 +1,7 @@
 // End to end: a level started from the command line on a fresh save opens the levels first,
 // and a level that is not open yet is refused with a clear message; so are a screenshot that
-// cannot be written and a missing display; the window's size is kept between runs.
+// cannot be written and a missing display; no sound is one line; the window's size is kept
+// between runs.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -68,6 +69,15 @@ TEST(Start, NoDisplaySaysSo) {
   std::string errors;
   EXPECT_EQ(RunGame(dir, "", errors, "SDL_VIDEODRIVER=x11 DISPLAY= WAYLAND_DISPLAY="), 1);
   EXPECT_NE(errors.find("no display to open the game's window on"), std::string::npos) << errors;
+}
+
+// With no sound device the terminal gets the game's one line, not the sound library's own.
+TEST(Start, NoSoundSaysSoInOneLine) {
+  const std::string dir = Scratch();
+  std::string errors;
+  EXPECT_EQ(RunGame(dir, "", errors, "SDL_AUDIODRIVER=alsa AUDIODEV=tt-no-such-device"), 0);
+  EXPECT_NE(errors.find("playing silently"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("ALSA lib"), std::string::npos) << errors;
 }
 
 TEST(Start, WindowSizeIsKeptForTheNextRun) {

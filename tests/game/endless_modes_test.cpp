@@ -281,12 +281,13 @@ TEST_F(EndlessModes, TimeRushHugeBossLeadsButNeverFollows) {
   CheckHeart::timerDefault = 30;
   Frames(1);
   for (GameObject* m : Monsters()) engine.RemoveNow(*m);
-  // kind, direction, dog, speed, wave boss, leader point; followers, their kind; per follower:
-  // point, boss test, boss index.
-  engine.random().ScriptInts({0, 1, 1, 4, 0, 3, 1, 0, 0, 1, 4});
+  // kind, direction, dog, speed, wave boss, leader point; four followers (the fewest at this
+  // clock), their kind; per follower: point, boss test, and the huge boss's index.
+  engine.random().ScriptInts({0, 1, 1, 4, 0, 3, 4, 0});
+  for (int follower = 0; follower < 4; ++follower) engine.random().ScriptInts({0, 1, 4});
   Frames(1);
   std::vector<GameObject*> wave = Monsters();
-  ASSERT_EQ(wave.size(), 2u);
+  ASSERT_EQ(wave.size(), 5u);
   EXPECT_EQ(t.randomInstanBoss2, 3);
   EXPECT_EQ(Count(wave, tags::kHuge), 0);
   EXPECT_EQ(t.tempObject->name(), t.allBoss[3].name());

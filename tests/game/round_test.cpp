@@ -433,7 +433,7 @@ TEST_F(Round, ClearDialogShowsBestStarsAndBrainsEarned) {
   Frames(1);
   EXPECT_EQ(summary()->brains->text, "+2 brains");
   EXPECT_EQ(best(), 3);
-  EXPECT_EQ(summary()->title->text, ClearSummary::kLastLevelTitle);
+  EXPECT_EQ(summary()->title->text, "Level 100 cleared!");
   EXPECT_EQ(summary()->line->text, ClearSummary::kLastLevelLine);
   EXPECT_EQ(summary()->emblem->sprite, "ui/emblem_champion");
 }

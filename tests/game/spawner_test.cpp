@@ -182,26 +182,19 @@ TEST_F(Spawner, CandidatesAroundAPoint) {
     s.defaultThenTranform[0].reset();
     s.tempList.clear();
   };
-  struct Case {
-    int point;
-    bool last_row;
-    std::vector<int> candidates;
-  } cases[] = {
-      {1, false, {2, 8, 7}},    // first column: nothing to the left
-      {6, false, {5, 11, 12}},  // sixth column: nothing to the right
-      {9, false, {8, 14, 10, 16, 15}},
-      {27, true, {26, 20, 28, 22, 21}},  // row 5 looks back into row 4
-      {25, true, {26, 20, 19}},
+  // The row of the point decides where its neighbours are looked for.
+  const std::pair<int, std::vector<int>> cases[] = {
+      {1, {2, 8, 7}},    // first column: nothing to the left
+      {6, {5, 11, 12}},  // sixth column: nothing to the right
+      {9, {8, 14, 10, 16, 15}},
+      {24, {23, 29, 30}},          // row 4 still looks ahead
+      {27, {26, 20, 28, 22, 21}},  // row 5 looks back into row 4
+      {25, {26, 20, 19}},
   };
-  for (const Case& c : cases) {
+  for (const auto& [point, candidates] : cases) {
     with_all_points_free();
-    s.tempInt = c.point;
-    if (c.last_row) {
-      s.AddToListButMinus();
-    } else {
-      s.AddListToSpawm();
-    }
-    EXPECT_EQ(s.tempList, c.candidates) << "around " << c.point;
+    s.GrowFrom(point);
+    EXPECT_EQ(s.tempList, candidates) << "around " << point;
   }
   with_all_points_free();
   s.defaultThenTranform[8].reset();  // taken points are never candidates

@@ -1,5 +1,6 @@
 #include "platform/random.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,17 +81,40 @@ TEST(RandomTest, SameSeedGivesTheSameDrawsAndOtherSeedsOtherDraws) {
 
 TEST(RandomTest, ScriptedDrawsComeFirstThenTheGeneratorGoesOnUntouched) {
   eng::Random scripted(8), plain(8);
-  scripted.ScriptInts({3, 99});  // taken as given, even outside the asked range
+  scripted.ScriptInts({3, 4});
   scripted.ScriptFloats({0.25f});
   EXPECT_EQ(scripted.Range(0, 5), 3);
   EXPECT_FLOAT_EQ(scripted.Range(0.0f, 10.0f), 0.25f);
-  EXPECT_EQ(scripted.Range(0, 5), 99);
+  EXPECT_EQ(scripted.Range(0, 5), 4);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(scripted.Range(0, 1000), plain.Range(0, 1000));
 
   scripted.ScriptInts({1});
   scripted.Seed(8);  // a new seed drops what was scripted
   eng::Random again(8);
   EXPECT_EQ(scripted.Range(0, 1000), again.Range(0, 1000));
+}
+
+// A script the draw could never give fails the test that wrote it (the value is still given);
+// the ends of each range are its own.
+TEST(RandomTest, ScriptedDrawOutsideItsRangeFailsTheTest) {
+  eng::Random r;
+  r.ScriptInts({5, -1, 4});
+  EXPECT_NONFATAL_FAILURE(EXPECT_EQ(r.Range(0, 5), 5), "a scripted draw of 5 lies outside [0, 5)");
+  EXPECT_NONFATAL_FAILURE(r.Range(0, 5), "a scripted draw of -1");
+  EXPECT_NONFATAL_FAILURE(r.Range(3, 3), "a scripted draw of 4 lies outside [3, 3)");
+  r.ScriptFloats({1.5f, -1.5f});
+  EXPECT_NONFATAL_FAILURE(r.Range(0.0f, 1.0f), "a scripted draw of 1.5");
+  EXPECT_NONFATAL_FAILURE(r.Range(1.0f, -1.0f), "a scripted draw of -1.5");
+
+  r.ScriptInts({0, 4, 3, 7});
+  r.ScriptFloats({0.0f, 1.0f, -1.0f});
+  EXPECT_EQ(r.Range(0, 5), 0);
+  EXPECT_EQ(r.Range(0, 5), 4);
+  EXPECT_EQ(r.Range(3, 3), 3);  // equal bounds give the lower one
+  EXPECT_EQ(r.Range(7, 2), 7);
+  EXPECT_EQ(r.Range(0.0f, 1.0f), 0.0f);
+  EXPECT_EQ(r.Range(0.0f, 1.0f), 1.0f);
+  EXPECT_EQ(r.Range(1.0f, -1.0f), -1.0f);
 }
 
 }  // namespace
