@@ -15,14 +15,15 @@ local_services::VideoMode ModeOf(const std::string& word) {
 
 }  // namespace
 
-OutsideServices::OutsideServices(bool quiet, const std::string& video, int ad_count_time,
-                                 std::string platform)
-    : mode_(ModeOf(video)), store_(std::move(platform)) {
-  if (!quiet || !video.empty()) {
+OutsideServices::OutsideServices(const OutsideChoices& choices, std::string platform)
+    : mode_(ModeOf(choices.video)) {
+  if (!choices.quiet || !choices.video.empty()) {
     ads_.emplace(mode_);
-    host_.emplace();
+    host_.emplace(choices.adCards);
   }
-  if (ad_count_time >= 0) remoteConfig_.values[AdsManager::kAdCountTime] = ad_count_time;
+  if (choices.testStore) store_.emplace(std::move(platform));
+  if (choices.adCountTime >= 0)
+    remoteConfig_.values[AdsManager::kAdCountTime] = choices.adCountTime;
 }
 
 RunRecording::Services OutsideServices::Recorded() const {
@@ -35,7 +36,7 @@ RunRecording::Services OutsideServices::Recorded() const {
 void OutsideServices::Lend(eng::EngineServices& services) {
   if (ads_) services.ads = &*ads_;
   if (host_) services.host = &*host_;
-  services.store = &store_;
+  if (store_) services.store = &*store_;
   services.remoteConfig = &remoteConfig_;
 }
 

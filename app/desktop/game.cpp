@@ -214,7 +214,12 @@ class Game {
         screen_(screen),
         prefs_(prefs),
         seed_(SeedFrom(options)),
-        outside_(MatchesRunner(options), options.video, options.adCountTime, "Desktop"),
+        outside_({.quiet = MatchesRunner(options),
+                  .video = options.video,
+                  .adCountTime = options.adCountTime,
+                  .testStore = options.testStore,
+                  .adCards = options.adCards},
+                 "Desktop"),
         rounds_(Setup(resources, runs, version)) {
     UIManager::level = options.level;
     if (const app::HumanProfile* profile = app::HumanProfileNamed(options.player))

@@ -43,6 +43,8 @@ std::string Expected(const std::string& option) {
   if (option == "--video") return "plays, fails or never";
   if (option == "--ad-count-time") return "a number of seconds from 0 on";
   if (option == "--watch") return "a recording's file or its text";
+  if (option == "--store") return "test";
+  if (option == "--ads") return "stand-in";
   if (option == "--prefs" || option == "--screenshot" || option == "--replay" ||
       option == "--export-run")
     return "a file path";
@@ -88,9 +90,13 @@ const char* UsageText() {
          "  --summary              at the end, print the run's summary line, as\n"
          "                         tombthumper-sim --json does (with --fixed-step, the same\n"
          "                         seed and touches give the same state hash)\n"
-         "  --video MODE           the local rewarded videos: plays (default), fails or never\n"
-         "                         (never ready); runs with --autoplay, --replay or --summary\n"
-         "                         have none unless asked\n"
+         "  --video MODE           the short breaks that stand in for rewarded videos: plays\n"
+         "                         (default), fails or never (never ready); runs with\n"
+         "                         --autoplay, --replay or --summary have none unless asked\n"
+         "  --store test           sell the brain packs through the test store, which charges\n"
+         "                         nothing (without it there is no store and no packs)\n"
+         "  --ads stand-in         show a stand-in card for each advertisement (without it\n"
+         "                         there are none)\n"
          "  --ad-count-time N      seconds between two advertisements after a level clear\n"
          "                         (default 60)\n"
          "  --watch RUN            watch a recorded run (a file, or the text a link carries)\n"
@@ -150,6 +156,10 @@ Parsed ParseOptions(const std::vector<std::string>& args) {
       o.summary = true;
     } else if (arg == "--video") {
       ok = has_value && ReadVideo(args[i + 1]) && (o.video = args[++i], true);
+    } else if (arg == "--store") {
+      ok = has_value && args[i + 1] == "test" && (o.testStore = true, ++i, true);
+    } else if (arg == "--ads") {
+      ok = has_value && args[i + 1] == "stand-in" && (o.adCards = true, ++i, true);
     } else if (arg == "--ad-count-time") {
       ok = number(0, 1LL << 30) && (o.adCountTime = static_cast<int>(n), true);
     } else {

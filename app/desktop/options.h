@@ -28,7 +28,9 @@ struct Options {
   // The local rewarded videos: "plays", "fails" or "never" (never ready); empty: they play in
   // a game, and runs that must match the headless runner (autoplay, replay, summary) have none.
   std::string video;
-  int adCountTime = -1;  // seconds between interstitials; below 0: the game's default
+  int adCountTime = -1;    // seconds between interstitials; below 0: the game's default
+  bool testStore = false;  // --store test: the packs are sold by the test store (nothing charged)
+  bool adCards = false;    // --ads stand-in: a stand-in card for each interstitial
   bool help = false;
   bool version = false;
 };

@@ -33,11 +33,12 @@ void LogToPage() {
 
 extern "C" {
 
-// Starts the game; `scene` empty for the menu, `video` empty for stand-in videos that play,
-// `ad_count_time` below 0 for the default, `owns_save` 0 when another tab has the save. Once
-// only.
+// Starts the game; `scene` empty for the menu, `video` empty for short breaks that play,
+// `ad_count_time` below 0 for the default, `owns_save` 0 when another tab has the save,
+// `test_store` and `ad_cards` 1 to have them. Once only.
 EMSCRIPTEN_KEEPALIVE void tt_start(const char* scene, int level, double seed, int autoplay,
-                                   const char* video, int ad_count_time, int owns_save) {
+                                   const char* video, int ad_count_time, int owns_save,
+                                   int test_store, int ad_cards) {
   if (game) return;
   LogToPage();
   ResetSharedValues();
@@ -48,6 +49,8 @@ EMSCRIPTEN_KEEPALIVE void tt_start(const char* scene, int level, double seed, in
                                                            .video = video,
                                                            .adCountTime = ad_count_time,
                                                            .ownsSave = owns_save != 0,
+                                                           .testStore = test_store != 0,
+                                                           .adCards = ad_cards != 0,
                                                            .kept = std::move(kept)});
   kept.clear();
 }

@@ -22,7 +22,12 @@ eng::FilePrefs& Loaded(eng::FilePrefs& prefs) {
 
 WebGame::WebGame(const StartSettings& settings)
     : prefs_(storage_, kSaveKey, keys::SavedRanges()),
-      outside_(settings.autoplay, settings.video, settings.adCountTime, "Web"),
+      outside_({.quiet = settings.autoplay,
+                .video = settings.video,
+                .adCountTime = settings.adCountTime,
+                .testStore = settings.testStore,
+                .adCards = settings.adCards},
+               "Web"),
       version_(app::CurrentDataVersion(resources_)),
       runs_(version_, settings.ownsSave),
       rounds_(Setup(settings)),

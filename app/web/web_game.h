@@ -30,9 +30,11 @@ struct StartSettings {
   int level = 0;
   std::uint64_t seed = 1;
   bool autoplay = false;
-  std::string video;     // the stand-in videos: "fails", "never", or empty: they play
-  int adCountTime = -1;  // seconds between advertisements; below 0: the default
-  bool ownsSave = true;  // false: another tab has the save, this one plays without saving
+  std::string video;       // the short breaks: "fails", "never", or empty: they play
+  int adCountTime = -1;    // seconds between advertisements; below 0: the default
+  bool ownsSave = true;    // false: another tab has the save, this one plays without saving
+  bool testStore = false;  // ?store=test: the test store sells the packs, charging nothing
+  bool adCards = false;    // ?ads=stand-in: a stand-in card for each advertisement
   std::vector<std::pair<std::string, std::string>> kept;  // the kept runs, by name, uncompressed
 };
 

@@ -84,16 +84,17 @@ void LocalAds::Initialize(const std::string& gameId) {
   eng::Log::Info("local videos for \"" + gameId + "\"");
 }
 
-// The game's sound stops while a video plays, as it does for a real one.
+// The game's sound stops while the break lasts, as it would for a real video.
 void LocalAds::Show(ResultHandler handler) {
   eng::Engine* engine = eng::Engine::Current();
   if (!engine || !IsReady()) return;
   const bool fails = mode_ == VideoMode::Fails;
   const CardText text =
-      fails ? CardText{"Video", "The video could not be played.", ""}
-            : CardText{"Video",
-                       "A stand-in for a rewarded video. Watch it to the end for the reward.",
-                       "Ends in # s"};
+      fails ? CardText{"Short break", "The break could not start. No reward this time.", ""}
+            : CardText{"Short break",
+                       "Rest your fingers for five seconds and the reward is yours. Skip, and "
+                       "there is none.",
+                       "Reward in # s"};
   const std::vector<CardButton> buttons = fails ? std::vector<CardButton>{{"Close", "Skip"}}
                                                 : std::vector<CardButton>{{"Skip", "Skip"}};
   ServiceCard& card = BuildCard(*engine, text, buttons, fails ? 0 : kVideoSeconds);
@@ -117,6 +118,7 @@ void LocalHost::Call(std::string_view method, const std::vector<std::string>& ar
     eng::Log::Warning("host: no method \"" + std::string(method) + "\"");
     return;
   }
+  if (!cards_) return;  // no advertisements here
   BuildCard(
       *engine,
       {"Advertisement", "A stand-in for the advertisement shown between levels.", "Closes in # s"},

@@ -1,8 +1,9 @@
 // Local stand-ins of the outside services, which a player can use without a network, drawn by
-// the game's own widgets so they look the same in every front end: rewarded videos that play a
-// countdown card with a skip button (or fail, or are never ready), a host that writes its events
-// to the log and shows a short interstitial card, and a test store whose confirm dialog says
-// that nothing is charged.
+// the game's own widgets so they look the same in every front end: in place of a rewarded
+// video, a short break for the reward (a countdown card with a skip button; or it fails, or is
+// never ready), a host that writes its events to the log and drops interstitials (or shows a
+// card for each, when asked for), and a test store whose confirm dialog says that nothing is
+// charged.
 #pragma once
 
 #include <string>
@@ -38,8 +39,13 @@ class LocalHost final : public eng::HostBridge, public eng::HostActivity {
  public:
   static constexpr float kInterstitialSeconds = 3;
 
+  // With `cards`, a stand-in card shows for each interstitial; without, it is dropped.
+  explicit LocalHost(bool cards) : cards_(cards) {}
   eng::HostActivity* CurrentActivity() override { return this; }
   void Call(std::string_view method, const std::vector<std::string>& args) override;
+
+ private:
+  bool cards_;
 };
 
 class TestStore final : public eng::PurchaseService,

@@ -155,7 +155,12 @@ void AddAchievements(eng::Engine& engine, const ui_layout::Layout& layout,
 void AddBrainShop(const ui_layout::Layout& layout) {
   eng::GameObject* screen = layout.Find("shop");
   if (!screen) return;
-  screen->AddComponent<IAPZombie>().currentBrain = Part<eng::Text>(layout, "BrainCount");
+  auto& shop = screen->AddComponent<IAPZombie>();
+  shop.currentBrain = Part<eng::Text>(layout, "BrainCount");
+  for (const IAPZombie::Pack& pack : IAPZombie::kPacks)
+    shop.packButtons.emplace_back(layout.Find("Pack" + std::to_string(pack.brains)));
+  shop.restoreButton = layout.Find("RestorePurchases");
+  shop.noStoreLook = layout.Find("ShopQuiet");
 }
 
 // The settings' access rows, on the menu controller's object so that its buttons reach them.

@@ -53,6 +53,7 @@ void IAPZombie::OnCreate() {
 // another panel changed it never overwrites it.
 void IAPZombie::OnEnabled() {
   ShowBalance();
+  ShowOffers();
 }
 
 void IAPZombie::OnFirstFrame() {
@@ -61,6 +62,16 @@ void IAPZombie::OnFirstFrame() {
 
 void IAPZombie::OnFrame() {
   ShowBalance();
+  ShowOffers();
+}
+
+void IAPZombie::ShowOffers() {
+  const bool selling = IsInitialized();
+  for (const eng::ObjectRef& pack : packButtons)
+    if (eng::GameObject* button = pack.get()) button->SetActive(selling);
+  if (eng::GameObject* restore = restoreButton.get())
+    restore->SetActive(selling && engine().store().isApple());
+  if (eng::GameObject* quiet = noStoreLook.get()) quiet->SetActive(!selling);
 }
 
 void IAPZombie::ShowBalance() {

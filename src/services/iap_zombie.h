@@ -1,13 +1,16 @@
 // The brain-pack panel: sells six packs of brains as consumable products through the purchase
 // service, credits the brains of a purchase the store reports completed, reports each sale to
 // the host, grants the two brains of a watched video and shows the balance. Its copy of the
-// balance is the one most of the game uses. The saved balance is the truth: the panel takes it
+// balance is the one most of the game uses. The packs are offered only while the store is set
+// up, and restoring only where the platform can restore: with no store neither shows, and
+// nothing is said of it. The saved balance is the truth: the panel takes it
 // up when it becomes active and on every frame, so a stale copy never overwrites it.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/purchase_service.h"
@@ -51,6 +54,9 @@ class IAPZombie : public eng::Component {
   static inline IAPStoreListener listener;
 
   eng::Ref<eng::Text> currentBrain;
+  std::vector<eng::ObjectRef> packButtons;  // set by the scene
+  eng::ObjectRef restoreButton;
+  eng::ObjectRef noStoreLook;  // what the shop shows in place of the packs while it sells none
 
   // The six product identifiers: the application identifier, a full stop and the pack word.
   static void SetApplicationId(const std::string& applicationId);
@@ -86,4 +92,5 @@ class IAPZombie : public eng::Component {
   // Adds brains to the saved balance and shows it on the live panel.
   static void Credit(int num);
   void ShowBalance();
+  void ShowOffers();
 };

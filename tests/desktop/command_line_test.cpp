@@ -37,6 +37,15 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(ParseOptions({"--player", "casual"}).options->player, "casual");
   EXPECT_EQ(ParseOptions({}).options->level, 0);  // the menu
   EXPECT_EQ(ParseOptions({}).options->scene, "");
+  // No store and no advertisement card unless asked for.
+  EXPECT_FALSE(ParseOptions({}).options->testStore);
+  EXPECT_FALSE(ParseOptions({}).options->adCards);
+  const auto asked = ParseOptions({"--store", "test", "--ads", "stand-in"});
+  ASSERT_TRUE(asked.options) << asked.error;
+  EXPECT_TRUE(asked.options->testStore);
+  EXPECT_TRUE(asked.options->adCards);
+  EXPECT_EQ(ParseOptions({"--store", "real"}).error, "--store needs test, not \"real\"");
+  EXPECT_EQ(ParseOptions({"--ads"}).error, "--ads needs stand-in, but nothing follows it");
 }
 
 TEST(CommandLine, RejectsBadValues) {

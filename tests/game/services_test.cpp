@@ -209,6 +209,7 @@ TEST_F(Services, BrainPacksAreCreditedOnlyWhenTheStoreCompletesThem) {
   EXPECT_EQ(store.definitions[3].id, kPack162);
   store.Ready();
   EXPECT_TRUE(log.Contains("OnInitialized: PASS"));
+  Frames(1);  // the packs are offered from the next frame on
   Click("Pack162");
   ASSERT_EQ(store.started, std::vector<std::string>{kPack162});
   EXPECT_TRUE(log.Contains("Purchasing product asychronously: '" + kPack162 + "'"));
@@ -233,19 +234,31 @@ TEST_F(Services, BrainPacksAreCreditedOnlyWhenTheStoreCompletesThem) {
   EXPECT_EQ(MenuBalance(), "x167");
 }
 
+// Until the store is set up the packs are not offered, and restoring never is where the platform
+// cannot restore; the actions still answer with their log lines.
 TEST_F(Services, PurchasesBeforeTheStoreIsReadyStartNothing) {
   OpenBrainShop(5);
-  Click("Pack15");
+  IAPZombie& shop = *Widget("shop").GetComponent<IAPZombie>();
+  EXPECT_FALSE(Showing("Pack15"));
+  EXPECT_FALSE(Showing("Pack808"));
+  EXPECT_FALSE(Showing("RestorePurchases"));
+  shop.BuyTOMBTHUMPER15Shop();
   EXPECT_TRUE(log.Contains("BuyProductID FAIL. Not initialized."));
-  Click("RestorePurchases");
+  shop.RestorePurchases();
   EXPECT_TRUE(log.Contains("RestorePurchases FAIL. Not initialized."));
   store.Refuse(eng::InitializationFailureReason::PurchasingUnavailable);
   EXPECT_TRUE(log.Contains("OnInitializeFailed InitializationFailureReason:PurchasingUnavailable"));
-  Click("Pack15");
+  Frames(1);
+  EXPECT_FALSE(Showing("Pack15"));
+  shop.BuyTOMBTHUMPER15Shop();
   EXPECT_TRUE(store.started.empty());
   EXPECT_EQ(Brains(), 5);
   store.Ready();
-  Click("RestorePurchases");
+  Frames(1);
+  EXPECT_TRUE(Showing("Pack15"));
+  EXPECT_TRUE(Showing("Pack808"));
+  EXPECT_FALSE(Showing("RestorePurchases"));
+  shop.RestorePurchases();
   EXPECT_TRUE(
       log.Contains("RestorePurchases FAIL. Not supported on this platform. Current = "
                    "Scripted"));

@@ -4,9 +4,11 @@
 // The address may start a level or mode that the save has open and let the autoplayer play:
 // ?level=18, ?mode=survival|timerush, ?seed=N, ?autoplay, ?step=fixed (every frame 1/60 s) and
 // ?hold (no frames until `tombthumper.advance(n)`, for tests). The outside services are the
-// game's stand-ins: ?video=fails|never changes the videos, ?ad-count-time=N the seconds between
-// advertisements (autoplay has neither unless ?video is given). A link "#run=..." opens the page
-// watching the run it carries.
+// game's stand-ins: ?video=fails|never changes the short breaks that stand in for videos,
+// ?ad-count-time=N the seconds between advertisements (autoplay has neither unless ?video is
+// given); ?store=test sells the brain packs through the test store, which charges nothing, and
+// ?ads=stand-in shows a card for each advertisement (without them there are neither). A link
+// "#run=..." opens the page watching the run it carries.
 import { createHost, log } from './host.js';
 import { Fingers } from './fingers.js';
 import { KeptRuns, linkOfRun, runOfLink } from './runs.js';
@@ -42,6 +44,8 @@ function startSettings() {
     autoplay: params.has('autoplay') ? 1 : 0,
     video: params.get('video') ?? '',
     adCountTime: Number.isNaN(adCountTime) ? -1 : adCountTime,
+    testStore: params.get('store') === 'test' ? 1 : 0,
+    adCards: params.get('ads') === 'stand-in' ? 1 : 0,
   };
 }
 
@@ -69,8 +73,10 @@ async function start() {
   for (const run of kept) withBytes(game, run.bytes, (at, n) => game.ccall('tt_kept_run', null,
     ['string', 'number', 'number'], [run.name, at, n]));
   const s = startSettings();
-  game.ccall('tt_start', null, ['string', 'number', 'number', 'number', 'string', 'number', 'number'],
-    [s.scene, s.level, s.seed, s.autoplay, s.video, s.adCountTime, ownsSave ? 1 : 0]);
+  game.ccall('tt_start', null,
+    ['string', 'number', 'number', 'number', 'string', 'number', 'number', 'number', 'number'],
+    [s.scene, s.level, s.seed, s.autoplay, s.video, s.adCountTime, ownsSave ? 1 : 0, s.testStore,
+      s.adCards]);
   watchLink(game);
   const canvas = document.getElementById('screen');
   const screen = new Screen(canvas, game, art, log);

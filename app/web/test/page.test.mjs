@@ -277,7 +277,7 @@ test('a link opens in a new tab and the game stays', async (t) => {
   assert.equal(await page.evaluate(() => tombthumper.scene()), 'Start');
 });
 
-test('the outside services are the game\'s stand-ins: the item bar\'s video plays', async (t) => {
+test('the outside services are the game\'s stand-ins: the item bar\'s short break plays', async (t) => {
   const save = 'tombthumper-prefs 1\nCurrentLevel\t7\nfirst\t1\n';
   const { page } = await open(t, '?level=7&seed=3&hold',
     (text) => localStorage.setItem('tombthumper-prefs', text), save);
@@ -291,7 +291,8 @@ test('the outside services are the game\'s stand-ins: the item bar\'s video play
   await touch(page, [button]);
   await advance(page, 60);
   const shown = (await texts(page)).map((x) => x.text);
-  assert.ok(shown.includes('Skip') && shown.some((x) => /^Ends in \d s$/.test(x)), shown.join(', '));
+  assert.ok(shown.includes('Short break') && shown.includes('Skip') &&
+    shown.some((x) => /^Reward in \d s$/.test(x)), shown.join(', '));
 });
 
 // The page as the browser shows or hides it (another tab, the phone's home screen).
