@@ -65,7 +65,7 @@ class WatchedServices {
     noted_.emplace(*ads_, [feed, &engine](eng::ShowResult result) {
       feed->VideoEnded(engine ? engine->time().frameCount() : 0, result);
     });
-    host_.emplace();
+    host_.emplace(false);  // no advertisement cards while watching
     if (run->adCountTime >= 0) remote_.values[AdsManager::kAdCountTime] = run->adCountTime;
   }
   void Lend(eng::EngineServices& services) {

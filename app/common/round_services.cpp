@@ -41,7 +41,7 @@ RoundServices::RoundServices(const eng::EngineServices& front, const RunRecordin
   if (run.services == RunRecording::Services::Quiet) return;
   ads_.emplace(VideoModeOf(run.services));
   noted_.emplace(*ads_, std::move(note));
-  host_.emplace();
+  host_.emplace(false);  // no advertisement cards while watching
   if (run.adCountTime >= 0) remote_.values[AdsManager::kAdCountTime] = run.adCountTime;
   services_.ads = &*noted_;
   services_.host = &*host_;
