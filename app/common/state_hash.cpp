@@ -4,31 +4,23 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/shared_values.h"
 #include "platform/engine.h"
-#include "play/check_heart.h"
-#include "play/kill_count.h"
-#include "play/score.h"
-#include "progress/active_level_btb.h"
-#include "services/iap_zombie.h"
-#include "ui/ui_manager.h"
-#include "waves/spawm_tranform_auto.h"
-#include "waves/survival_manager.h"
-#include "waves/timer_mode_manager.h"
 
 namespace app {
 namespace {
 
 // FNV-1a over the bytes of each value; floats by their bits, so the same value on any machine
 // hashes alike.
-class Hasher {
+class Hasher final : public SharedValueSink {
  public:
   std::uint64_t value() const { return hash_; }
 
-  void Text(std::string_view text) {
+  void Text(std::string_view text) override {
     Int(static_cast<std::int64_t>(text.size()));
     for (char c : text) Byte(static_cast<unsigned char>(c));
   }
-  void Int(std::int64_t v) {
+  void Int(std::int64_t v) override {
     const auto bits = static_cast<std::uint64_t>(v);
     for (int i = 0; i < 8; ++i) Byte(bits >> (8 * i));
   }
@@ -70,23 +62,6 @@ void HashObjects(Hasher& h, const eng::Engine& engine) {
       h.Vec(o.localScale());
     }
     h.Int(c->enabled());
-  }
-}
-
-void HashSharedValues(Hasher& h) {
-  for (std::int64_t v :
-       {std::int64_t{UIManager::level}, std::int64_t{UIManager::countMeat},
-        std::int64_t{UIManager::countLighting}, std::int64_t{UIManager::countBomb},
-        std::int64_t{ActiveLevelBtb::currentLevel}, std::int64_t{CheckHeart::myheart},
-        std::int64_t{CheckHeart::comboInt}, std::int64_t{CheckHeart::timerDefault},
-        std::int64_t{CheckHeart::overgameIs}, std::int64_t{Score::score},
-        std::int64_t{Score::coinScore}, std::int64_t{IAPZombie::countBrainHit},
-        std::int64_t{SpawmTranformAuto::isdirection}, std::int64_t{SurvivalManager::isdirection},
-        std::int64_t{TimerModeManager::isdirection}})
-    h.Int(v);
-  for (const auto& [kind, count] : KillCount::byKind) {
-    h.Text(kind);
-    h.Int(count);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <string_view>
 
+#include "core/shared_values.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
@@ -97,3 +98,6 @@ class EachItem final : public eng::Component, public eng::DragHandler {
 
   int itemsOnField_ = 0;  // dropped items of this button whose lifetime has not ended
 };
+
+inline const SharedValues kEachItemValues{
+    {"EachItem::instanceEI", EachItem::instanceEI, kUnhashed}};

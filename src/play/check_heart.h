@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/shared_values.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/ref.h"
@@ -83,3 +84,9 @@ class CheckHeart : public eng::Component {
   eng::Routine ShowGameOver();
   bool InScene(std::string_view scene) const;
 };
+
+inline const SharedValues kCheckHeartValues{
+    {"CheckHeart::myheart", CheckHeart::myheart, kHashed},
+    {"CheckHeart::comboInt", CheckHeart::comboInt, kHashed},
+    {"CheckHeart::timerDefault", CheckHeart::timerDefault, kHashed},
+    {"CheckHeart::overgameIs", CheckHeart::overgameIs, kHashed}};

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/shared_values.h"
+
 class KillCount {
  public:
   static inline std::map<std::string, int, std::less<>> byKind;
@@ -14,3 +16,5 @@ class KillCount {
   // Counts one kill of `kind`; tags that are not monster kinds (a pickup) are not counted.
   static void Add(std::string_view kind);
 };
+
+inline const SharedValues kKillCountValues{{"KillCount::byKind", KillCount::byKind, kHashed}};

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/shared_values.h"
 #include "platform/component.h"
 #include "platform/prefs.h"
 #include "platform/ref.h"
@@ -65,3 +66,6 @@ class Score : public eng::Component {
   bool roundListed_ = false;          // this round's best is in its list
   std::vector<int> listBeforeRound_;  // the list as it was before that
 };
+
+inline const SharedValues kScoreValues{{"Score::score", Score::score, kHashed},
+                                       {"Score::coinScore", Score::coinScore, kHashed}};

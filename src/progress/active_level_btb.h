@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shared_values.h"
 #include "platform/component.h"
 #include "platform/prefs.h"
 #include "platform/ref.h"
@@ -31,3 +32,6 @@ class ActiveLevelBtb : public eng::Component {
  private:
   void ShowLevel(std::size_t i);
 };
+
+inline const SharedValues kActiveLevelBtbValues{
+    {"ActiveLevelBtb::currentLevel", ActiveLevelBtb::currentLevel, kHashed}};

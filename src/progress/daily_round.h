@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/shared_values.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
 
@@ -26,3 +27,6 @@ class DailyRound {
   // The scores of the list, newest day first.
   static std::vector<int> Scores(const eng::Prefs& prefs);
 };
+
+// The day is read from the device's clock: it is left out of the state hash.
+inline const SharedValues kDailyRoundValues{{"DailyRound::day", DailyRound::day, kUnhashed}};

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "core/shared_values.h"
+
 class WatchableRuns {
  public:
   virtual ~WatchableRuns() = default;
@@ -17,3 +19,6 @@ class WatchableRuns {
 
   static inline WatchableRuns* lent = nullptr;
 };
+
+// The front end lends itself for the whole run.
+inline const SharedValues kWatchableRunsValues{{"WatchableRuns::lent", WatchableRuns::lent, kKept}};

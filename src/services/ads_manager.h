@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/shared_values.h"
 #include "platform/ads_service.h"
 #include "platform/component.h"
 #include "platform/device.h"
@@ -51,3 +52,9 @@ class AdsManager : public eng::Component {
 
   bool showing_ = false;  // from Show until the video's result
 };
+
+// The last interstitial's moment comes from the device's clock, which differs between the
+// desktop and the runner: it is left out of the state hash.
+inline const SharedValues kAdsManagerValues{
+    {"AdsManager::lastAdsTime", AdsManager::lastAdsTime, kUnhashed},
+    {"AdsManager::_instance", AdsManager::_instance, kUnhashed}};

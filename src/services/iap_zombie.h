@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/shared_values.h"
 #include "platform/component.h"
 #include "platform/purchase_service.h"
 #include "platform/ref.h"
@@ -94,3 +95,18 @@ class IAPZombie : public eng::Component {
   void ShowBalance();
   void ShowOffers();
 };
+
+// The product identifiers are set once from the application identifier, and the listener is
+// the purchase service's for the whole run: they are kept.
+inline const SharedValues kIAPZombieValues{
+    {"IAPZombie::countBrainHit", IAPZombie::countBrainHit, kHashed},
+    {"IAPZombie::instanceShop", IAPZombie::instanceShop, kUnhashed},
+    {"IAPZombie::m_StoreController", IAPZombie::m_StoreController, kUnhashed},
+    {"IAPZombie::m_StoreExtensionProvider", IAPZombie::m_StoreExtensionProvider, kUnhashed},
+    {"IAPZombie::TOMBTHUMPER15Shop", IAPZombie::TOMBTHUMPER15Shop, kKept},
+    {"IAPZombie::TOMBTHUMPER40Shop", IAPZombie::TOMBTHUMPER40Shop, kKept},
+    {"IAPZombie::TOMBTHUMPER81Shop", IAPZombie::TOMBTHUMPER81Shop, kKept},
+    {"IAPZombie::TOMBTHUMPER162Shop", IAPZombie::TOMBTHUMPER162Shop, kKept},
+    {"IAPZombie::TOMBTHUMPER404Shop", IAPZombie::TOMBTHUMPER404Shop, kKept},
+    {"IAPZombie::TOMBTHUMPER808Shop", IAPZombie::TOMBTHUMPER808Shop, kKept},
+    {"IAPZombie::listener", IAPZombie::listener, kKept}};

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/shared_values.h"
 #include "platform/button.h"
 #include "platform/component.h"
 #include "platform/device.h"
@@ -68,3 +69,9 @@ class RateManager : public eng::Component {
 
   int status = kRemindLater;
 };
+
+// The prompt's moment comes from the device's clock, which differs between the desktop and the
+// runner: it is left out of the state hash.
+inline const SharedValues kRateManagerValues{
+    {"RateManager::_instance", RateManager::_instance, kUnhashed},
+    {"RateManager::oldTimeExec", RateManager::oldTimeExec, kUnhashed}};

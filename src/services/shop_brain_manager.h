@@ -3,6 +3,7 @@
 // purchase panel's: taken up when the panel becomes active and on every frame.
 #pragma once
 
+#include "core/shared_values.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/ref.h"
@@ -36,3 +37,7 @@ class ShopBrainManager : public eng::Component {
   int btbSoundInt = 0;
   eng::Ref<eng::AudioSource> btbAudiSource;
 };
+
+inline const SharedValues kShopBrainManagerValues{
+    {"ShopBrainManager::countBrainHit", ShopBrainManager::countBrainHit, kHashed},
+    {"ShopBrainManager::instanceShop", ShopBrainManager::instanceShop, kUnhashed}};

@@ -2,6 +2,8 @@
 // page hidden, a phone's home button) and when it comes back. Every front end calls these.
 #pragma once
 
+#include "core/shared_values.h"
+
 namespace eng {
 class Engine;
 }
@@ -16,3 +18,6 @@ class AppFocus {
   // The sound comes back, unless the game stays paused.
   static void Back(eng::Engine& engine);
 };
+
+inline const SharedValues kAppFocusValues{
+    {"AppFocus::soundPausedForFocus", AppFocus::soundPausedForFocus, kHashed}};

@@ -3,6 +3,7 @@
 // is no item bar). At most one lives: a second one removes itself at its creation.
 #pragma once
 
+#include "core/shared_values.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 
@@ -28,3 +29,6 @@ class DialogCall : public eng::Component {
  private:
   Dialog* OwnDialog() const;
 };
+
+inline const SharedValues kDialogCallValues{
+    {"DialogCall::instanceDialogCall", DialogCall::instanceDialogCall, kUnhashed}};

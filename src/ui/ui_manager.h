@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/shared_values.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/component.h"
@@ -145,3 +146,12 @@ class UIManager : public eng::Component {
   void HideLockNotices(bool both);
   void SwitchSource(eng::AudioSource* source, bool on);
 };
+
+inline const SharedValues kUIManagerValues{
+    {"UIManager::level", UIManager::level, kHashed},
+    {"UIManager::isMenuLevel", UIManager::isMenuLevel, kHashed},
+    {"UIManager::isMenuSurvival", UIManager::isMenuSurvival, kHashed},
+    {"UIManager::countMeat", UIManager::countMeat, kHashed},
+    {"UIManager::countLighting", UIManager::countLighting, kHashed},
+    {"UIManager::countBomb", UIManager::countBomb, kHashed},
+    {"UIManager::instance", UIManager::instance, kUnhashed}};

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/shared_values.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/ref.h"
@@ -109,3 +110,8 @@ class UIStoryManager : public eng::Component {
   bool paused_ = false;
   eng::ObjectRef holding_;
 };
+
+inline const SharedValues kUIStoryManagerValues{
+    {"UIStoryManager::isDialog", UIStoryManager::isDialog, kHashed},
+    {"UIStoryManager::isRestart", UIStoryManager::isRestart, kHashed},
+    {"UIStoryManager::_instance", UIStoryManager::_instance, kUnhashed}};

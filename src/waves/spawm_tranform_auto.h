@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/shared_values.h"
 #include "platform/ref.h"
 #include "platform/template.h"
 #include "waves/grid_spawner.h"
@@ -40,3 +41,6 @@ class SpawmTranformAuto : public GridSpawner {
   void BeginFinalWave();
   void SpawnFollowers(bool huge_wave);
 };
+
+inline const SharedValues kSpawmTranformAutoValues{
+    {"SpawmTranformAuto::isdirection", SpawmTranformAuto::isdirection, kHashed}};

@@ -3,6 +3,7 @@
 // level the speeds, the wave count, the wave size and the boss range grow.
 #pragma once
 
+#include "core/shared_values.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
 #include "platform/widgets.h"
@@ -48,3 +49,6 @@ class SurvivalManager : public GridSpawner {
   eng::Routine ShowLevelUp();
   void ShowLevel();
 };
+
+inline const SharedValues kSurvivalManagerValues{
+    {"SurvivalManager::isdirection", SurvivalManager::isdirection, kHashed}};

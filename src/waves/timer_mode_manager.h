@@ -3,6 +3,7 @@
 // and 10 seconds left; from 30 s a wave can bring the huge boss, which never comes as a follower.
 #pragma once
 
+#include "core/shared_values.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
 #include "waves/grid_spawner.h"
@@ -34,3 +35,6 @@ class TimerModeManager : public GridSpawner {
   void StartWave();
   void SpawnFollowers();
 };
+
+inline const SharedValues kTimerModeManagerValues{
+    {"TimerModeManager::isdirection", TimerModeManager::isdirection, kHashed}};
