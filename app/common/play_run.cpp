@@ -116,7 +116,7 @@ RunResult Play(const RunSettings& asked, eng::Resources& resources, eng::MemoryP
                      watch ? eng::Vec2{static_cast<float>(watch->screenWidth),
                                        static_cast<float>(watch->screenHeight)}
                            : headless.screen,
-                     watch != nullptr);
+                     watch ? watch->lessMotion : settings.lessMotion, watch != nullptr);
   std::optional<RunFeed> feed;
   if (watch) feed.emplace(*watch);
   const eng::Engine* running = nullptr;
@@ -139,6 +139,7 @@ RunResult Play(const RunSettings& asked, eng::Resources& resources, eng::MemoryP
       RunRecording start =
           RecordingStart(*mode, settings.level, seed, prefs, CurrentDataVersion(resources), 0);
       start.day = settings.day;
+      start.lessMotion = settings.lessMotion;
       recorder.emplace(std::move(start), engine);
     }
   }

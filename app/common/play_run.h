@@ -48,6 +48,8 @@ struct RunSettings {
   RunRecording* record = nullptr;
   // A daily round of this day (UTC days since 1970): time rush on the day's seed; 0: none.
   int day = 0;
+  // The device asks for less motion (a watched recording's own wish is taken instead).
+  bool lessMotion = false;
   // Exactly this many frames, the ended round staying on screen; 0: until the round ends, or
   // `longestRound` frames.
   std::int64_t frames = 0;

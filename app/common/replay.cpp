@@ -110,8 +110,12 @@ Replay ParseReplay(std::string_view text) {
 
 Replay ReadReplayFile(const std::string& path) {
   Replay refused;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  // Opened without waiting, so a FIFO that no program writes does not hold the game up; then
+  // read as usual, a pipe giving what its writer writes until it closes.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int flags = fd < 0 ? -1 : fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    if (fd >= 0) close(fd);
     refused.error = "cannot read it";
     return refused;
   }

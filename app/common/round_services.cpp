@@ -18,7 +18,8 @@ RoundServices::RoundServices(const eng::EngineServices& front, std::int64_t now_
                              NotedAds::Note note)
     : services_(front),
       device_(front.device, now_millis,
-              front.device ? front.device->ScreenSize() : eng::kReferenceScreen, false) {
+              front.device ? front.device->ScreenSize() : eng::kReferenceScreen,
+              front.device && front.device->PrefersLessMotion(), false) {
   services_.device = &device_;
   if (front.ads) {
     noted_.emplace(*front.ads, std::move(note));
@@ -30,7 +31,8 @@ RoundServices::RoundServices(const eng::EngineServices& front, const RunRecordin
                              NotedAds::Note note)
     : services_(front),
       device_(front.device, run.startMillis,
-              {static_cast<float>(run.screenWidth), static_cast<float>(run.screenHeight)}, true) {
+              {static_cast<float>(run.screenWidth), static_cast<float>(run.screenHeight)},
+              run.lessMotion, true) {
   for (const auto& [key, value] : run.save) watched_save_.SetInt(key, value);
   services_.prefs = &watched_save_;
   services_.device = &device_;

@@ -1,5 +1,6 @@
 #include "common/rounds.h"
 
+#include <cmath>
 #include <utility>
 
 #include "common/clip_lengths.h"
@@ -93,11 +94,13 @@ void Rounds::Frame(float real, bool fixed) {
 // where the game was.
 void Rounds::SwitchTo(const std::string& scene) {
   FinishRound();
+  just_kept_.clear();
   if (IsPlayScene(scene)) return StartRound(scene);
   engine_->LoadScene(scene);
 }
 
 void Rounds::StartRound(const std::string& scene) {
+  just_kept_.clear();
   DropEngine(UIManager::level);
   const int day = DailyRound::day;
   const std::optional<RunRecording::Mode> mode =
@@ -107,6 +110,12 @@ void Rounds::StartRound(const std::string& scene) {
   RunRecording start =
       RecordingStart(*mode, UIManager::level, seed, *setup_.save, setup_.version, now);
   start.day = day;
+  if (const eng::Device* device = setup_.front.device) {
+    const eng::Vec2 screen = device->ScreenSize();
+    start.screenWidth = static_cast<int>(std::lround(screen.x));
+    start.screenHeight = static_cast<int>(std::lround(screen.y));
+    start.lessMotion = device->PrefersLessMotion();
+  }
   start.services = setup_.services;
   start.adCountTime = setup_.adCountTime;
   round_ = std::make_unique<RoundServices>(setup_.front, now, [this](eng::ShowResult result) {
@@ -129,7 +138,19 @@ void Rounds::FinishRound() {
     eng::Log::Warning("The round had more fingers than a recording holds; it is not kept");
     return;
   }
-  if (run.end != "running" && setup_.keeper) setup_.keeper->Keep(run);
+  if (run.end == "running" || !setup_.keeper) return;
+  setup_.keeper->Keep(run);
+  just_kept_ = KeptName(run);
+}
+
+const KeptRun* Rounds::JustKept() const {
+  return setup_.keeper && !just_kept_.empty() ? setup_.keeper->shelf().Named(just_kept_) : nullptr;
+}
+
+std::optional<RunRecording> Rounds::Shareable() {
+  if (watched_) return watched_;
+  const KeptRun* kept = JustKept();
+  return kept ? setup_.keeper->Read(*kept) : std::nullopt;
 }
 
 void Rounds::WatchKept(const std::string& name) {
@@ -140,6 +161,7 @@ void Rounds::WatchKept(const std::string& name) {
 
 void Rounds::Watch(RunRecording run) {
   FinishRound();
+  just_kept_.clear();
   DropEngine(run.level);
   watched_ = std::move(run);
   const RunRecording& w = *watched_;
@@ -239,27 +261,70 @@ const std::vector<eng::DrawItem>& Rounds::Drawn() {
   return drawn_;
 }
 
-bool Rounds::HasLevel(int level) const {
-  const KeptRun* best = setup_.keeper ? setup_.keeper->shelf().BestOfLevel(level) : nullptr;
-  return best && best->playable && best->run.stars > 0;
+template <class Find>
+const KeptRun* Rounds::Offered(Find find) const {
+  if (!setup_.keeper) return nullptr;
+  const RunShelf& shelf = setup_.keeper->shelf();
+  const KeptRun* playable = find(shelf, true);
+  return playable ? playable : find(shelf, false);
 }
 
-bool Rounds::HasScore(std::string_view scene, int score) const {
-  const KeptRun* kept = Kept(scene, score);
-  return kept && kept->playable;
+template <class Find>
+WatchableRuns::Kept Rounds::KeptOf(Find find) const {
+  const KeptRun* kept = Offered(find);
+  if (!kept) return Kept::None;
+  return kept->playable ? Kept::Watchable : Kept::Older;
+}
+
+void Rounds::WatchOffered(const KeptRun* kept) {
+  if (kept && kept->playable) pending_watch_ = kept->name;
+}
+
+namespace {
+
+// A level's best is offered once it has cleared the level.
+auto LevelRun(int level) {
+  return [level](const RunShelf& shelf, bool playable) -> const KeptRun* {
+    const KeptRun* best = shelf.BestOfLevel(level, playable);
+    return best && best->run.stars > 0 ? best : nullptr;
+  };
+}
+
+auto ScoreRun(std::string_view scene, int score) {
+  return [mode = RecordedModeOf(scene), score](const RunShelf& shelf,
+                                               bool playable) -> const KeptRun* {
+    return mode ? shelf.WithScore(*mode, score, playable) : nullptr;
+  };
+}
+
+auto DayRun(int day) {
+  return [day](const RunShelf& shelf, bool playable) { return shelf.BestOfDay(day, playable); };
+}
+
+}  // namespace
+
+WatchableRuns::Kept Rounds::OfLevel(int level) const {
+  return KeptOf(LevelRun(level));
+}
+
+WatchableRuns::Kept Rounds::OfScore(std::string_view scene, int score) const {
+  return KeptOf(ScoreRun(scene, score));
+}
+
+WatchableRuns::Kept Rounds::OfDay(int day) const {
+  return KeptOf(DayRun(day));
 }
 
 void Rounds::WatchLevel(int level) {
-  if (HasLevel(level)) pending_watch_ = setup_.keeper->shelf().BestOfLevel(level)->name;
+  WatchOffered(Offered(LevelRun(level)));
 }
 
 void Rounds::WatchScore(std::string_view scene, int score) {
-  if (HasScore(scene, score)) pending_watch_ = Kept(scene, score)->name;
+  WatchOffered(Offered(ScoreRun(scene, score)));
 }
 
-const KeptRun* Rounds::Kept(std::string_view scene, int score) const {
-  const std::optional<RunRecording::Mode> mode = RecordedModeOf(scene);
-  return setup_.keeper && mode ? setup_.keeper->shelf().WithScore(*mode, score) : nullptr;
+void Rounds::WatchDay(int day) {
+  WatchOffered(Offered(DayRun(day)));
 }
 
 }  // namespace app

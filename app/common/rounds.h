@@ -51,6 +51,10 @@ class Rounds final : public WatchableRuns {
   // A round or a watched run goes at the fixed step.
   bool stepped() const { return recorder_.has_value() || watched_.has_value(); }
   const RunRecording* watched() const { return watched_ ? &*watched_ : nullptr; }
+  // The run to share: the one watched, or the round's that has just ended and is kept, while its
+  // end shows.
+  std::optional<RunRecording> Shareable();
+  bool shareable() const { return watched_ || JustKept(); }
   // "" while no run is watched, "playing", then "matches" or "does not match" at its end.
   std::string watchState() const;
   // One frame of the screen: a frame of the game (`real` seconds long unless `fixed` or in a
@@ -72,10 +76,12 @@ class Rounds final : public WatchableRuns {
   void Close() { FinishRound(); }
 
   // The menu's watch buttons.
-  bool HasLevel(int level) const override;
-  bool HasScore(std::string_view scene, int score) const override;
+  Kept OfLevel(int level) const override;
+  Kept OfScore(std::string_view scene, int score) const override;
+  Kept OfDay(int day) const override;
   void WatchLevel(int level) override;
   void WatchScore(std::string_view scene, int score) override;
+  void WatchDay(int day) override;
 
  private:
   void StartEngine(const eng::EngineServices& services, std::uint64_t seed);
@@ -86,7 +92,13 @@ class Rounds final : public WatchableRuns {
   void WatchKept(const std::string& name);
   void WatchFrames();
   bool Matches() const;
-  const KeptRun* Kept(std::string_view scene, int score) const;
+  // The kept run a watch button stands for, the best this game can play first.
+  template <class Find>
+  const KeptRun* Offered(Find find) const;
+  template <class Find>
+  Kept KeptOf(Find find) const;
+  void WatchOffered(const KeptRun* kept);
+  const KeptRun* JustKept() const;
 
   Setup setup_;
   int rounds_ = 0;
@@ -101,6 +113,7 @@ class Rounds final : public WatchableRuns {
   bool watch_ended_ = false;
   bool watch_matched_ = false;
   std::string pending_watch_;
+  std::string just_kept_;  // the name of the ended round's run while its end shows
   std::vector<eng::DrawItem> drawn_;
 };
 

@@ -8,6 +8,7 @@ namespace app {
 namespace {
 
 constexpr std::string_view kMagic = "TTRUN";
+constexpr std::uint64_t kFirstFormat = 1;
 constexpr std::string_view kEnds[] = {"cleared", "lost", "timed out", "running"};
 constexpr std::size_t kLongestKey = 64;
 constexpr std::size_t kMostKeys = 4096;
@@ -110,6 +111,7 @@ void WriteHeader(Writer& w, const RunRecording& r) {
   w.Signed(r.adCountTime);
   w.Signed(r.screenWidth);
   w.Signed(r.screenHeight);
+  w.Signed(r.lessMotion ? 1 : 0);
   w.Unsigned(r.save.size());
   for (const auto& [key, value] : r.save) {
     w.Text(key);
@@ -146,9 +148,10 @@ void ReadHeader(Reader& in, RunRecording& r) {
     in.Fail("it is not a recording of a round");
     return;
   }
-  if (const std::uint64_t format = in.Unsigned(); in.ok() && format != RunRecording::kFormat) {
+  const std::uint64_t format = in.Unsigned();
+  if (in.ok() && (format < kFirstFormat || format > RunRecording::kFormat)) {
     in.Fail("it is a recording of format " + std::to_string(format) + ", this game reads " +
-            std::to_string(RunRecording::kFormat));
+            std::to_string(kFirstFormat) + " to " + std::to_string(RunRecording::kFormat));
     return;
   }
   r.rulesVersion = static_cast<int>(in.Within(0, 1 << 30, "the rules version"));
@@ -166,6 +169,7 @@ void ReadHeader(Reader& in, RunRecording& r) {
   r.adCountTime = static_cast<int>(in.Within(-1, 1 << 30, "the interstitial interval"));
   r.screenWidth = static_cast<int>(in.Within(1, kMostScreen, "the screen width"));
   r.screenHeight = static_cast<int>(in.Within(1, kMostScreen, "the screen height"));
+  r.lessMotion = format >= 2 && in.Within(0, 1, "the wish for less motion") == 1;
   const std::uint64_t keys = in.Unsigned();
   if (keys > kMostKeys) in.Fail("the save has too many values");
   for (std::uint64_t i = 0; in.ok() && i < keys; ++i) {

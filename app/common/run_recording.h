@@ -37,7 +37,7 @@ struct RunEvent {
 };
 
 struct RunRecording {
-  static constexpr int kFormat = 1;
+  static constexpr int kFormat = 2;  // 1 had no less-motion wish (read as none)
   // The largest recording read, compressed or not: a round of a simulated hour of busy play is a
   // few hundred kilobytes.
   static constexpr std::size_t kLargest = 4 << 20;
@@ -59,6 +59,7 @@ struct RunRecording {
   int adCountTime = -1;  // the remote setting; below 0: the game's default
   int screenWidth = static_cast<int>(eng::kReferenceScreen.x);
   int screenHeight = static_cast<int>(eng::kReferenceScreen.y);
+  bool lessMotion = false;  // the device asked for less motion (the save's choice goes first)
   std::vector<std::pair<std::string, int>> save;  // every saved value at the start, by key
 
   // The result it claims, as the round stood at its last frame.

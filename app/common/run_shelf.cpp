@@ -40,13 +40,28 @@ std::vector<std::string> RunShelf::Keep(std::string name, const RunRecording& ru
   return Prune();
 }
 
-const KeptRun* RunShelf::BestOfLevel(int level) const {
+template <class Fits>
+const KeptRun* RunShelf::BestWhere(Fits fits, bool playable) const {
   const KeptRun* best = nullptr;
   for (const KeptRun& k : runs_)
-    if (k.run.mode == RunRecording::Mode::Level && k.run.level == level && Ended(k.run) &&
+    if (fits(k.run) && Ended(k.run) && (k.playable || !playable) &&
         (!best || Rank(k) > Rank(*best)))
       best = &k;
   return best;
+}
+
+const KeptRun* RunShelf::BestOfLevel(int level, bool playable) const {
+  return BestWhere(
+      [&](const RunRecording& r) {
+        return r.mode == RunRecording::Mode::Level && r.level == level;
+      },
+      playable);
+}
+
+const KeptRun* RunShelf::BestOfDay(int day, bool playable) const {
+  return BestWhere(
+      [&](const RunRecording& r) { return r.mode == RunRecording::Mode::Daily && r.day == day; },
+      playable);
 }
 
 std::vector<const KeptRun*> RunShelf::Best(RunRecording::Mode mode) const {
@@ -74,10 +89,10 @@ bool RunShelf::IsBest(const KeptRun& kept) const {
   return std::find(best.begin(), best.end(), &kept) != best.end();
 }
 
-const KeptRun* RunShelf::WithScore(RunRecording::Mode mode, int score) const {
+const KeptRun* RunShelf::WithScore(RunRecording::Mode mode, int score, bool playable) const {
   const KeptRun* found = nullptr;
   for (const KeptRun& k : runs_)
-    if (k.run.mode == mode && Ended(k.run) && k.run.score == score &&
+    if (k.run.mode == mode && Ended(k.run) && k.run.score == score && (k.playable || !playable) &&
         (!found || k.run.startMillis > found->run.startMillis))
       found = &k;
   return found;

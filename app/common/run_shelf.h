@@ -37,15 +37,20 @@ class RunShelf {
 
   const std::vector<KeptRun>& runs() const { return runs_; }
   bool IsBest(const KeptRun& kept) const;
-  const KeptRun* BestOfLevel(int level) const;
+  // The best ended run of a level, or of a day of the daily round; with `playable`, the best of
+  // those this game can play.
+  const KeptRun* BestOfLevel(int level, bool playable = false) const;
+  const KeptRun* BestOfDay(int day, bool playable = false) const;
   // The best of a timed mode, best first (three), or of each day of the daily round.
   std::vector<const KeptRun*> Best(RunRecording::Mode mode) const;
   // The kept run of a timed mode that scored `score` (a high-score row), the newest of them.
-  const KeptRun* WithScore(RunRecording::Mode mode, int score) const;
+  const KeptRun* WithScore(RunRecording::Mode mode, int score, bool playable = false) const;
   const KeptRun* Named(const std::string& name) const;
 
  private:
   std::vector<std::string> Prune();
+  template <class Fits>
+  const KeptRun* BestWhere(Fits fits, bool playable) const;
 
   DataVersion here_;
   std::vector<KeptRun> runs_;

@@ -1,5 +1,6 @@
-// The high-score screen of the menu: two tabs, survival and time rush, each showing its list
-// one row per entry, each row's score ("1200", "-" while the entry is empty).
+// The high-score screen of the menu: three tabs, survival, time rush and the daily round, each
+// showing its list one row per entry, each row's score ("1200", "-" while the entry is empty);
+// a daily row shows its day's date before the score ("26 Dec 2026: 1200").
 #pragma once
 
 #include <string_view>
@@ -15,22 +16,26 @@ class HighscoreManager : public eng::Component {
   std::vector<eng::Ref<eng::Text>> listText;  // at least as many rows as the longer list
   std::vector<int> survivalInt;               // the scene sets the lengths
   std::vector<int> timeRushInt;
-  eng::ObjectRef survialObj;  // the tabs; the shown one is drawn on top
+  std::vector<int> dailyInt;   // the daily list's scores, newest day first, read when shown
+  std::vector<int> dailyDays;  // and their days
+  eng::ObjectRef survialObj;   // the tabs; the shown one is drawn on top
   eng::ObjectRef timeObj;
+  eng::ObjectRef dailyObj;
   std::vector<eng::Ref<WatchButton>> watchButtons;  // one a row, shown where a run is kept
 
   HighscoreManager();
 
-  // Loads both lists and shows the survival one.
+  // Loads the lists of the timed modes and shows the survival one.
   void OnFirstFrame() override;
 
   // Tab handlers.
   void SurvivalText();
   void TimeText();
+  void DailyText();
 
   void GetInt(std::vector<int>& a, std::string_view namee);
 
  private:
-  void Show(const eng::ObjectRef& top, const eng::ObjectRef& below, const std::vector<int>& list,
-            std::string_view scene);
+  void ShowTab(const eng::ObjectRef& tab);
+  void ShowScores(const std::vector<int>& list, std::string_view scene);
 };

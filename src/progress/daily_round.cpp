@@ -66,3 +66,9 @@ std::vector<int> DailyRound::Scores(const eng::Prefs& prefs) {
   for (const Entry& e : Load(prefs)) scores.push_back(e.score);
   return scores;
 }
+
+std::vector<int> DailyRound::Days(const eng::Prefs& prefs) {
+  std::vector<int> days;
+  for (const Entry& e : Load(prefs)) days.push_back(e.day);
+  return days;
+}

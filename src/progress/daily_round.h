@@ -24,8 +24,9 @@ class DailyRound {
   static int Record(eng::Prefs& prefs, int day, int score);
   // The day's best so far; 0 when it has not been played.
   static int BestOf(const eng::Prefs& prefs, int day);
-  // The scores of the list, newest day first.
+  // The scores of the list and their days, newest day first (0 for an entry not yet made).
   static std::vector<int> Scores(const eng::Prefs& prefs);
+  static std::vector<int> Days(const eng::Prefs& prefs);
 };
 
 // The day is read from the device's clock: it is left out of the state hash.

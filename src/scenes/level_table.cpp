@@ -27,6 +27,7 @@ constexpr eng::Vec2 kHardBadgeSize{44, 44};
 constexpr eng::Vec2 kHardBadgeAt{10, -10};
 constexpr eng::Vec2 kWatchAt{62, -46};  // beside the stars
 constexpr float kWatchSize = 36;
+constexpr watch_buttons::Label kNoLabel{};  // no room for words beside the stars
 
 // A level's entry: a holder at its place in the grid, the button, its stars and its number.
 void AddEntry(eng::Engine& engine, eng::GameObject& grid, int level, float page_width,
@@ -65,7 +66,8 @@ void AddEntry(eng::Engine& engine, eng::GameObject& grid, int level, float page_
         .gameObject()
         .AddComponent<eng::Image>()
         .sprite = "ui/hard_badge";
-  WatchButton& watch = watch_buttons::Add(engine, entry, {0.5f, 0.5f}, kWatchAt, kWatchSize);
+  WatchButton& watch =
+      watch_buttons::Add(engine, entry, {0.5f, 0.5f}, kWatchAt, kWatchSize, kNoLabel);
   watch.level = level;
   watch.Refresh();
   table.activedLevel.emplace_back(&entry);

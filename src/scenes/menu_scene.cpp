@@ -40,6 +40,7 @@ constexpr float kScoreRowHeight = 70;  // a row and the gap under it
 constexpr score_rows::Look kRow{"menu/score_row", kScoreRowHeight - 10, 58, 38, 38};
 constexpr float kRowWatchX = 96;  // a row's watch button, from its left end, past the medal
 constexpr float kRowWatchSize = 46;
+constexpr watch_buttons::Label kRowOlderLabel{true, {131, 0}, {210, 40}, 28};  // right of it
 constexpr float kDotGap = 34;
 constexpr eng::Vec2 kDotSize{22, 22};
 
@@ -130,6 +131,7 @@ void AddHighScores(eng::Engine& engine, const ui_layout::Layout& layout) {
   auto& scores = screen->AddComponent<HighscoreManager>();
   scores.survialObj = layout.Find("SurvivalTab");
   scores.timeObj = layout.Find("TimeTab");
+  scores.dailyObj = layout.Find("DailyTab");
   scores.survivalInt.assign(round_ui::kHighScoreRows, 0);
   scores.timeRushInt.assign(round_ui::kHighScoreRows, 0);
   const float width = rows->GetComponent<eng::RectTransform>()->rectSize().x;
@@ -138,8 +140,8 @@ void AddHighScores(eng::Engine& engine, const ui_layout::Layout& layout) {
     eng::Text& score = score_rows::Add(engine, *rows, i, {0.5f, 1}, {0, y}, width, kRow);
     scores.listText.emplace_back(&score);
     eng::GameObject& row = *score.gameObject().parent();
-    scores.watchButtons.emplace_back(
-        &watch_buttons::Add(engine, row, {0, 0.5f}, {kRowWatchX, 0}, kRowWatchSize));
+    scores.watchButtons.emplace_back(&watch_buttons::Add(engine, row, {0, 0.5f}, {kRowWatchX, 0},
+                                                         kRowWatchSize, kRowOlderLabel));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "play/check_heart.h"
 #include "play/score.h"
+#include "progress/daily_round.h"
 #include "scenes/hud.h"
 #include "scenes/play_field.h"
 #include "scenes/round_ui.h"
@@ -42,8 +43,9 @@ void BuildTimeModeScene(eng::Engine& engine, const templates::MonsterSet& monste
   round_ui::AddClock(engine, canvas, round);
   Score& score = round_ui::AddScoreKeeper(engine, canvas);
   round_ui::AddBestPlate(engine, canvas, score);
+  // The daily round is a time rush of its own, and says so.
   hud::AddSlotText(engine, canvas, "ModeLabel", hud::kLevelLabel, eng::Text::Align::Left).text =
-      "time rush";
+      DailyRound::day ? "daily challenge" : "time rush";
   UIStoryManager& story = story_screens::AddStoryManager(engine, canvas, round);
   story_screens::AddPauseDialog(engine, canvas, story);
   round_ui::AddTimedDialog(engine, canvas, round, score, "Time up", story);

@@ -6,8 +6,9 @@
 namespace watch_buttons {
 
 WatchButton& Add(eng::Engine& engine, eng::GameObject& parent, eng::Vec2 anchor, eng::Vec2 at,
-                 float size) {
+                 float size, const Label& label) {
   constexpr float kPressedScale = 0.9f;
+  constexpr eng::Color kLabelColor{0.85f, 0.82f, 0.74f, 1};
   eng::GameObject& watch =
       widgets::AddWidget(engine, parent, "Watch", anchor, at, {size, size}).gameObject();
   watch.AddComponent<eng::Image>().sprite = "menu/watch";
@@ -16,6 +17,16 @@ WatchButton& Add(eng::Engine& engine, eng::GameObject& parent, eng::Vec2 anchor,
   press.pressedScale = kPressedScale;
   press.target = &watch;
   press.action = "Watch";
+  press.disabledSprite = "menu/watch_old";
+  runs.press = &press;
+  if (label.shown) {
+    eng::Text& older = widgets::AddText(engine, watch, "Older", {0.5f, 0.5f}, label.at, label.size,
+                                        label.font, "Older version");
+    older.color = kLabelColor;
+    older.align = eng::Text::Align::Left;
+    older.gameObject().SetActive(false);
+    runs.olderLabel = &older.gameObject();
+  }
   watch.SetActive(false);
   return runs;
 }

@@ -1,27 +1,35 @@
 #include "ui/watch_button.h"
 
+#include "platform/button.h"
 #include "platform/game_object.h"
-#include "progress/watchable_runs.h"
 
 WatchButton::WatchButton() {
   RegisterAction("Watch", [this] { Watch(); });
 }
 
-bool WatchButton::Watchable() const {
+WatchableRuns::Kept WatchButton::KeptNow() const {
   const WatchableRuns* runs = WatchableRuns::lent;
-  if (!runs) return false;
-  return level > 0 ? runs->HasLevel(level) : score > 0 && runs->HasScore(scene, score);
+  if (!runs) return WatchableRuns::Kept::None;
+  if (level > 0) return runs->OfLevel(level);
+  if (score <= 0) return WatchableRuns::Kept::None;
+  return day > 0 ? runs->OfDay(day) : runs->OfScore(scene, score);
 }
 
 void WatchButton::Refresh() {
-  gameObject().SetActive(Watchable());
+  const WatchableRuns::Kept kept = KeptNow();
+  gameObject().SetActive(kept != WatchableRuns::Kept::None);
+  if (eng::Button* b = press.get()) b->interactable = kept == WatchableRuns::Kept::Watchable;
+  if (eng::GameObject* label = olderLabel.get())
+    label->SetActive(kept == WatchableRuns::Kept::Older);
 }
 
 void WatchButton::Watch() {
   WatchableRuns* runs = WatchableRuns::lent;
-  if (!runs || !Watchable()) return;
+  if (!runs || KeptNow() != WatchableRuns::Kept::Watchable) return;
   if (level > 0) {
     runs->WatchLevel(level);
+  } else if (day > 0) {
+    runs->WatchDay(day);
   } else {
     runs->WatchScore(scene, score);
   }

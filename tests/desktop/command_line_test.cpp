@@ -1,5 +1,6 @@
 // The desktop's command line and the replay files it reads.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
@@ -156,6 +157,17 @@ TEST(Replay, FileLargerThanTheLimitIsRefused) {
   EXPECT_NE(app::ReadReplayFile(path).error.find("larger than 16 MiB"), std::string::npos);
   std::remove(path.c_str());
   EXPECT_EQ(app::ReadReplayFile(path).error, "cannot read it");
+}
+
+// A FIFO that no program writes is read as empty at once, not waited on.
+TEST(Replay, AFifoWithNoWriterDoesNotHoldTheGameUp) {
+  const std::string path = ::testing::TempDir() + "tt-replay-fifo";
+  std::remove(path.c_str());
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  const app::Replay replay = app::ReadReplayFile(path);
+  EXPECT_EQ(replay.error, "");
+  EXPECT_TRUE(replay.touches.empty());
+  std::remove(path.c_str());
 }
 
 }  // namespace

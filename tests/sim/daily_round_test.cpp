@@ -10,20 +10,45 @@
 #include "core/saved_keys.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "progress/utc_date.h"
 
 namespace {
 
 constexpr std::int64_t kDay = 24 * 60 * 60 * 1000;
-constexpr std::int64_t kChristmas2026 = 1766620800000;  // 2026-12-25 00:00 UTC
+constexpr std::int64_t kChristmas2025 = 1766620800000;  // 2025-12-25 00:00 UTC
 
 TEST(DailyRound, OneSeedForEachUtcDay) {
-  const int day = DailyRound::DayOf({kChristmas2026});
-  EXPECT_EQ(DailyRound::DayOf({kChristmas2026 + kDay - 1}), day);
-  EXPECT_EQ(DailyRound::DayOf({kChristmas2026 + kDay}), day + 1);
-  EXPECT_EQ(DailyRound::DayOf({kChristmas2026 - 1}), day - 1);
-  EXPECT_EQ(DailyRound::SeedOf(day), DailyRound::SeedOf(DailyRound::DayOf({kChristmas2026 + 5})));
+  const int day = DailyRound::DayOf({kChristmas2025});
+  EXPECT_EQ(DailyRound::DayOf({kChristmas2025 + kDay - 1}), day);
+  EXPECT_EQ(DailyRound::DayOf({kChristmas2025 + kDay}), day + 1);
+  EXPECT_EQ(DailyRound::DayOf({kChristmas2025 - 1}), day - 1);
+  EXPECT_EQ(DailyRound::SeedOf(day), DailyRound::SeedOf(DailyRound::DayOf({kChristmas2025 + 5})));
   EXPECT_NE(DailyRound::SeedOf(day), DailyRound::SeedOf(day + 1));
   EXPECT_NE(DailyRound::SeedOf(day), DailyRound::SeedOf(day - 1));
+}
+
+// Days as dates, both ways, across leap days and eras; only real dates in the one form are read.
+TEST(DailyRound, DaysAreDates) {
+  EXPECT_EQ(utc_date::ParseDay("2025-12-25"), DailyRound::DayOf({kChristmas2025}));
+  const struct {
+    const char* text;
+    int day;
+  } kDates[] = {{"1970-01-01", 0},
+                {"2000-02-29", 11016},
+                {"2026-12-26", 20813},
+                {"2100-03-01", 47541},
+                {"1969-12-31", -1}};
+  for (const auto& d : kDates) {
+    SCOPED_TRACE(d.text);
+    EXPECT_EQ(utc_date::ParseDay(d.text), d.day);
+    const utc_date::Date date = utc_date::DateOf(d.day);
+    EXPECT_EQ(utc_date::DayOf(date), d.day);
+  }
+  EXPECT_EQ(utc_date::DayText(20813), "26 Dec 2026");
+  EXPECT_EQ(utc_date::DayText(11016), "29 Feb 2000");
+  for (const char* bad : {"2026-02-29", "2100-02-29", "2026-13-01", "2026-00-10", "2026-12-32",
+                          "26-12-2026", "2026-1-26", "2026-12-26x", "", "today"})
+    EXPECT_FALSE(utc_date::ParseDay(bad)) << bad;
 }
 
 TEST(DailyRound, ItsListKeepsTheBestOfEachOfTheLastTenDays) {
@@ -47,7 +72,7 @@ TEST(DailyRound, ARoundIsTheSameForEveryoneAndTouchesNothingElse) {
   prefs.SetInt("countMeat", 0);
   prefs.SetInt("countBomb", 9);
   prefs.SetInt("countBrainHit", 12);
-  const int day = DailyRound::DayOf({kChristmas2026});
+  const int day = DailyRound::DayOf({kChristmas2025});
   app::RunRecording run;
   const app::RunResult result =
       app::Play({.autoplay = true, .record = &run, .day = day}, resources, prefs);

@@ -99,6 +99,24 @@ TEST_F(Recordings, EachModePlaysBackToTheSameStateAtEveryFrame) {
   }
 }
 
+// Less motion stills the shake of a lost heart, and so where the camera stands: the device's
+// wish goes with the recording, and playing it back without the wish would play otherwise.
+TEST_F(Recordings, TheDevicesWishForLessMotionIsPlayedBack) {
+  std::vector<std::uint64_t> played;
+  const app::RunRecording run = Record({.scene = scenes::kSurvival,
+                                        .seed = 3,
+                                        .player = app::HumanProfileNamed("casual"),
+                                        .lessMotion = true},
+                                       played);
+  ASSERT_EQ(run.end, "lost");  // every heart lost, each with its shake
+  EXPECT_TRUE(run.lessMotion);
+  const app::RunRecording read = *app::DecodeRun(app::EncodeRun(run)).run;
+  EXPECT_EQ(Watch(read), played);
+  app::RunRecording without = read;
+  without.lessMotion = false;
+  EXPECT_NE(Watch(without), played);
+}
+
 TEST_F(Recordings, ARoundOfTimeRushFitsInAFewKilobytes) {
   const app::RunRecording run = Recorded(scenes::kTimeMode, 1, 3);
   EXPECT_GT(run.frames, 90 * 60);

@@ -1,11 +1,15 @@
 // The kept runs: the best of each level and of the timed modes stay, the oldest others go when
-// the shelf is full, and runs of another version stay listed but cannot be watched.
+// the shelf is full, and runs of another version stay listed, marked as older, but cannot be
+// watched.
 #include "common/run_shelf.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+
+#include "common/rounds.h"
 
 namespace {
 
@@ -84,14 +88,47 @@ TEST(KeptRuns, AFullShelfDropsTheOldestRunThatIsNoBest) {
   EXPECT_TRUE(shelf.BestOfLevel(1));
 }
 
+// Where the menu offers a kept run, what a watch button shows: the best run this game can play,
+// else an older one marked as such, else nothing.
+class ShelfKeeper final : public app::RunKeeper {
+ public:
+  const app::RunShelf& shelf() const override { return kept; }
+  void Keep(const app::RunRecording&) override {}
+  std::optional<app::RunRecording> Read(const app::KeptRun&) override { return std::nullopt; }
+  app::RunShelf kept{kHere};
+};
+
 TEST(KeptRuns, ARunOfAnotherVersionStaysListedButCannotBeWatched) {
-  app::RunShelf shelf(kHere);
-  app::RunRecording old = Made(Mode::Level, 2, 3, 50, 1);
-  old.dataHash = 7;
-  shelf.Add("old.run", old, 100);
+  ShelfKeeper keeper;
+  app::RunShelf& shelf = keeper.kept;
+  auto older = [](app::RunRecording run) {
+    run.dataHash = 7;
+    return run;
+  };
+  shelf.Add("old.run", older(Made(Mode::Level, 2, 3, 50, 1)), 100);
+  shelf.Add("new.run", Made(Mode::Level, 2, 2, 40, 2), 100);
+  shelf.Add("old3.run", older(Made(Mode::Level, 3, 1, 10, 3)), 100);
+  shelf.Add("rush.run", older(Made(Mode::TimeRush, 1, 0, 900, 4)), 100);
+  app::RunRecording daily = older(Made(Mode::Daily, 1, 0, 300, 5));
+  daily.day = 20813;
+  shelf.Add("daily.run", daily, 100);
   ASSERT_TRUE(shelf.Named("old.run"));
   EXPECT_FALSE(shelf.Named("old.run")->playable);
-  EXPECT_EQ(shelf.BestOfLevel(2)->name, "old.run");
+  EXPECT_EQ(shelf.BestOfLevel(2)->name, "old.run") << "kept as the best";
+  EXPECT_EQ(shelf.BestOfLevel(2, true)->name, "new.run");
+
+  app::Rounds::Setup setup;
+  setup.keeper = &keeper;
+  app::Rounds rounds(setup);
+  using Kept = WatchableRuns::Kept;
+  EXPECT_EQ(rounds.OfLevel(2), Kept::Watchable);
+  EXPECT_EQ(rounds.OfLevel(3), Kept::Older);
+  EXPECT_EQ(rounds.OfLevel(4), Kept::None);
+  EXPECT_EQ(rounds.OfScore("TimeMode", 900), Kept::Older);
+  EXPECT_EQ(rounds.OfScore("TimeMode", 800), Kept::None);
+  EXPECT_EQ(rounds.OfScore("Survival", 900), Kept::None);
+  EXPECT_EQ(rounds.OfDay(20813), Kept::Older);
+  EXPECT_EQ(rounds.OfDay(20812), Kept::None);
 }
 
 }  // namespace
