@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -72,9 +73,14 @@ EMSCRIPTEN_KEEPALIVE const char* tt_watch_state() {
   return answer.c_str();
 }
 
-// The run watched now, uncompressed (tt_answer_size() bytes), to share; nothing when none is.
-EMSCRIPTEN_KEEPALIVE const char* tt_watched_run() {
-  const app::RunRecording* run = game->rounds().watched();
+// 1 while there is a run to share: the one watched, or the round's that has just ended and is
+// kept, while its end dialog shows.
+EMSCRIPTEN_KEEPALIVE int tt_shareable() {
+  return game->rounds().shareable() ? 1 : 0;
+}
+// That run, uncompressed (tt_answer_size() bytes); nothing when there is none.
+EMSCRIPTEN_KEEPALIVE const char* tt_shared_run() {
+  const std::optional<app::RunRecording> run = game->rounds().Shareable();
   answer = run ? app::EncodeRun(*run) : std::string();
   return answer.data();
 }
@@ -161,6 +167,12 @@ EMSCRIPTEN_KEEPALIVE const char* tt_where(const char* tag) {
     const eng::Vec3 s = camera->WorldToScreenPoint(found->position());
     answer += std::to_string(s.x) + " " + std::to_string(1280 - s.y) + "\n";
   }
+  return answer.c_str();
+}
+// For tests: the names of the kept runs the game knows, one a line.
+EMSCRIPTEN_KEEPALIVE const char* tt_kept_runs() {
+  answer.clear();
+  for (const app::KeptRun& kept : game->keptRuns().runs()) answer += kept.name + "\n";
   return answer.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* tt_scene() {

@@ -58,6 +58,7 @@ class WebGame {
   // Watches a run (uncompressed, as a link carries it once inflated); why it cannot be, or empty.
   std::string Watch(std::string_view bytes);
   app::Rounds& rounds() { return rounds_; }
+  const app::RunShelf& keptRuns() const { return runs_.shelf(); }
   eng::Engine& engine() { return rounds_.engine(); }
   eng::Prefs& prefs() { return prefs_; }
   const DrawBuffer& drawn() const { return drawn_; }

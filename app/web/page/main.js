@@ -114,8 +114,9 @@ function watchLink(game) {
   notice(why);
 }
 
-// While a run is watched, "Share" makes a link that opens the page watching it, handed to the
-// system's share sheet where there is one, else copied and shown.
+// While a run is watched, and on the end dialog of a round whose run is kept, "Share" makes a
+// link that opens the page watching it, handed to the system's share sheet where there is one,
+// else copied and shown.
 class Share {
   constructor(game) {
     this.game = game;
@@ -123,13 +124,13 @@ class Share {
     this.button.addEventListener('click', () => this.share());
   }
 
-  // After each frame: shown while a run is watched.
+  // After each frame.
   update() {
-    this.button.hidden = !this.game.UTF8ToString(this.game._tt_watch_state());
+    this.button.hidden = !this.game._tt_shareable();
   }
 
   link() {
-    const at = this.game._tt_watched_run();
+    const at = this.game._tt_shared_run();
     const n = this.game._tt_answer_size();
     return n > 0 ? linkOfRun(this.game.HEAPU8.slice(at, at + n)) : null;
   }
@@ -270,6 +271,8 @@ class Loop {
       },
       summary: () => JSON.parse(game.UTF8ToString(game._tt_summary())),
       watching: () => game.UTF8ToString(game._tt_watch_state()),
+      shareable: () => game._tt_shareable() === 1,
+      kept: () => game.UTF8ToString(game._tt_kept_runs()).split('\n').filter(Boolean),
       notice: () => (document.getElementById('notice').hidden ? '' : document.getElementById('notice').textContent),
       toWindow: (x, y) => {
         const f = this.screen.field;

@@ -5,8 +5,9 @@
 // that refuses its storage loses nothing, Escape and the browser's back are the
 // back key, sound starts with the first touch, links open in a new tab, the outside services
 // are the game's stand-ins, a hidden page pauses, the page installs and starts offline, a seeded
-// round plays as the native runner (TT_SIM, else build-test's) plays it, a shared link opens
-// the page watching its run to the end, and no error reaches the console.
+// round plays as the native runner (TT_SIM, else build-test's) plays it, a round's kept run is
+// offered to share on its end dialog and stays in the browser's database over a reload, a shared
+// link opens the page watching its run to the end, and no error reaches the console.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -366,6 +367,45 @@ test('a seeded round on autoplay ends as the native runner plays it', async (t) 
     return tombthumper.summary();
   }, frames);
   assert.deepEqual(web, native);
+});
+
+// The names of the runs in the page's database.
+const storedRuns = (page) => page.evaluate(() => new Promise((resolve, reject) => {
+  const opening = indexedDB.open('tombthumper-runs', 1);
+  opening.onerror = () => reject(opening.error);
+  opening.onsuccess = () => {
+    const keys = opening.result.transaction('runs').objectStore('runs').getAllKeys();
+    keys.onsuccess = () => resolve(keys.result);
+    keys.onerror = () => reject(keys.error);
+  };
+}));
+
+test('a round\'s run is kept in the browser\'s database over a reload, and shared from its end', async (t) => {
+  const save = 'tombthumper-prefs 1\nCurrentLevel\t3\nfirst\t1\n';
+  const { page } = await open(t, '?level=3&seed=5&autoplay&step=fixed&hold',
+    (text) => localStorage.setItem('tombthumper-prefs', text), save);
+  const share = () => page.evaluate(() => !document.getElementById('share').hidden);
+  await advance(page, 60);
+  assert.equal(await share(), false, 'nothing to share while the round is played');
+  const ended = await page.evaluate(async () => {
+    for (let i = 0; i < 200 && !tombthumper.shareable(); ++i) await tombthumper.advance(30);
+    return tombthumper.summary();
+  });
+  assert.notEqual(ended.end, 'running');
+  await advance(page, 1);
+  assert.equal(await share(), true, 'the end dialog offers to share the run');
+  const [name] = await page.evaluate(() => tombthumper.kept());
+  assert.match(name ?? '', /-level-3\.run$/);
+  await page.evaluate(() => { navigator.share = async (shared) => { window.shared = shared.url; }; });
+  await page.click('#share');
+  assert.match(await page.evaluate(() => window.shared), /#run=[A-Za-z0-9_-]+$/);
+  // The database is written in the background.
+  for (let i = 0; i < 50 && !(await storedRuns(page)).includes(name); ++i) await page.waitForTimeout(100);
+
+  await page.goto(page.url().replace(/\?.*$/, '?step=fixed&hold'));
+  await page.waitForFunction(() => window.tombthumper !== undefined);
+  assert.deepEqual(await storedRuns(page), [name]);
+  assert.deepEqual(await page.evaluate(() => tombthumper.kept()), [name]);
 });
 
 test('a shared link opens the page watching its run to the end; one that does not read says so', async (t) => {
