@@ -172,7 +172,7 @@ EMSCRIPTEN_KEEPALIVE const char* tt_where(const char* tag) {
 // For tests: the names of the kept runs the game knows, one a line.
 EMSCRIPTEN_KEEPALIVE const char* tt_kept_runs() {
   answer.clear();
-  for (const app::KeptRun& kept : game->keptRuns().runs()) answer += kept.name + "\n";
+  for (const app::KeptRun& run : game->keptRuns().runs()) answer += run.name + "\n";
   return answer.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* tt_scene() {
