@@ -26,6 +26,10 @@ bool OptionReader::Text(std::string& out) {
   return HasValue() && !Value().empty() && (out = args_[++at_], true);
 }
 
+bool OptionReader::ValueFollows() const {
+  return HasValue() && Value().rfind("--", 0) != 0;
+}
+
 std::string OptionReader::Refused(std::string_view needs) const {
   const std::string got = HasValue() ? ", not " + eng::Quoted(Value()) : ", but nothing follows it";
   return option() + " needs " + std::string(needs) + got;

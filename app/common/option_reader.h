@@ -30,6 +30,10 @@ class OptionReader {
     return HasValue() && accepts(Value()) && Text(out);
   }
 
+  // Whether a value follows the option: a next word that is not itself an option ("--...").
+  // An option whose value may be left out asks first.
+  bool ValueFollows() const;
+
   // "--x needs NEEDS, not "value"" (or ", but nothing follows it") for a refused value.
   std::string Refused(std::string_view needs) const;
   // "unknown option "--x"".

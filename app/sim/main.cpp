@@ -1,4 +1,5 @@
 // The headless runner: plays a scene with no window and no sound, prints one summary line.
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "progress/active_level_btb.h"
+#include "progress/daily_round.h"
 #include "sim/memory_in_use.h"
 #include "sim/sim_options.h"
 
@@ -77,6 +79,12 @@ bool Record(const sim::SimOptions& o, app::DiskFiles& files, const app::RunRecor
 }
 #endif
 
+// Today's daily round, by the machine's clock.
+int Today() {
+  const auto since = std::chrono::system_clock::now().time_since_epoch();
+  return DailyRound::DayOf({std::chrono::duration_cast<std::chrono::milliseconds>(since).count()});
+}
+
 int Run(const sim::SimOptions& o) {
   if (!o.watch.empty()) return Watch(o);
   app::DiskFiles files;
@@ -108,6 +116,7 @@ int Run(const sim::SimOptions& o) {
                  .player = o.player.empty() ? nullptr : app::HumanProfileNamed(o.player),
                  .replay = replay ? &*replay : nullptr,
                  .record = o.record.empty() ? nullptr : &recording,
+                 .day = o.day == sim::kToday ? Today() : o.day,
                  .frames = o.frames,
                  .repeat = o.repeat,
                  .longestRound = o.longestRound > 0 ? o.longestRound : app::kLongestRound,

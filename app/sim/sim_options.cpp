@@ -1,9 +1,12 @@
 #include "sim/sim_options.h"
 
+#include <set>
+
 #include "common/human_profile.h"
 #include "common/option_reader.h"
 #include "common/play_modes.h"
 #include "core/saved_keys.h"
+#include "progress/utc_date.h"
 
 namespace sim {
 namespace {
@@ -16,6 +19,7 @@ std::string Expected(const std::string& option) {
   if (option == "--seed") return "a whole number from 1 to 2^62";
   if (option == "--frames" || option == "--longest-round") return "a number of frames from 1 on";
   if (option == "--watch") return "a recording's file or its text";
+  if (option == "--daily") return "a date from 1970-01-02 on, as 2026-12-26 (or none, for today)";
   if (option == "--replay" || option == "--prefs" || option == "--record") return "a file path";
   return "a value (see --help)";
 }
@@ -43,6 +47,8 @@ const char* SimUsageText() {
          "                   start of a round keep growing over the run\n"
          "  --prefs PATH     keep the saved game in PATH (default: in memory only)\n"
          "  --record FILE    write the first round's recording to FILE\n"
+         "  --daily [DATE]   play the daily challenge of DATE (UTC, as 2026-12-26; default\n"
+         "                   today): a time rush on the day's own seed\n"
          "  --watch RUN      play a recording (a file, or its text) back and check it: the\n"
          "                   summary line it ends on; fails when it is damaged (1), from\n"
          "                   another version of the game (4) or does not end as it claims (5)\n"
@@ -55,8 +61,10 @@ const char* SimUsageText() {
 ParsedSim ParseSimOptions(const std::vector<std::string>& args) {
   SimOptions o;
   app::OptionReader read(args);
+  std::set<std::string> given;
   while (read.Next()) {
     const std::string& arg = read.option();
+    given.insert(arg);
     long long n = 0;
     bool ok = true;
     if (arg == "--help") {
@@ -89,6 +97,12 @@ ParsedSim ParseSimOptions(const std::vector<std::string>& args) {
       ok = read.Text(o.record);
     } else if (arg == "--watch") {
       ok = read.Text(o.watch);
+    } else if (arg == "--daily") {
+      o.day = kToday;
+      std::string date;
+      auto a_day = [](const std::string& text) { return utc_date::ParseDay(text).value_or(0) > 0; };
+      if (read.ValueFollows())
+        ok = read.Text(date, a_day) && (o.day = *utc_date::ParseDay(date), true);
     } else if (arg == "--json") {
       o.json = true;
     } else {
@@ -96,6 +110,10 @@ ParsedSim ParseSimOptions(const std::vector<std::string>& args) {
     }
     if (!ok) return {std::nullopt, read.Refused(Expected(arg))};
   }
+  if (o.day != 0 && (given.count("--mode") || given.count("--level") || given.count("--seed")))
+    return {std::nullopt,
+            "--daily is a time rush on the day's own seed; leave out --mode, "
+            "--level and --seed"};
   if (o.autoplay && !o.player.empty())
     return {std::nullopt, "--autoplay and --player are two players; choose one"};
   if (!o.record.empty() && o.repeat)

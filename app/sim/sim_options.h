@@ -8,6 +8,8 @@
 
 namespace sim {
 
+inline constexpr int kToday = -1;
+
 struct SimOptions {
   std::string scene = "Level";  // from --mode level|survival|timerush
   int level = 1;
@@ -22,6 +24,8 @@ struct SimOptions {
   std::string prefsPath;          // empty: the save is kept in memory only
   std::string record;             // write the first round's recording to this file
   std::string watch;              // a recording (a file, or its text) to check
+  // --daily: the daily round of this day (UTC days since 1970), or of today (kToday); 0: none.
+  int day = 0;
   bool json = false;
   bool help = false;
 };

@@ -1,7 +1,8 @@
 // The daily challenge on the mode choice: open once time rush is, it starts today's round at
-// once (no item shop), and the menu ends it.
+// once (no item shop), its HUD says it is the daily challenge, and the menu ends it.
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
+#include "platform/widgets.h"
 #include "progress/daily_round.h"
 #include "support/menu_fixture.h"
 
@@ -33,6 +34,7 @@ TEST_F(DailyMenu, OpensWithTimeRushAndStartsTodaysRound) {
   Seconds(0.6f);
   EXPECT_EQ(engine.activeSceneName(), scenes::kTimeMode);
   EXPECT_EQ(DailyRound::day, DailyRound::DayOf({kChristmas2026}));
+  EXPECT_EQ(Widget("ModeLabel").GetComponent<eng::Text>()->text, "daily challenge");
   OpenMenu();
   EXPECT_EQ(DailyRound::day, 0);
 }

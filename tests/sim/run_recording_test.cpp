@@ -18,12 +18,14 @@
 #include "common/disk_files.h"
 #include "common/play_run.h"
 #include "common/run_check.h"
+#include "common/run_files.h"
 #include "common/run_packing.h"
 #include "common/state_hash.h"
 #include "core/scene_names.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "progress/daily_round.h"
 
 namespace {
 
@@ -240,6 +242,18 @@ TEST_F(Recordings, TheRunnerChecksARecordingAsAScoreServiceWould) {
     SCOPED_TRACE(c.status);
     EXPECT_EQ(StatusOf(sim + "--watch " + c.watched, watched), c.status);
   }
+
+  // A day's daily round, recorded as one and checked.
+  ASSERT_EQ(StatusOf(sim + "--daily 2026-12-26 --autoplay --frames 120 --record '" + dir + "daily'",
+                     played),
+            0);
+  const app::DecodedRun daily = app::LoadRun(dir + "daily");
+  ASSERT_TRUE(daily.run) << daily.error;
+  EXPECT_EQ(daily.run->mode, app::RunRecording::Mode::Daily);
+  EXPECT_EQ(daily.run->day, 20813);
+  EXPECT_EQ(daily.run->seed, DailyRound::SeedOf(20813));
+  EXPECT_EQ(StatusOf(sim + "--watch '" + dir + "daily'", watched), 0);
+  EXPECT_EQ(watched, played);
   std::filesystem::remove_all(dir);
 }
 

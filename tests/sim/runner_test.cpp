@@ -122,6 +122,17 @@ TEST(RunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
   EXPECT_EQ(o.prefsPath, "/tmp/p");
   EXPECT_EQ(sim::ParseSimOptions({}).options->scene, "Level");
   EXPECT_EQ(sim::ParseSimOptions({"--player", "expert"}).options->player, "expert");
+  const struct {
+    std::vector<std::string> args;
+    int day;
+  } kDaily[] = {{{"--daily"}, sim::kToday},
+                {{"--daily", "--json"}, sim::kToday},
+                {{"--daily", "2026-12-26", "--autoplay"}, 20813}};
+  for (const auto& d : kDaily) {
+    const auto daily = sim::ParseSimOptions(d.args);
+    ASSERT_TRUE(daily.options) << daily.error;
+    EXPECT_EQ(daily.options->day, d.day) << d.args.size();
+  }
 
   const std::vector<std::vector<std::string>> bad = {{"--mode", "menu"},
                                                      {"--mode"},
@@ -133,6 +144,11 @@ TEST(RunnerOptions, ReadsEveryOptionAndRefusesBadOnes) {
                                                      {"--longest-round", "9"},
                                                      {"--player", "pro"},
                                                      {"--player", "casual", "--autoplay"},
+                                                     {"--daily", "2026-02-30"},
+                                                     {"--daily", "1970-01-01"},
+                                                     {"--daily", "tomorrow"},
+                                                     {"--daily", "--seed", "3"},
+                                                     {"--mode", "survival", "--daily"},
                                                      {"--x\x1b"}};
   for (const auto& args : bad) {
     const auto refused = sim::ParseSimOptions(args);
