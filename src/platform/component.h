@@ -100,11 +100,12 @@ class Component {
   bool created_ = false;
   bool started_ = false;
   bool start_queued_ = false;
-  bool live_ = false;            // OnEnabled has run and OnDisabled not since
-  std::uint64_t serial_ = 0;     // creation order across the engine
-  std::size_t order_slot_ = 0;   // place in the engine's list of every component
-  std::size_t update_slot_ = 0;  // place in the engine's per-frame list
-  std::size_t draw_slot_ = 0;    // place in the render list's sources, while it draws
+  bool live_ = false;           // OnEnabled has run and OnDisabled not since
+  std::uint64_t serial_ = 0;    // creation order across the engine
+  std::size_t order_slot_ = 0;  // place in the engine's list of every component
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+  std::size_t update_slot_ = kNoSlot;  // place in the engine's per-frame list, while in it
+  std::size_t draw_slot_ = 0;          // place in the render list's sources, while it draws
   std::vector<std::pair<std::string, std::function<void(const ActionArgs&)>>> actions_;
 };
 

@@ -95,15 +95,47 @@ void Engine::RunStarts() {
 }
 
 // Over many objects the frame waits on memory: each handler's component is asked for a few
-// steps ahead (a gap asks for nothing that could fault).
+// steps ahead (a gap asks for nothing that could fault). Entries may join while the list is
+// walked: those behind the one being called wait for the next frame.
 void Engine::RunUpdates() {
   constexpr std::size_t kAhead = 4;
-  const std::size_t count = updates_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count) __builtin_prefetch(updates_[i + kAhead]);
-    Component* c = updates_[i];
+  for (update_at_ = 0; update_at_ < updates_.size(); ++update_at_) {
+    if (update_at_ + kAhead < updates_.size())
+      __builtin_prefetch(updates_[update_at_ + kAhead].component);
+    Component* c = updates_[update_at_].component;
     if (c && c->started_ && c->live_) c->OnFrame();
   }
+  update_at_ = Component::kNoSlot;
+}
+
+void Engine::JoinUpdates(Component& c) {
+  if (!c.has_frame_ || c.update_slot_ != Component::kNoSlot) return;
+  if (updates_.empty() || updates_.back().serial < c.serial_) {
+    c.update_slot_ = updates_.size();
+    updates_.push_back({c.serial_, &c});
+    return;
+  }
+  auto at =
+      std::lower_bound(updates_.begin(), updates_.end(), c.serial_,
+                       [](const Update& u, std::uint64_t serial) { return u.serial < serial; });
+  const auto slot = static_cast<std::size_t>(at - updates_.begin());
+  c.update_slot_ = slot;
+  if (at->serial == c.serial_) {  // its own gap
+    at->component = &c;
+    --removed_updates_;
+    return;
+  }
+  updates_.insert(at, {c.serial_, &c});
+  for (std::size_t i = slot + 1; i < updates_.size(); ++i)
+    if (Component* later = updates_[i].component) later->update_slot_ = i;
+  if (update_at_ != Component::kNoSlot && slot <= update_at_) ++update_at_;
+}
+
+void Engine::LeaveUpdates(Component& c) {
+  if (c.update_slot_ == Component::kNoSlot) return;
+  updates_[c.update_slot_].component = nullptr;
+  c.update_slot_ = Component::kNoSlot;
+  ++removed_updates_;
 }
 
 void Engine::EndFrame() {
@@ -142,8 +174,8 @@ void Engine::CompactComponents() {
     removed_components_ = 0;
   }
   if (removed_updates_ > 0 && removed_updates_ * 4 >= updates_.size()) {
-    std::erase(updates_, nullptr);
-    for (std::size_t i = 0; i < updates_.size(); ++i) updates_[i]->update_slot_ = i;
+    std::erase_if(updates_, [](const Update& u) { return u.component == nullptr; });
+    for (std::size_t i = 0; i < updates_.size(); ++i) updates_[i].component->update_slot_ = i;
     removed_updates_ = 0;
   }
 }
@@ -199,11 +231,8 @@ void Engine::Attach(GameObject& object, std::unique_ptr<Component> component) {
   c.owner_ = &object;
   c.serial_ = next_component_serial_++;
   c.order_slot_ = components_.size();
+  c.update_slot_ = Component::kNoSlot;  // a copy comes with its original's place
   components_.push_back(&c);
-  if (c.has_frame_) {
-    c.update_slot_ = updates_.size();
-    updates_.push_back(&c);
-  }
   object.components_.push_back(std::move(component));
   render_list_.TreeChanged(object);
   if (build_depth_ > 0) {
@@ -223,6 +252,7 @@ void Engine::Wake(Component& c) {
   }
   if (c.enabled_ && !c.live_ && c.gameObject().ActiveInHierarchy()) {
     c.live_ = true;
+    JoinUpdates(c);
     c.OnEnabled();
   }
   if (!c.started_ && !c.start_queued_ && Resolve(id)) {
@@ -243,6 +273,7 @@ void Engine::Deactivate(GameObject& object) {
   for (auto& c : object.components_) {
     if (!c->live_) continue;
     c->live_ = false;
+    LeaveUpdates(*c);
     c->OnDisabled();
   }
   for (GameObject* child : object.children_)
@@ -255,6 +286,7 @@ void Engine::ComponentEnabledChanged(Component& c) {
     Wake(c);
   } else if (c.live_) {
     c.live_ = false;
+    LeaveUpdates(c);
     c.OnDisabled();
   }
 }
@@ -303,10 +335,7 @@ void Engine::RemoveNow(GameObject& object) {
   tags_.Remove(&object);
   for (auto& c : object.components_) {
     components_[c->order_slot_] = nullptr;
-    if (c->has_frame_) {
-      updates_[c->update_slot_] = nullptr;
-      ++removed_updates_;
-    }
+    LeaveUpdates(*c);
     ++removed_components_;
   }
   Slot& slot = slots_[id.index];

@@ -187,6 +187,10 @@ class Engine {
   void Reparent(GameObject& object, GameObject* parent);
   void RunStarts();
   void RunUpdates();
+  // A component whose class handles the frame joins the per-frame list while it is switched
+  // on, in its place by creation order, and leaves it when switched off.
+  void JoinUpdates(Component& c);
+  void LeaveUpdates(Component& c);
   void EndFrame();
   void LoadNow(const std::string& name);
   void CompactComponents();
@@ -223,8 +227,13 @@ class Engine {
   std::vector<std::uint32_t> free_slots_;
   std::size_t live_objects_ = 0;
   std::vector<Component*> components_;  // creation order; removed ones are null until compacted
-  std::vector<Component*> updates_;     // those whose class handles the frame, in that order
-  std::size_t removed_components_ = 0;  // gaps in each list
+  struct Update {
+    std::uint64_t serial;  // of the component, kept by a gap so that it can come back there
+    Component* component;  // null while a gap
+  };
+  std::vector<Update> updates_;  // those switched on whose class handles the frame, in order
+  std::size_t update_at_ = Component::kNoSlot;  // the entry being called, while walked
+  std::size_t removed_components_ = 0;          // gaps in each list
   std::size_t removed_updates_ = 0;
   std::vector<std::pair<ObjectId, Component*>> pending_start_;
   std::vector<std::pair<ObjectId, Component*>> starting_;

@@ -46,6 +46,29 @@ TEST_F(EngineObjectsTest, PerFrameHandlersRunInComponentCreationOrder) {
   EXPECT_EQ(Take(), (Journal{"third:Frame", "second:Frame"}));
 }
 
+// Switched off and on again, a handler keeps its place by creation order; one switched on
+// during the frame runs in it when its place is still to come, from the next frame otherwise.
+TEST_F(EngineObjectsTest, HandlerSwitchedOnAgainRunsInItsCreationPlace) {
+  Probe& a = Probed("a");
+  Probe& b = Probed("b");
+  Probed("c");
+  Probe& d = Probed("d");
+  Frames(1);
+  a.SetEnabled(false);
+  d.SetEnabled(false);
+  Frames(3);  // the gaps they leave are closed up
+  b.onFrame = [&] {
+    if (engine.time().frameCount() != 5) return;
+    a.SetEnabled(true);  // behind b: from the next frame
+    d.SetEnabled(true);  // still to come: in this frame
+  };
+  Take();
+  Frames(1);
+  EXPECT_EQ(Take(), (Journal{"b:Frame", "a:Enabled", "d:Enabled", "c:Frame", "d:Frame"}));
+  Frames(1);
+  EXPECT_EQ(Take(), (Journal{"a:Frame", "b:Frame", "c:Frame", "d:Frame"}));
+}
+
 TEST_F(EngineObjectsTest, DisabledComponentWaitsForItsFirstFrameUntilEnabled) {
   eng::GameObject& o = engine.CreateObject("a");
   Probe& probe = o.AddComponent<Probe>(journal);
