@@ -8,9 +8,9 @@
 
 #include "bench_scene.h"
 #include "common/autoplayer.h"
-#include "core/field_kinds.h"
 #include "core/scene_names.h"
 #include "play/check_heart.h"
+#include "play/monster_kinds.h"
 #include "scenes/monster_templates.h"
 
 namespace {
@@ -35,7 +35,7 @@ std::vector<const eng::Template*> AllKinds(const templates::MonsterSet& set) {
 // the last lay-out left.
 void LayOut(bench::GameEngine& game, std::vector<eng::ObjectRef>& laid) {
   eng::Engine& engine = game.engine;
-  for (std::string_view tag : kFieldKinds)
+  for (std::string_view tag : FieldKindTags())
     for (eng::GameObject* o : engine.FindAllWithTag(tag)) engine.RemoveNow(*o);
   for (eng::ObjectRef& o : laid)
     if (o) engine.RemoveNow(*o);

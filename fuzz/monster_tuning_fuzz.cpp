@@ -34,10 +34,9 @@ void Put(std::ostream& out, const templates::BurrowValues& b) {
 std::string ValuesOf(const templates::MonsterTuning& t) {
   std::ostringstream out;
   out.precision(9);
-  const templates::TouchPoints& p = t.touchPoints;
-  out << t.corpseSeconds << ' ' << t.pickupSeconds << ' ' << p.zombie << ' ' << p.dog << ' '
-      << p.cap << ' ' << p.ghosts << ' ' << p.mother << ' ' << p.childZombie << ' ' << p.huge
-      << ';';
+  out << t.corpseSeconds << ' ' << t.pickupSeconds;
+  for (const auto& [key, points] : t.touchPoints) out << ' ' << key << ' ' << points;
+  out << ';';
   for (const auto& z : t.zombies) Put(out, z);
   Put(out, t.dog);
   out << t.dirCheo.x << ' ' << t.dirCheo.y << ' ' << t.dirCheo.z << ';';

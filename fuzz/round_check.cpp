@@ -6,12 +6,12 @@
 #include <set>
 
 #include "common/play_summary.h"
-#include "core/field_kinds.h"
 #include "core/tags.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
 #include "play/check_heart.h"
 #include "play/kill_count.h"
+#include "play/monster_kinds.h"
 #include "waves/level_manager.h"
 #include "waves/spawm_tranform_auto.h"
 
@@ -37,7 +37,7 @@ class MonsterWatch {
         it = seen_.erase(it);
       }
     }
-    for (std::string_view kind : kFieldKinds)
+    for (std::string_view kind : FieldKindTags())
       if (kind != tags::kChild)
         for (eng::GameObject* o : engine.FindAllWithTag(kind))
           seen_.try_emplace(eng::IdOf(o).serial, o);

@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/widgets.h"
 #include "play/check_multi_touch.h"
+#include "play/monster_kinds.h"
 #include "ui/ui_story_manager.h"
 
 namespace app {
@@ -150,7 +151,8 @@ void Autoplayer::Tap(eng::Engine& engine, const ChildGuard& children) {
   }
   if (++frames_ < framesBetweenTaps_) return;
   eng::GameObject* target = nullptr;
-  for (std::string_view tag : kSmashable) target = Lowest(engine, tag, target, children);
+  for (const MonsterKind& kind : MonsterKinds())
+    if (kind.aimedAt) target = Lowest(engine, kind.tag, target, children);
   for (std::string_view tag : {tags::kTime, tags::kBrain})
     if (PickupCounts(engine, tag)) target = Lowest(engine, tag, target, children);
   if (!target) return;

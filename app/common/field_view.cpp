@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "core/scene_names.h"
+#include "core/tags.h"
 #include "items/each_item.h"
 #include "platform/camera.h"
 #include "platform/canvas_look.h"
 #include "platform/engine.h"
 #include "platform/reference_screen.h"
 #include "platform/widgets.h"
+#include "play/monster_kinds.h"
 #include "services/ads_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_story_manager.h"
@@ -106,11 +108,12 @@ bool OverPlayButton(const eng::Engine& engine, eng::Vec2 world) {
 
 std::vector<eng::Vec2> MonstersInView(const eng::Engine& engine) {
   std::vector<eng::Vec2> out;
-  for (std::string_view tag : kSmashable)
-    engine.ForEachWithTag(tag, [&out](const eng::GameObject& m) {
-      if (!m.removing() && m.position().y < kVisibleTop && m.position().y > kVisibleBottom)
-        out.push_back(m.position().xy());
-    });
+  for (const MonsterKind& kind : MonsterKinds())
+    if (kind.aimedAt)
+      engine.ForEachWithTag(kind.tag, [&out](const eng::GameObject& m) {
+        if (!m.removing() && m.position().y < kVisibleTop && m.position().y > kVisibleBottom)
+          out.push_back(m.position().xy());
+      });
   return out;
 }
 

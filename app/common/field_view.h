@@ -1,4 +1,4 @@
-// What a player sees of the field: the kinds a tap smashes, where an object shows on the
+// What a player sees of the field: where an object shows on the
 // screen, the buttons of play that a tap would press instead, the pickups that count, and
 // where each item would do most.
 #pragma once
@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/tags.h"
 #include "platform/math.h"
 
 namespace eng {
@@ -19,9 +18,6 @@ namespace app {
 
 inline constexpr float kVisibleTop = 4.6f;  // a little below the top edge, where monsters show
 inline constexpr float kVisibleBottom = -5;
-inline constexpr std::string_view kSmashable[] = {tags::kZombie,      tags::kDog,
-                                                  tags::kCapYellow,   tags::kGhosts,
-                                                  tags::kMotherChild, tags::kChildZombie};
 
 // The pickups a touch counts in this scene: the clock's seconds in time rush, brains outside the
 // level mode.

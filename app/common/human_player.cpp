@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "play/check_heart.h"
+#include "play/monster_kinds.h"
 
 namespace app {
 namespace {
@@ -137,8 +138,9 @@ void HumanPlayer::Look(eng::Engine& engine) {
     s.at = at;
     now.push_back(s);
   };
-  for (std::string_view tag : kSmashable)
-    engine.ForEachWithTag(tag, [&](eng::GameObject& o) { visit(o, false, false); });
+  for (const MonsterKind& kind : MonsterKinds())
+    if (kind.aimedAt)
+      engine.ForEachWithTag(kind.tag, [&](eng::GameObject& o) { visit(o, false, false); });
   for (std::string_view tag : {tags::kTime, tags::kBrain})
     if (PickupCounts(engine, tag))
       engine.ForEachWithTag(tag, [&](eng::GameObject& o) { visit(o, false, false); });

@@ -3,11 +3,11 @@
 #include <set>
 
 #include "common/play_run.h"
-#include "core/field_kinds.h"
 #include "core/tags.h"
 #include "platform/engine.h"
 #include "play/check_heart.h"
 #include "play/check_multi_touch.h"
+#include "play/monster_kinds.h"
 #include "waves/spawm_tranform_auto.h"
 
 namespace app {
@@ -17,7 +17,7 @@ namespace {
 class KindWatch {
  public:
   void Look(const eng::Engine& engine, std::map<std::string, int>& kinds) {
-    for (std::string_view tag : kFieldKinds)
+    for (std::string_view tag : FieldKindTags())
       for (eng::GameObject* o : engine.FindAllWithTag(tag))
         if (seen_.insert(o->id().serial).second) kinds[o->name()] += 1;
   }

@@ -1,16 +1,10 @@
 #include "items/bomb.h"
 
-#include "core/tags.h"
 #include "items/item_kill.h"
-#include "monsters/cap_yellow_boss.h"
-#include "monsters/child_zombie_boss.h"
-#include "monsters/dog_boss.h"
-#include "monsters/ghosts_boss.h"
-#include "monsters/mother_child_boss.h"
-#include "monsters/zombie_movement.h"
 #include "platform/engine.h"
 #include "play/check_heart.h"
 #include "play/check_multi_touch.h"
+#include "play/monster_kinds.h"
 
 void Bomb::OnFirstFrame() {
   CheckHeart::comboInt = 0;
@@ -29,21 +23,11 @@ bool Bomb::OnScreen(const eng::GameObject& other) const {
 void Bomb::OnTriggerEnter(eng::GameObject& other) {
   const CheckMultiTouch* touch = checkMultiTouch.get();
   if (!touch || other.removing() || !OnScreen(other)) return;
-  const std::string& tag = other.tag();
-  const auto turn = [this] { return static_cast<float>(engine().random().Range(0, 360)); };
-  if (tag == tags::kZombie) {
-    KillByItem(other, CorpseOf(other, &ZombieMovement::cadaver), turn(), touch->zombieScore);
-  } else if (tag == tags::kDog) {
-    KillByItem(other, CorpseOf(other, &DogBOSS::cadaver), turn(), touch->dogScore);
-  } else if (tag == tags::kMotherChild) {
-    KillByItem(other, CorpseOf(other, &MotherChildBOSS::cadaver), turn(), touch->motherScore);
-  } else if (tag == tags::kCapYellow || tag == tags::kCapYellowBurrowed) {
-    KillByItem(other, CorpseOf(other, &CapYellowBOSS::cadaver), turn(), touch->capScore);
-  } else if (tag == tags::kGhosts || (tag == tags::kUntagged && other.GetComponent<GhostsBOSS>())) {
-    KillByItem(other, CorpseOf(other, &CapYellowBOSS::cadaver), turn(), touch->ghostsScore);
-  } else if (tag == tags::kChildZombie) {
-    KillByItem(other, CorpseOf(other, &ChildZombieBoss::cadaver), turn(), touch->childZombieScore);
-  } else if (tag == tags::kHuge) {
-    KillByItem(other, nullptr, 0, touch->hugeScore);
-  }
+  const MonsterKind* kind = FindMonsterKind(other.tag());
+  if (!kind || !kind->itemsKill || !kind->itemsKill(other)) return;
+  // Every corpse lies at a random turn, drawn for each kind that has corpses, even when this
+  // monster's is missing.
+  float turn = 0;
+  if (kind->corpse) turn = static_cast<float>(engine().random().Range(0, 360));
+  KillByItem(other, *kind, CorpseUse::Touch, turn, touch->*kind->score);
 }

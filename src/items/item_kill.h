@@ -6,7 +6,7 @@
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
-#include "platform/template.h"
+#include "play/monster_kinds.h"
 
 class CheckMultiTouch;
 
@@ -14,13 +14,7 @@ class CheckMultiTouch;
 void FindTouchHandler(const eng::Component& item, eng::ObjectRef& multi,
                       eng::Ref<CheckMultiTouch>& handler);
 
-// A copy of `corpse` (when there is one) where the monster is, turned by `rotation` degrees;
-// then `score` points and the monster goes.
-void KillByItem(eng::GameObject& monster, const eng::Template* corpse, float rotation, int score);
-
-// A corpse template of the monster's kind component, or nullptr when it has none.
-template <class Monster>
-const eng::Template* CorpseOf(const eng::GameObject& monster, eng::Template Monster::*corpse) {
-  const Monster* kind = monster.GetComponent<Monster>();
-  return kind && kind->*corpse ? &(kind->*corpse) : nullptr;
-}
+// The kind's corpse for `use` (when there is one) where the monster is, turned by `rotation`
+// degrees; then `score` points, the kill counted as its kind, and the monster goes.
+void KillByItem(eng::GameObject& monster, const MonsterKind& kind, CorpseUse use, float rotation,
+                int score);

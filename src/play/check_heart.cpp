@@ -1,10 +1,7 @@
 #include "play/check_heart.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 
-#include "core/field_kinds.h"
 #include "core/play_state.h"
 #include "core/saved_counter.h"
 #include "core/saved_keys.h"
@@ -12,6 +9,7 @@
 #include "core/tags.h"
 #include "platform/animator.h"
 #include "platform/engine.h"
+#include "play/monster_kinds.h"
 #include "play/score.h"
 #include "progress/active_level_btb.h"
 #include "progress/daily_round.h"
@@ -23,17 +21,6 @@
 #include "waves/spawm_tranform_auto.h"
 
 namespace {
-
-// Kinds that cost a heart when they reach the area; the child does not.
-constexpr std::string_view kHeartCosts[] = {tags::kZombie,
-                                            tags::kDog,
-                                            tags::kGhosts,
-                                            tags::kCapYellow,
-                                            tags::kCapYellowBurrowed,
-                                            tags::kMotherChild,
-                                            tags::kChildZombie,
-                                            tags::kHuge,
-                                            tags::kUntagged};
 
 constexpr eng::Color kClockRed{1, 0, 0, 1};
 constexpr eng::Vec3 kClockFlashScale{1.4f, 1.4f, 1.2f};
@@ -155,8 +142,8 @@ void CheckHeart::OnTriggerEnter(eng::GameObject& other) {
 }
 
 bool CheckHeart::CostsHeart(const eng::GameObject& other) const {
-  return std::any_of(std::begin(kHeartCosts), std::end(kHeartCosts),
-                     [&other](std::string_view tag) { return other.CompareTag(tag); });
+  const MonsterKind* kind = FindMonsterKind(other.tag());
+  return kind && kind->costsHeart;
 }
 
 void CheckHeart::Vibrate() {

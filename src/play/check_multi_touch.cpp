@@ -10,19 +10,15 @@
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
-#include "monsters/cap_yellow_boss.h"
-#include "monsters/child_boss.h"
-#include "monsters/child_zombie_boss.h"
-#include "monsters/dog_boss.h"
 #include "monsters/huge_boss.h"
 #include "monsters/mother_child_boss.h"
-#include "monsters/zombie_movement.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/skeleton.h"
 #include "play/badge_placement.h"
 #include "play/check_heart.h"
 #include "play/kill_count.h"
+#include "play/monster_kinds.h"
 #include "play/score.h"
 #include "progress/daily_round.h"
 #include "services/iap_zombie.h"
@@ -132,7 +128,6 @@ void CheckMultiTouch::AddRayCast(eng::Vec3 inputTouch, std::vector<eng::Vec3>& i
 // Applies what the hit kind calls for; false when its tag is none of the smashable kinds.
 bool CheckMultiTouch::Smash(eng::GameObject& hit) {
   const std::string& tag = hit.tag();
-  int& streak = CheckHeart::comboInt;
   if (tag == tags::kTime) {
     CheckHeart::timerDefault = SaturatingAdd(CheckHeart::timerDefault, kTimePickupSeconds);
     PlayClip(kPickupClip);
@@ -144,51 +139,67 @@ bool CheckMultiTouch::Smash(eng::GameObject& hit) {
     bonus = SaturatingAdd(bonus, 1);
     if (eng::Text* text = bonusTxt.get()) text->text = std::to_string(bonus);
     engine().prefs().SetInt(keys::kCountBrainHit, IAPZombie::countBrainHit);
-  } else if (tag == tags::kCapYellow) {
-    LeaveCorpse<CapYellowBOSS>(hit);
-    ComboKill(capScore, hit);
-    PlayKillSound();
-  } else if (tag == tags::kGhosts) {
-    LeaveCorpse<CapYellowBOSS>(hit);
-    PlayKillSound();
-    ComboKill(ghostsScore, hit);
-  } else if (tag == tags::kMotherChild) {
-    LeaveCorpse<MotherChildBOSS>(hit);
-    if (auto* mother = hit.GetComponent<MotherChildBOSS>()) {
-      const eng::GameObject* marker = mother->tranformShowChild.get();
-      const eng::Vec3 at = marker ? marker->position() : hit.position();
-      if (mother->child) engine().Instantiate(mother->child, at, gameObject().rotation());
-    }
-    streak = SaturatingAdd(streak, 1);
-    PlayKillSound();
-    ComboKill(motherScore, hit);
-  } else if (tag == tags::kChildZombie) {
-    PlayKillSound();
-    LeaveCorpse<ChildZombieBoss>(hit);
-    Score::score = SaturatingAdd(Score::score, childZombieScore);
-  } else if (tag == tags::kChild) {
-    vibrateInt = engine().prefs().GetInt(keys::kVibrateInt, keys::kOn);  // as set right now
-    if (vibrateInt == keys::kOn) engine().device().Vibrate();
-    PlayClip(kChildClip);
-    LeaveCorpse<ChildBOSS>(hit);
-    CheckHeart::myheart = 3;
-    childTouched = true;
-  } else if (tag == tags::kZombie) {
-    zombieInt = CountUp(engine().prefs(), keys::Object(keys::kZombiesKilled));
-    PlayKillSound();
-    LeaveCorpse<ZombieMovement>(hit);
-    streak = SaturatingAdd(streak, 1);
-    if (streak >= 2) ShowComboBadge(hit);
-    Score::score = SaturatingAdd(SaturatingAdd(Score::score, zombieScore), streak);
-  } else if (tag == tags::kDog) {
-    PlayKillSound();
-    dogInt = CountUp(engine().prefs(), keys::Object(keys::kDogsKilled));
-    LeaveCorpse<DogBOSS>(hit);
-    ComboKill(dogScore, hit);
   } else {
-    return false;
+    const MonsterKind* kind = FindMonsterKind(tag);
+    if (!kind || kind->touch.front() == TouchStep::None) return false;
+    for (TouchStep step : kind->touch) TouchEffect(step, *kind, hit);
   }
   return true;
+}
+
+void CheckMultiTouch::TouchEffect(TouchStep step, const MonsterKind& kind, eng::GameObject& hit) {
+  const int points = kind.score ? this->*kind.score : 0;
+  switch (step) {
+    case TouchStep::None:
+      return;
+    case TouchStep::CountKill: {
+      const int count = CountUp(engine().prefs(), keys::Object(kind.counter));
+      if (kind.counted) this->*kind.counted = count;
+      return;
+    }
+    case TouchStep::KillSound:
+      PlayKillSound();
+      return;
+    case TouchStep::Corpse:
+      LeaveCorpse(kind, hit);
+      return;
+    case TouchStep::Combo:
+      ComboKill(points, hit);
+      return;
+    case TouchStep::ScoredCombo:
+      CheckHeart::comboInt = SaturatingAdd(CheckHeart::comboInt, 1);
+      if (CheckHeart::comboInt >= 2) ShowComboBadge(hit);
+      Score::score = SaturatingAdd(SaturatingAdd(Score::score, points), CheckHeart::comboInt);
+      return;
+    case TouchStep::AddCombo:
+      CheckHeart::comboInt = SaturatingAdd(CheckHeart::comboInt, 1);
+      return;
+    case TouchStep::Points:
+      Score::score = SaturatingAdd(Score::score, points);
+      return;
+    case TouchStep::ReleaseChild:
+      ReleaseChild(hit);
+      return;
+    case TouchStep::Vibrate:
+      vibrateInt = engine().prefs().GetInt(keys::kVibrateInt, keys::kOn);  // as set right now
+      if (vibrateInt == keys::kOn) engine().device().Vibrate();
+      return;
+    case TouchStep::ChildSound:
+      PlayClip(kChildClip);
+      return;
+    case TouchStep::LoseRound:
+      CheckHeart::myheart = CheckHeart::kHearts;
+      childTouched = true;
+      return;
+  }
+}
+
+void CheckMultiTouch::ReleaseChild(const eng::GameObject& hit) {
+  const auto* mother = hit.GetComponent<MotherChildBOSS>();
+  if (!mother || !mother->child) return;
+  const eng::GameObject* marker = mother->tranformShowChild.get();
+  const eng::Vec3 at = marker ? marker->position() : hit.position();
+  engine().Instantiate(mother->child, at, gameObject().rotation());
 }
 
 void CheckMultiTouch::ComboKill(int base, const eng::GameObject& hit) {
@@ -218,12 +229,11 @@ void CheckMultiTouch::HoldHuge(eng::GameObject& huge, bool held) {
 }
 
 // A copy of the monster's corpse where it died, turned by a whole number of degrees.
-template <class Monster>
-void CheckMultiTouch::LeaveCorpse(const eng::GameObject& hit) {
-  const Monster* monster = hit.GetComponent<Monster>();
-  if (!monster || !monster->cadaver) return;
+void CheckMultiTouch::LeaveCorpse(const MonsterKind& kind, const eng::GameObject& hit) {
+  const eng::Template* corpse = kind.corpse ? kind.corpse(hit, CorpseUse::Touch) : nullptr;
+  if (!corpse) return;
   const float turn = static_cast<float>(engine().random().Range(0, 360));
-  engine().Instantiate(monster->cadaver, hit.position(), turn);
+  engine().Instantiate(*corpse, hit.position(), turn);
 }
 
 void CheckMultiTouch::ShowComboBadge(const eng::GameObject& hit) {

@@ -12,6 +12,7 @@
 #include "platform/physics.h"
 #include "platform/ref.h"
 #include "platform/widgets.h"
+#include "play/monster_kinds.h"
 
 class CheckMultiTouch : public eng::Component {
  public:
@@ -62,9 +63,10 @@ class CheckMultiTouch : public eng::Component {
   void HandleTouch(const eng::Touch& touch);
   void ProbeKills(eng::Vec2 point);
   bool Smash(eng::GameObject& hit);
+  void TouchEffect(TouchStep step, const MonsterKind& kind, eng::GameObject& hit);
+  void ReleaseChild(const eng::GameObject& hit);
   void HoldHuge(eng::GameObject& huge, bool held);
-  template <class Monster>
-  void LeaveCorpse(const eng::GameObject& hit);
+  void LeaveCorpse(const MonsterKind& kind, const eng::GameObject& hit);
   // +1 to the combo; from a combo of 2 on, base points plus the combo and the badge.
   void ComboKill(int base, const eng::GameObject& hit);
   void ShowComboBadge(const eng::GameObject& hit);

@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/quoted.h"
 #include "platform/resources.h"
+#include "play/monster_kinds.h"
 
 namespace templates {
 namespace {
@@ -143,11 +144,9 @@ void ReadTouchPoints(Reader& r, const Json& doc, TouchPoints& p) {
   const Json* t = r.Child(doc, "touchPoints", "");
   if (!t) return;
   const std::string at = "touchPoints.";
-  for (auto [key, points] :
-       {std::pair{"zombie", &p.zombie}, std::pair{"dog", &p.dog}, std::pair{"cap", &p.cap},
-        std::pair{"ghosts", &p.ghosts}, std::pair{"mother", &p.mother},
-        std::pair{"childZombie", &p.childZombie}, std::pair{"huge", &p.huge}})
-    r.Number(*t, key, *points, kPoints, at);
+  for (const MonsterKind& kind : MonsterKinds())
+    if (!kind.points.empty() && !p.contains(kind.points))
+      r.Number(*t, std::string(kind.points), p[std::string(kind.points)], kPoints, at);
 }
 
 void ReadZombies(Reader& r, const Json& doc, std::vector<MonsterValues>& out) {

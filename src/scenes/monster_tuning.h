@@ -1,6 +1,7 @@
 // The tuning of every monster template, read from the data file "monsters.json".
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,9 +33,8 @@ struct HugeValues : MonsterValues {
   std::vector<std::string> drops;  // pickup kinds, "Brain" or "Time"
 };
 
-struct TouchPoints {
-  int zombie = 0, dog = 0, cap = 0, ghosts = 0, mother = 0, childZombie = 0, huge = 0;
-};
+// The base points of a kill, by each kind's key under "touchPoints" (play/monster_kinds.h).
+using TouchPoints = std::map<std::string, int, std::less<>>;
 
 struct MonsterTuning {
   float corpseSeconds = 0;

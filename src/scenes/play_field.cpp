@@ -8,6 +8,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "play/check_multi_touch.h"
+#include "play/monster_kinds.h"
 #include "scenes/animations.h"
 #include "scenes/field_layout.h"
 #include "scenes/hud.h"
@@ -104,13 +105,9 @@ CheckMultiTouch& AddTouchHandler(eng::Engine& engine, const templates::TouchPoin
   handler.SetTag(tags::kMultiTouch);
   handler.AddComponent<eng::AudioSource>();
   auto& touch = handler.AddComponent<CheckMultiTouch>();
-  touch.zombieScore = points.zombie;
-  touch.dogScore = points.dog;
-  touch.capScore = points.cap;
-  touch.ghostsScore = points.ghosts;
-  touch.motherScore = points.mother;
-  touch.childZombieScore = points.childZombie;
-  touch.hugeScore = points.huge;
+  for (const MonsterKind& kind : MonsterKinds())
+    if (const auto it = points.find(kind.points); kind.score && it != points.end())
+      touch.*kind.score = it->second;
   touch.offset = field::kProbeOffset;
   touch.audiClip = {{"kill1"}, {"kill2"}, {"kill3"}, {"child"}, {"pickup"}};
   return touch;

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "common/autoplayer.h"
-#include "core/field_kinds.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
 #include "core/tags.h"
 #include "monsters/dog_boss.h"
 #include "monsters/zombie_movement.h"
 #include "play/check_heart.h"
+#include "play/monster_kinds.h"
 #include "play/score.h"
 #include "support/play_fixture.h"
 #include "ui/ui_manager.h"
@@ -37,7 +37,7 @@ class EndlessModes : public tt_test::PlayFixture {
   }
   std::vector<GameObject*> Monsters() const {
     std::vector<GameObject*> all;
-    for (std::string_view tag : kFieldKinds)
+    for (std::string_view tag : FieldKindTags())
       for (GameObject* o : engine.FindAllWithTag(tag)) all.push_back(o);
     return all;
   }

@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "core/field_kinds.h"
 #include "core/play_state.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "platform/button.h"
 #include "platform/canvas_look.h"
 #include "play/check_heart.h"
+#include "play/monster_kinds.h"
 #include "services/rate_manager.h"
 #include "support/play_fixture.h"
 #include "ui/app_focus.h"
@@ -44,12 +44,12 @@ class InGameScreens : public tt_test::PlayFixture {
   }
   int Monsters() {
     int n = 0;
-    for (std::string_view tag : kFieldKinds) n += CountTagged(tag);
+    for (std::string_view tag : FieldKindTags()) n += CountTagged(tag);
     return n;
   }
   // The level's last wave is out and the field is empty: the level clears unless held back.
   void EndLastWave() {
-    for (std::string_view tag : kFieldKinds)
+    for (std::string_view tag : FieldKindTags())
       for (GameObject* o : engine.FindAllWithTag(tag)) engine.RemoveNow(*o);
     if (GameObject* holder = story().reSpawm.get()) {
       auto& waves = *holder->GetComponent<SpawmTranformAuto>();

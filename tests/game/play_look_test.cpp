@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/field_kinds.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
@@ -21,6 +20,7 @@
 #include "platform/sprite.h"
 #include "play/check_heart.h"
 #include "play/check_multi_touch.h"
+#include "play/monster_kinds.h"
 #include "play/score.h"
 #include "scenes/field_layout.h"
 #include "scenes/hud_layout.h"
@@ -197,7 +197,7 @@ TEST_F(PlayLook, FinalWaveBannerShowsForItsMomentOnly) {
   eng::GameObject& banner = *spawner.finalWave;
   EXPECT_FALSE(banner.activeSelf());
   spawner.countWave = spawner.levelManager->timesWaveInt - 1;
-  for (std::string_view tag : kFieldKinds)
+  for (std::string_view tag : FieldKindTags())
     for (eng::GameObject* o : engine.FindAllWithTag(tag)) engine.RemoveNow(*o);
   Frames(2);
   ASSERT_TRUE(spawner.finalWaved);

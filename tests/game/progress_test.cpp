@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "core/field_kinds.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "platform/button.h"
 #include "platform/widgets.h"
+#include "play/monster_kinds.h"
 #include "progress/achivement_manager.h"
 #include "progress/active_level_btb.h"
 #include "progress/game_manager.h"
@@ -124,7 +124,7 @@ TEST_F(Progress, FirstRunSetUpBeforeALevelStartedDirectly) {
   UIManager::level = 1;
   LoadPlayScene(scenes::kLevel);
   CloseHoldingDialog();
-  for (std::string_view tag : kFieldKinds)
+  for (std::string_view tag : FieldKindTags())
     for (eng::GameObject* o : engine.FindAllWithTag(tag)) engine.RemoveNow(*o);
   auto& waves = *engine.FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();
   waves.countWave = waves.levelManager->timesWaveInt;

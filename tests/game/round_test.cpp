@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/field_kinds.h"
 #include "core/play_state.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
@@ -12,6 +11,7 @@
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "play/check_heart.h"
+#include "play/monster_kinds.h"
 #include "play/score.h"
 #include "progress/active_level_btb.h"
 #include "scenes/field_layout.h"
@@ -50,7 +50,7 @@ class Round : public tt_test::PlayFixture {
   // No monster comes any more: the spawner stops and its first wave is taken away.
   void EmptyField() {
     round().spawmm->SetActive(false);
-    for (std::string_view tag : kFieldKinds)
+    for (std::string_view tag : FieldKindTags())
       for (GameObject* o : engine.FindAllWithTag(tag)) engine.RemoveNow(*o);
   }
   // Runs frames until the clock shows `seconds` (at most `limit` seconds of play).
@@ -70,7 +70,7 @@ class Round : public tt_test::PlayFixture {
   // a stand-in of `left` stays behind when one is named.
   void FinishLastWave(int lost, std::string_view left = "") {
     for (int i = 0; i < lost; ++i) ReachLine(tags::kZombie);
-    for (std::string_view tag : kFieldKinds)
+    for (std::string_view tag : FieldKindTags())
       for (GameObject* o : engine.FindAllWithTag(tag)) engine.RemoveNow(*o);
     if (!left.empty()) SpawnKind(left, {0, 2, 0});
     SpawmTranformAuto& waves =
