@@ -17,6 +17,7 @@
 #include "progress/daily_round.h"
 #include "services/ads_manager.h"
 #include "services/iap_zombie.h"
+#include "ui/setting_switch.h"
 
 namespace {
 
@@ -444,13 +445,6 @@ void UIManager::SettingUp(eng::GameObject* parentt) {
   if (eng::Animator* a = animSetting.get()) a->SetBool("isEnable", !shut);
 }
 
-// A looping source (the music) starts again when it is switched back on.
-void UIManager::SwitchSource(eng::AudioSource* source, bool on) {
-  if (!source) return;
-  source->SetEnabled(on);
-  if (on && source->loop && !source->isPlaying()) source->Play();
-}
-
 void UIManager::SetActiveSoundChild(int a, eng::GameObject* b, eng::AudioSource* c) {
   const bool off = a == keys::kOff;
   if (b) b->SetActive(off);
@@ -463,46 +457,16 @@ void UIManager::SetActiveVibrateChild(int a, eng::GameObject* b) {
 
 void UIManager::Sound(eng::GameObject* childEmpty) {
   Click();
-  if (!childEmpty) return;
-  childEmpty->SetActive(true);
-  eng::GameObject* parent = childEmpty->parent();
-  if (!parent) return;
-  if (auto* button = parent->GetComponent<eng::Button>()) button->interactable = false;
-  eng::Prefs& prefs = engine().prefs();
-  if (parent->name() == "BGMusic") {
-    SwitchSource(bgAudiSource.get(), false);
-    BGsoundInt = keys::kOff;
-    prefs.SetInt(keys::kBGsoundInt, BGsoundInt);
-  } else if (parent->name() == "Sound") {
-    SwitchSource(btbAudiSource.get(), false);
-    BtbSoundInt = keys::kOff;
-    prefs.SetInt(keys::kBtbSoundInt, BtbSoundInt);
-  } else if (parent->name() == "Vibrate") {
-    vibrateInt = keys::kOff;
-    prefs.SetInt(keys::kVibrateInt, vibrateInt);
-  }
+  SwitchSetting(childEmpty, false, Switches(), engine().prefs());
 }
 
 void UIManager::SoundEmpty(eng::GameObject* childEmpty) {
   Click();
-  if (!childEmpty) return;
-  childEmpty->SetActive(false);
-  eng::GameObject* parent = childEmpty->parent();
-  if (!parent) return;
-  if (auto* button = parent->GetComponent<eng::Button>()) button->interactable = true;
-  eng::Prefs& prefs = engine().prefs();
-  if (parent->name() == "BGMusic") {
-    SwitchSource(bgAudiSource.get(), true);
-    BGsoundInt = keys::kOn;
-    prefs.SetInt(keys::kBGsoundInt, BGsoundInt);
-  } else if (parent->name() == "Sound") {
-    SwitchSource(btbAudiSource.get(), true);
-    BtbSoundInt = keys::kOn;
-    prefs.SetInt(keys::kBtbSoundInt, BtbSoundInt);
-  } else if (parent->name() == "Vibrate") {
-    vibrateInt = keys::kOn;
-    prefs.SetInt(keys::kVibrateInt, vibrateInt);
-  }
+  SwitchSetting(childEmpty, true, Switches(), engine().prefs());
+}
+
+SettingSwitches UIManager::Switches() {
+  return {BGsoundInt, BtbSoundInt, vibrateInt, bgAudiSource.get(), btbAudiSource.get()};
 }
 
 // ---- timed routines ----

@@ -19,6 +19,8 @@
 #include "platform/routine.h"
 #include "platform/widgets.h"
 
+struct SettingSwitches;
+
 class UIManager : public eng::Component {
  public:
   static constexpr int kSurvivalLevel = 15;  // "CurrentLevel" that opens survival
@@ -144,7 +146,7 @@ class UIManager : public eng::Component {
   // The back steps of a frame, in order; `key` is the back key going down this frame.
   void BackSteps(bool key);
   void HideLockNotices(bool both);
-  void SwitchSource(eng::AudioSource* source, bool on);
+  SettingSwitches Switches();
 };
 
 inline const SharedValues kUIManagerValues{

@@ -15,6 +15,7 @@
 #include "ui/bg_random.h"
 #include "ui/dialog.h"
 #include "ui/dialog_call.h"
+#include "ui/setting_switch.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -337,37 +338,14 @@ void UIStoryManager::ClickDilogRate() {
 
 // The pause dialog's switches follow the menu's rule (marker, parent button, setting, sound
 // source), without its click.
-void UIStoryManager::SwitchSetting(eng::GameObject* childEmpty, bool on) {
-  if (!childEmpty) return;
-  childEmpty->SetActive(!on);
-  eng::GameObject* parent = childEmpty->parent();
-  if (!parent) return;
-  if (auto* button = parent->GetComponent<eng::Button>()) button->interactable = on;
-  const std::string& name = parent->name();
-  struct Row {
-    std::string_view name;
-    int* setting;
-    std::string_view key;
-    eng::AudioSource* source;
-  };
-  const Row rows[] = {{"BGMusic", &BGsoundInt, keys::kBGsoundInt, bgAudiSource.get()},
-                      {"Sound", &BtbSoundInt, keys::kBtbSoundInt, btbAudiSource.get()},
-                      {"Vibrate", &vibrateInt, keys::kVibrateInt, nullptr}};
-  for (const Row& row : rows) {
-    if (row.name != name) continue;
-    if (row.source) {
-      row.source->SetEnabled(on);
-      if (on && row.source->loop && !row.source->isPlaying()) row.source->Play();
-    }
-    *row.setting = on ? keys::kOn : keys::kOff;
-    engine().prefs().SetInt(row.key, *row.setting);
-  }
-}
-
 void UIStoryManager::Sound(eng::GameObject* childEmpty) {
-  SwitchSetting(childEmpty, false);
+  SwitchSetting(childEmpty, false, Switches(), engine().prefs());
 }
 
 void UIStoryManager::SoundEmpty(eng::GameObject* childEmpty) {
-  SwitchSetting(childEmpty, true);
+  SwitchSetting(childEmpty, true, Switches(), engine().prefs());
+}
+
+SettingSwitches UIStoryManager::Switches() {
+  return {BGsoundInt, BtbSoundInt, vibrateInt, bgAudiSource.get(), btbAudiSource.get()};
 }

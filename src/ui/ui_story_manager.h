@@ -18,6 +18,8 @@
 #include "platform/routine.h"
 #include "platform/widgets.h"
 
+struct SettingSwitches;
+
 class UIStoryManager : public eng::Component {
  public:
   static constexpr int kStoryDialogs = 7;  // levels 1, 3, 6, 9, 12, 15, 18
@@ -105,7 +107,7 @@ class UIStoryManager : public eng::Component {
   void SetUpSwitches();
   void ShowBackground();
   void ReloadPlayScene();
-  void SwitchSetting(eng::GameObject* childEmpty, bool on);
+  SettingSwitches Switches();
 
   bool paused_ = false;
   eng::ObjectRef holding_;
