@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "scenes/animation_parts.h"
 #include "scenes/item_animations.h"
 
 namespace anims {
@@ -24,25 +25,6 @@ constexpr float kSquashSeconds = 0.2f;
 constexpr float kStepBob = 1.045f;
 constexpr float kBurstSeconds = 0.3f;
 constexpr float kBadgeRise = 56;  // canvas units
-
-eng::AnimationState State(std::string name, float length, bool loop, std::string sprite = "") {
-  eng::AnimationState state;
-  state.name = std::move(name);
-  state.length = length;
-  state.loop = loop;
-  state.sprite = std::move(sprite);
-  return state;
-}
-
-AnimationTransition When(std::string from, std::string to, std::string parameter,
-                         AnimationTransition::When when) {
-  AnimationTransition t;
-  t.from = std::move(from);
-  t.to = std::move(to);
-  t.parameter = std::move(parameter);
-  t.when = when;
-  return t;
-}
 
 // Two states switched by one bool: `off` while it is down, `on` while it is up.
 std::shared_ptr<eng::AnimationController> Switch(std::string name, const std::string& parameter,
@@ -66,24 +48,21 @@ void AddRest(eng::AnimationController& c, eng::AnimationState& state, eng::Anima
 }
 
 std::shared_ptr<eng::AnimationController> ComboBadge() {
-  auto c = std::make_shared<eng::AnimationController>();
-  c->name = "combo_badge";
   // It pops up over the kill, then floats up and fades within 0.45 s.
   eng::AnimationState pop = State("Pop", kBadgeSeconds, false);
   pop.keys = {
       {0, 0.5f, 1}, {0.08f, 1.15f, 1}, {0.15f, 1, 1}, {kBadgeSeconds, 1, 0, {0, kBadgeRise}}};
   pop.events = {{kBadgeSeconds, "Hide"}};
-  c->states = {pop};
-  return c;
+  return OneState("combo_badge", pop);
 }
 
 }  // namespace
 
 // A zombie bobs with each step, and so keeps straining while the meat holds it in place.
 Controller Zombie(const std::string& art) {
-  eng::AnimationState walk = State("Walk", 0.6f, true, art + "/walk");
+  eng::AnimationState walk = Showing(art + "/walk", State("Walk", 0.6f, true));
   walk.keys = {{0, 1, 1}, {0.15f, kStepBob, 1}, {0.3f, 1, 1}, {0.45f, kStepBob, 1}, {0.6f, 1, 1}};
-  eng::AnimationState side = State("WalkSide", 0.6f, true, art + "/walk_side");
+  eng::AnimationState side = Showing(art + "/walk_side", State("WalkSide", 0.6f, true));
   side.keys = walk.keys;
   return Switch("zombie", "isLeft", walk, side);
 }
@@ -93,11 +72,12 @@ Controller Dog() {
 }
 
 Controller Burrower(const std::string& art) {
-  eng::AnimationState sink = State("Burrowed", 0.4f, false, art + "/burrowed");
+  eng::AnimationState sink = Showing(art + "/burrowed", State("Burrowed", 0.4f, false));
   sink.keys = {{0, 1, 1}, {0.4f, 0.55f, 0.45f}};
-  eng::AnimationState under = State("Under", 1, true, art + "/burrowed");
+  eng::AnimationState under = Showing(art + "/burrowed", State("Under", 1, true));
   under.keys = {{0, 0.55f, 0.45f}};
-  auto c = Switch("burrower", "isBurrowed", State("Walk", 0.6f, true, art + "/walk"), sink);
+  auto c =
+      Switch("burrower", "isBurrowed", Showing(art + "/walk", State("Walk", 0.6f, true)), sink);
   AddRest(*c, c->states[1], under, "isBurrowed", "Walk");
   return c;
 }
@@ -112,32 +92,26 @@ Controller Huge(float hold_seconds) {
 }
 
 Controller Squash() {
-  auto c = std::make_shared<eng::AnimationController>();
-  c->name = "squash";
   eng::AnimationState squash = State("Squash", kSquashSeconds, false);
   squash.keys = {{0, 1.35f, 1}, {0.06f, 0.85f, 1}, {0.14f, 1.06f, 1}, {kSquashSeconds, 1, 1}};
-  c->states = {squash};
-  return c;
+  return OneState("squash", squash);
 }
 
 Controller HitBurst() {
-  auto c = std::make_shared<eng::AnimationController>();
-  c->name = "hit_burst";
   eng::AnimationState burst = State("Burst", kBurstSeconds, false);
   burst.keys = {{0, 0.4f, 0.9f}, {0.1f, 1.2f, 0.75f}, {kBurstSeconds, 1.5f, 0}};
-  c->states = {burst};
-  return c;
+  return OneState("hit_burst", burst);
 }
 
 Controller Heart() {
   auto c = std::make_shared<eng::AnimationController>();
   c->name = "heart";
   c->triggers = {"Fire"};
-  eng::AnimationState lost = State("Lost", kHeartLossSeconds, false, "ui/heart_lost");
+  eng::AnimationState lost = Showing("ui/heart_lost", State("Lost", kHeartLossSeconds, false));
   lost.keys = {{0, 1, 1}, {kHeartLossSeconds * 0.4f, kHeartPopScale, 1}, {kHeartLossSeconds, 1, 1}};
   lost.events = {{0, "HeartLost"}};
   lost.next = "Gone";
-  c->states = {State("Full", 1, true), lost, State("Gone", 1, true, "ui/heart_lost")};
+  c->states = {State("Full", 1, true), lost, Showing("ui/heart_lost", State("Gone", 1, true))};
   c->transitions = {When("Full", "Lost", "Fire", AnimationTransition::When::Trigger)};
   return c;
 }
@@ -159,8 +133,6 @@ Controller Dialog(std::vector<std::string> triggers, std::string cue) {
 }
 
 Controller Moment(float seconds) {
-  auto c = std::make_shared<eng::AnimationController>();
-  c->name = "moment";
   eng::AnimationState show = State("Show", seconds, false);
   const float out = seconds - kMomentExitSeconds;
   show.keys = {{0, 0.3f, 0},
@@ -169,18 +141,14 @@ Controller Moment(float seconds) {
                {out, 1, 1},
                {seconds, 1.04f, 0, {0, kMomentExitRise}}};
   show.events = {{seconds, "Hide"}};
-  c->states = {show};
-  return c;
+  return OneState("moment", show);
 }
 
 Controller Flash(float seconds, float alpha) {
-  auto c = std::make_shared<eng::AnimationController>();
-  c->name = "flash";
   eng::AnimationState show = State("Flash", seconds, false);
   show.keys = {{0, 1, alpha}, {seconds, 1, 0}};
   show.events = {{seconds, "Hide"}};
-  c->states = {show};
-  return c;
+  return OneState("flash", show);
 }
 
 void Register(eng::Engine& engine) {

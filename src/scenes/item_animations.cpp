@@ -5,6 +5,7 @@
 
 #include "items/each_item.h"
 #include "platform/engine.h"
+#include "scenes/animation_parts.h"
 #include "scenes/item_bar.h"
 
 namespace anims {
@@ -13,13 +14,6 @@ namespace {
 // The strike and the blast are drawn larger than the dragged icon (canvas units).
 constexpr eng::Vec2 kStrikeSize{1000, 150};
 constexpr float kBlastDiameter = 2 * item_bar::kBombRadius;
-
-std::shared_ptr<eng::AnimationController> OneState(std::string name, eng::AnimationState state) {
-  auto c = std::make_shared<eng::AnimationController>();
-  c->name = std::move(name);
-  c->states = {std::move(state)};
-  return c;
-}
 
 // It lands with a small bounce and then pulses gently while it lies there.
 std::shared_ptr<eng::AnimationController> MeatLure() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "scenes/animation_parts.h"
 
 namespace anims {
 namespace {
@@ -17,27 +18,6 @@ constexpr float kExitSeconds = 0.3f;
 constexpr float kPanelSeconds = 0.25f;
 constexpr eng::Vec2 kEnterFrom{0, -60};
 constexpr eng::Vec2 kPanelShut{0, -800};  // below the bottom edge, out of reach
-
-AnimationState State(std::string name, float length, bool loop, std::vector<AnimationKey> keys,
-                     std::string next = "") {
-  AnimationState s;
-  s.name = std::move(name);
-  s.length = length;
-  s.loop = loop;
-  s.keys = std::move(keys);
-  s.next = std::move(next);
-  return s;
-}
-
-AnimationTransition When(std::string from, std::string to, std::string parameter,
-                         AnimationTransition::When when) {
-  AnimationTransition t;
-  t.from = std::move(from);
-  t.to = std::move(to);
-  t.parameter = std::move(parameter);
-  t.when = when;
-  return t;
-}
 
 // A screen fades and rises in as it is shown, and on its parameter grows a little as it fades
 // out, then stays out of sight until it is shown again.
