@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/effect_sound.h"
-#include "core/field_kinds.h"
 #include "core/saved_keys.h"
 #include "core/tags.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "play/check_heart.h"
+#include "play/monster_kinds.h"
 
 namespace {
 
@@ -98,6 +98,51 @@ void GridSpawner::PlaceHuge(std::size_t entry) {
 void GridSpawner::TakeLeaderPoint() {
   defaultThenTranform[tranformThen].reset();
   std::erase(tempList, tranformThen);
+}
+
+void GridSpawner::ReleaseWave(eng::ObjectRef& last, bool& diagonal) {
+  eng::Random& random = engine().random();
+  WaveRule rule = Rule();
+  if (rule.soundEachWave) btbSoundInt = BtbSoundNow(engine().prefs());
+  PlayWaveSound();
+  randomZombie = random.Range(0, static_cast<int>(allZombie.size()));
+  tempList.clear();
+  defaultThenTranform.clear();
+  randomMove = random.Range(rule.moveFrom, rule.moveTo);
+  countWave += 1;
+  randomDog = random.Range(rule.dogFrom, rule.dogTo);
+  WaveCounted();
+  rule = Rule();
+  speedGeneral = random.Range(rule.speedFrom, rule.speedTo);
+  randomInstanBoss = random.Range(0, rule.bosses);
+  RebuildPoints();
+  DrawLeaderPoint();
+  const bool huge_wave = randomInstanBoss == rule.hugeBoss;
+  if (huge_wave) {
+    PlaceHuge(static_cast<std::size_t>(rule.hugeBoss));
+    if (rule.hugeWalksStraight) randomMove = 1;
+  } else {
+    last = PlaceLeader(randomDog == 0 ? dogObject : allZombie[randomZombie]);
+    if (rule.trackLeader) checkFinalObject = last;
+  }
+  diagonal = randomMove == 0;
+  TakeLeaderPoint();
+  timesObject = random.Range(rule.followersFrom, rule.followersTo);
+  const int follower = random.Range(0, static_cast<int>(allZombie.size()));
+  SpawnChain([&]() -> const eng::Template& { return NextFollower(rule, follower, huge_wave); },
+             last, rule.childSound);
+}
+
+// Both follower draws are made for every follower, in a dog wave too.
+const eng::Template& GridSpawner::NextFollower(const WaveRule& rule, int follower, bool huge_wave) {
+  eng::Random& random = engine().random();
+  randomHaveBoss2 = random.Range(0, rule.followerBossDraw);
+  randomInstanBoss2 = random.Range(0, rule.bosses);
+  if (randomDog == 0) return dogObject;
+  if (randomHaveBoss2 == 1 && BossMayFollow(huge_wave) &&
+      randomInstanBoss2 < static_cast<int>(allBoss.size()))
+    return allBoss[static_cast<std::size_t>(randomInstanBoss2)];
+  return allZombie[static_cast<std::size_t>(follower)];
 }
 
 void GridSpawner::SpawnChain(const std::function<const eng::Template&()>& kind,

@@ -58,6 +58,32 @@ class GridSpawner : public ModeSpawner {
   bool FieldEmpty() const;
 
  protected:
+  // How one mode releases its waves: the range of each draw, each over [from, to), and its ways.
+  struct WaveRule {
+    int moveFrom = 0, moveTo = 0;            // the direction draw; 0 walks diagonally
+    int dogFrom = 0, dogTo = 0;              // the dog draw; 0 makes a dog wave
+    int speedFrom = 0, speedTo = 0;          // `speedGeneral`
+    int bosses = 0;                          // the wave's and each follower's boss draw, from 0
+    int hugeBoss = 0;                        // the boss draw, and entry of `allBoss`, of the huge
+    int followersFrom = 0, followersTo = 0;  // `timesObject`
+    int followerBossDraw = 0;                // a follower whose draw here is 1 may be a boss
+    bool soundEachWave = true;               // the sound setting is read again for each wave
+    bool hugeWalksStraight = true;           // a huge-boss wave never walks diagonally
+    bool trackLeader = true;                 // the leader is tracked until the last follower
+    bool childSound = true;                  // the child warning after each follower
+  };
+  virtual WaveRule Rule() const = 0;
+  // What a mode does once the wave is counted and its dog drawn (before the speed draw).
+  virtual void WaveCounted() {}
+  // The follower rule: whether a follower drawn to be a boss (`randomHaveBoss2` 1, the boss
+  // `randomInstanBoss2`) may be one in this wave; a mode may change the boss drawn.
+  virtual bool BossMayFollow(bool huge_wave) = 0;
+
+  // One wave, the same in every mode: every draw in its order, the wave sound, the leader (or
+  // the huge boss) and the chain of followers. `last` is the mode's monster created last and
+  // `diagonal` its flag of diagonal waves, raised once the leader is there.
+  void ReleaseWave(eng::ObjectRef& last, bool& diagonal);
+
   // At start-up: the sound setting and this object's wave sound, off while sounds are off.
   void TakeWaveSound();
   // At start-up: with no monster to send (the tuning could not be read) the round could never
@@ -87,6 +113,7 @@ class GridSpawner : public ModeSpawner {
   eng::Vec3 PointPosition(int point) const;
 
  private:
+  const eng::Template& NextFollower(const WaveRule& rule, int follower, bool huge_wave);
   void AddIfFree(int point);
   void KeepHalf(bool keep_positive);
 };

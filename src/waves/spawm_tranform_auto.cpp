@@ -1,6 +1,5 @@
 #include "waves/spawm_tranform_auto.h"
 
-#include "core/effect_sound.h"
 #include "platform/engine.h"
 #include "platform/slider.h"
 #include "ui/ui_manager.h"
@@ -12,6 +11,7 @@ constexpr int kNoDogsBelowLevel = 6;
 constexpr int kBossRangeByThirdsUpTo = 20;
 constexpr int kFinalExtraFollowers = 3;
 constexpr int kFinalExtraSpeed = 1;
+constexpr int kDogDraw = 6;  // from level 6, one wave in six is a dog wave
 
 eng::Slider* SliderOf(const eng::ObjectRef& holder) {
   eng::GameObject* o = holder.get();
@@ -52,37 +52,35 @@ void SpawmTranformAuto::OnFrame() {
   isdirection = false;
   LevelManager* level = levelManager.get();
   if (!level || countWave >= level->timesWaveInt || allZombie.empty()) return;
-  StartWave();
+  ReleaseWave(temObject, isdirection);
 }
 
-void SpawmTranformAuto::StartWave() {
-  eng::Random& random = engine().random();
-  LevelManager& level = *levelManager;
-  btbSoundInt = BtbSoundNow(engine().prefs());
-  PlayWaveSound();
-  randomZombie = random.Range(0, static_cast<int>(allZombie.size()));
-  tempList.clear();
-  defaultThenTranform.clear();
-  randomMove = random.Range(level.minDirectionInt, level.maxDirectionInt);
-  countWave += 1;
+GridSpawner::WaveRule SpawmTranformAuto::Rule() const {
+  const LevelManager& level = *levelManager;
+  WaveRule rule;
+  rule.moveFrom = level.minDirectionInt;
+  rule.moveTo = level.maxDirectionInt;
+  rule.dogFrom = minDog;
+  rule.dogTo = kDogDraw;
+  rule.speedFrom = level.minSpeedInt;
+  rule.speedTo = level.maxSpeedInt;
+  rule.bosses = chiSoLevel;
+  rule.hugeBoss = kHugeBoss;
+  rule.followersFrom = level.minZombieInt;
+  rule.followersTo = level.maxZombieInt;
+  rule.followerBossDraw = level.limitRandomBossInt - 1;
+  return rule;
+}
+
+// The progress bar counts the wave; the last one is the final wave.
+void SpawmTranformAuto::WaveCounted() {
   if (eng::Slider* bar = SliderOf(waveSlider)) bar->value += 1;
-  randomDog = random.Range(minDog, 6);
-  if (countWave == level.timesWaveInt) BeginFinalWave();
-  speedGeneral = random.Range(level.minSpeedInt, level.maxSpeedInt);
-  randomInstanBoss = random.Range(0, chiSoLevel);
-  RebuildPoints();
-  DrawLeaderPoint();
-  const bool huge_wave = randomInstanBoss == kHugeBoss;
-  if (huge_wave) {
-    InstantiateHuge();
-    randomMove = 1;
-  } else {
-    const eng::Template& kind = randomDog == 0 ? dogObject : allZombie[randomZombie];
-    checkFinalObject = temObject = PlaceLeader(kind);
-  }
-  isdirection = randomMove == 0;
-  TakeLeaderPoint();
-  SpawnFollowers(huge_wave);
+  if (countWave == levelManager->timesWaveInt) BeginFinalWave();
+}
+
+// No boss follows the huge boss.
+bool SpawmTranformAuto::BossMayFollow(bool huge_wave) {
+  return !huge_wave;
 }
 
 // The last wave: the banner shows and the wave is bigger and faster than the others.
@@ -94,24 +92,6 @@ void SpawmTranformAuto::BeginFinalWave() {
   level.minSpeedInt += kFinalExtraSpeed;
   level.maxSpeedInt += kFinalExtraSpeed;
   finalWaved = true;
-}
-
-void SpawmTranformAuto::SpawnFollowers(bool huge_wave) {
-  eng::Random& random = engine().random();
-  LevelManager& level = *levelManager;
-  timesObject = random.Range(level.minZombieInt, level.maxZombieInt);
-  const int follower = random.Range(0, static_cast<int>(allZombie.size()));
-  SpawnChain(
-      [&]() -> const eng::Template& {
-        randomHaveBoss2 = random.Range(0, level.limitRandomBossInt - 1);
-        randomInstanBoss2 = random.Range(0, chiSoLevel);
-        if (randomDog == 0) return dogObject;
-        if (randomHaveBoss2 == 1 && !huge_wave &&
-            randomInstanBoss2 < static_cast<int>(allBoss.size()))
-          return allBoss[randomInstanBoss2];
-        return allZombie[follower];
-      },
-      temObject, true);
 }
 
 void SpawmTranformAuto::InstantiateHuge() {

@@ -37,9 +37,10 @@ class SpawmTranformAuto : public GridSpawner {
 
  private:
   void ExtendForLevel(int level);
-  void StartWave();
+  WaveRule Rule() const override;
+  void WaveCounted() override;
+  bool BossMayFollow(bool huge_wave) override;
   void BeginFinalWave();
-  void SpawnFollowers(bool huge_wave);
 };
 
 inline const SharedValues kSpawmTranformAutoValues{

@@ -60,7 +60,7 @@ void SurvivalManager::Spawm() {
   if (FieldEmpty()) {
     isdirection = false;
     if (countWave < maxWave) {
-      if (!allZombie.empty()) StartWave();
+      if (!allZombie.empty()) ReleaseWave(tempObject, isdirection);
     } else {
       LevelUp();
     }
@@ -92,45 +92,27 @@ void SurvivalManager::ShowLevel() {
     label->text = "level " + std::to_string(currentLevelSurvival);
 }
 
-void SurvivalManager::StartWave() {
-  eng::Random& random = engine().random();
-  randomZombie = random.Range(0, static_cast<int>(allZombie.size()));
-  tempList.clear();
-  defaultThenTranform.clear();
-  randomMove = random.Range(minDirection, kDirections);
-  countWave += 1;
-  PlayWaveSound();
-  randomDog = random.Range(minDog, kDogDraw);
-  speedGeneral = random.Range(minspeed, maxspeed);
-  randomInstanBoss = random.Range(0, chiSoLevel);
-  RebuildPoints();
-  DrawLeaderPoint();
-  if (randomInstanBoss == kHugeBoss) {
-    InstantiateHuge();
-    randomMove = 1;
-  } else {
-    tempObject = PlaceLeader(randomDog == 0 ? dogObject : allZombie[randomZombie]);
-  }
-  isdirection = randomMove == 0;
-  TakeLeaderPoint();
-  SpawnFollowers();
+GridSpawner::WaveRule SurvivalManager::Rule() const {
+  WaveRule rule;
+  rule.moveFrom = minDirection;
+  rule.moveTo = kDirections;
+  rule.dogFrom = minDog;
+  rule.dogTo = kDogDraw;
+  rule.speedFrom = minspeed;
+  rule.speedTo = maxspeed;
+  rule.bosses = chiSoLevel;
+  rule.hugeBoss = kHugeBoss;
+  rule.followersFrom = minZombie;
+  rule.followersTo = maxZombie;
+  rule.followerBossDraw = kFollowerBossDraw;
+  rule.soundEachWave = false;  // the setting as read at start-up
+  rule.trackLeader = false;
+  return rule;
 }
 
-void SurvivalManager::SpawnFollowers() {
-  eng::Random& random = engine().random();
-  timesObject = random.Range(minZombie, maxZombie);
-  const int follower = random.Range(0, static_cast<int>(allZombie.size()));
-  SpawnChain(
-      [&]() -> const eng::Template& {
-        randomHaveBoss2 = random.Range(0, kFollowerBossDraw);
-        randomInstanBoss2 = random.Range(0, chiSoLevel);
-        if (randomDog == 0) return dogObject;
-        if (randomHaveBoss2 == 1 && randomInstanBoss != kNoBossFollowers &&
-            randomInstanBoss2 < static_cast<int>(allBoss.size()))
-          return allBoss[randomInstanBoss2];
-        return allZombie[follower];
-      },
-      tempObject, true);
+// A huge-boss wave can have boss followers; one whose boss draw is 3 has none.
+bool SurvivalManager::BossMayFollow(bool /*huge_wave*/) {
+  return randomInstanBoss != kNoBossFollowers;
 }
 
 void SurvivalManager::InstantiateHuge() {

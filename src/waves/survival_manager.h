@@ -43,8 +43,8 @@ class SurvivalManager : public GridSpawner {
 
  private:
   void UpdateDifficulty();
-  void StartWave();
-  void SpawnFollowers();
+  WaveRule Rule() const override;
+  bool BossMayFollow(bool huge_wave) override;
   void LevelUp();
   eng::Routine ShowLevelUp();
   void ShowLevel();

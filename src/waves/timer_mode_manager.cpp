@@ -1,7 +1,5 @@
 #include "waves/timer_mode_manager.h"
 
-#include "core/effect_sound.h"
-#include "core/saved_keys.h"
 #include "platform/engine.h"
 #include "play/check_heart.h"
 
@@ -30,7 +28,7 @@ void TimerModeManager::OnFirstFrame() {
 void TimerModeManager::OnFrame() {
   StepDifficulty();
   isdirection = false;
-  if (FieldEmpty() && !allZombie.empty()) StartWave();
+  if (FieldEmpty() && !allZombie.empty()) ReleaseWave(tempObject, isdirection);
 }
 
 // Set whenever the clock shows one of these values, so a clock lifted by a time pickup comes
@@ -58,47 +56,28 @@ void TimerModeManager::StepDifficulty() {
   }
 }
 
-void TimerModeManager::StartWave() {
-  eng::Random& random = engine().random();
-  btbSoundInt = BtbSoundNow(engine().prefs());
-  randomZombie = random.Range(0, static_cast<int>(allZombie.size()));
-  tempList.clear();
-  defaultThenTranform.clear();
-  randomMove = random.Range(0, kDirections);
-  countWave += 1;
-  randomDog = random.Range(0, kDogDraw);
-  speedGeneral = random.Range(minspeed, maxspeed);
-  randomInstanBoss = random.Range(0, chiSoBoss);
-  PlayWhenOn(audiSour.get(), btbSoundInt);
-  if (audiSour && btbSoundInt == keys::kOn) StartRoutine(DelayLoopAudio());
-  RebuildPoints();
-  DrawLeaderPoint();
-  if (randomInstanBoss == kHugeBoss) {
-    InstantiateHuge();
-  } else {
-    tempObject = PlaceLeader(randomDog == 0 ? dogObject : allZombie[randomZombie]);
-  }
-  isdirection = randomMove == 0;
-  TakeLeaderPoint();
-  SpawnFollowers();
+GridSpawner::WaveRule TimerModeManager::Rule() const {
+  WaveRule rule;
+  rule.moveTo = kDirections;
+  rule.dogTo = kDogDraw;
+  rule.speedFrom = minspeed;
+  rule.speedTo = maxspeed;
+  rule.bosses = chiSoBoss;
+  rule.hugeBoss = kHugeBoss;
+  rule.followersFrom = minZombie;
+  rule.followersTo = maxZombie;
+  rule.followerBossDraw = kFollowerBossDraw;
+  rule.hugeWalksStraight = false;
+  rule.trackLeader = false;
+  rule.childSound = false;
+  return rule;
 }
 
-void TimerModeManager::SpawnFollowers() {
-  eng::Random& random = engine().random();
-  timesObject = random.Range(minZombie, maxZombie);
-  const int follower = random.Range(0, static_cast<int>(allZombie.size()));
-  SpawnChain(
-      [&]() -> const eng::Template& {
-        randomHaveBoss2 = random.Range(0, kFollowerBossDraw);
-        randomInstanBoss2 = random.Range(0, chiSoBoss);
-        if (randomDog == 0) return dogObject;
-        if (randomHaveBoss2 != 1) return allZombie[follower];
-        // The huge boss only ever leads its own wave.
-        if (randomInstanBoss2 == kHugeBoss) randomInstanBoss2 = kFollowerHugeStandIn;
-        if (randomInstanBoss2 < static_cast<int>(allBoss.size())) return allBoss[randomInstanBoss2];
-        return allZombie[follower];
-      },
-      tempObject, false);
+// Bosses follow in every wave; the huge boss only ever leads its own, so its draw stands for
+// another boss.
+bool TimerModeManager::BossMayFollow(bool /*huge_wave*/) {
+  if (randomInstanBoss2 == kHugeBoss) randomInstanBoss2 = kFollowerHugeStandIn;
+  return true;
 }
 
 void TimerModeManager::InstantiateHuge() {

@@ -32,8 +32,8 @@ class TimerModeManager : public GridSpawner {
 
  private:
   void StepDifficulty();
-  void StartWave();
-  void SpawnFollowers();
+  WaveRule Rule() const override;
+  bool BossMayFollow(bool huge_wave) override;
 };
 
 inline const SharedValues kTimerModeManagerValues{

@@ -9,7 +9,6 @@
 
 #include "common/clip_lengths.h"
 #include "common/disk_files.h"
-#include "core/field_kinds.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
 #include "core/tags.h"
@@ -17,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/slider.h"
 #include "play/check_heart.h"
+#include "play/monster_kinds.h"
 #include "scenes/game_scenes.h"
 #include "support/holding_dialog.h"
 #include "ui/ui_manager.h"
@@ -69,7 +69,7 @@ class Spawner : public ::testing::Test {
   LevelManager& level() { return *spawner().levelManager; }
   std::vector<GameObject*> Monsters() {
     std::vector<GameObject*> all;
-    for (std::string_view tag : kFieldKinds)
+    for (std::string_view tag : FieldKindTags())
       for (GameObject* o : engine->FindAllWithTag(tag)) all.push_back(o);
     return all;
   }
@@ -204,7 +204,7 @@ TEST_F(Spawner, CandidatesAroundAPoint) {
 }
 
 TEST_F(Spawner, DogWavesAreAllDogsAndNoneBeforeLevelSix) {
-  for (int lvl : {3, 9}) {
+  for (int lvl : {3, 5, 6, 9}) {
     Play(lvl, LevelText(60, 3, 4));
     int dog_waves = 0;
     for (int wave = 0; wave < 60; ++wave) {
