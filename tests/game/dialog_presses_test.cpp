@@ -68,6 +68,31 @@ TEST_F(DialogPresses, OneLuckyGiftPerDialog) {
   }
 }
 
+// Each gift raises its own item's stock by its own amount and leaves the other two.
+TEST_F(DialogPresses, EachLuckyGiftRaisesItsOwnItemOnly) {
+  struct Case {
+    std::string_view gift, key;
+    int amount;
+  } cases[] = {
+      {"LuckyMeat", keys::kCountMeat, outside_dialogs::kLuckyMeat},
+      {"LuckyLighting", keys::kCountLighting, outside_dialogs::kLuckyLighting},
+      {"LuckyBomb", keys::kCountBomb, outside_dialogs::kLuckyBomb},
+  };
+  const std::string_view all[] = {keys::kCountMeat, keys::kCountLighting, keys::kCountBomb};
+  for (const Case& c : cases) {
+    for (std::string_view key : all) prefs.SetInt(key, 3);
+    UIManager::level = 4;  // a level that opens no dialog of its own
+    LoadPlayScene(scenes::kLevel);
+    ASSERT_TRUE(DialogCall::instanceDialogCall);
+    DialogCall::instanceDialogCall->Open();
+    Frames(30);
+    Click(c.gift);
+    Seconds(1);
+    for (std::string_view key : all)
+      EXPECT_EQ(Count(key), key == c.key ? 3 + c.amount : 3) << c.gift << " " << key;
+  }
+}
+
 TEST_F(DialogPresses, RateNowTappedTwiceOpensTheStorePageOnce) {
   RateManager& rate = *RateManager::Instance();
   rate.Show();

@@ -411,6 +411,40 @@ TEST_F(InGameScreens, PauseSwitchesFollowTheSettings) {
   EXPECT_EQ(static_cast<int>(audio.played.size()), clicks) << "the switches do not click";
 }
 
+// Each switch of the pause dialog, off and on again, changes its own setting only.
+TEST_F(InGameScreens, EachPauseSwitchOffAndOnAgainChangesItsOwnSettingOnly) {
+  struct Case {
+    std::string_view button, key;
+    eng::ObjectRef UIStoryManager::*marker;
+    eng::Ref<eng::AudioSource> UIStoryManager::*source;  // none for vibration
+  } cases[] = {
+      {"BGMusic", keys::kBGsoundInt, &UIStoryManager::BgSoundChild, &UIStoryManager::bgAudiSource},
+      {"Sound", keys::kBtbSoundInt, &UIStoryManager::BtbSoundChild, &UIStoryManager::btbAudiSource},
+      {"Vibrate", keys::kVibrateInt, &UIStoryManager::VibrateChild, nullptr},
+  };
+  const std::string_view all[] = {keys::kBGsoundInt, keys::kBtbSoundInt, keys::kVibrateInt};
+  PlayLevel(4);
+  story().Pause(story().pauseButton.get());
+  for (const Case& c : cases) {
+    for (const bool on : {false, true}) {
+      if (on) {
+        Click(*(story().*c.marker));
+      } else {
+        Click(*Named(*story().pauseDialog, std::string(c.button)));
+      }
+      const int value = on ? keys::kOn : keys::kOff;
+      EXPECT_EQ((story().*c.marker)->activeSelf(), !on) << c.button;
+      if (c.source) {
+        EXPECT_EQ((story().*c.source)->enabled(), on) << c.button;
+      }
+      for (std::string_view key : all)
+        EXPECT_EQ(prefs.GetInt(key, key == c.key ? -1 : keys::kOn),
+                  key == c.key ? value : keys::kOn)
+            << c.button << " " << key;
+    }
+  }
+}
+
 // The field shows the saved background; on the very first play the chooser draws and saves it.
 TEST_F(InGameScreens, FieldShowsTheSavedBackground) {
   auto picture = [&] {

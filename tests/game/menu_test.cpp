@@ -381,6 +381,40 @@ TEST_F(Menu, SwitchingOffAndOnAgain) {
   EXPECT_TRUE(Widget("Sound").GetComponent<eng::Button>()->interactable);
 }
 
+// Each switch, off and on again, changes its own setting, marker, button and source only.
+TEST_F(Menu, EachSwitchOffAndOnAgainChangesItsOwnSettingOnly) {
+  struct Case {
+    std::string_view button, marker, key;
+    int UIManager::*copy;
+    eng::Ref<eng::AudioSource> UIManager::*source;  // none for vibration
+  } cases[] = {
+      {"BGMusic", "BGMusicOff", keys::kBGsoundInt, &UIManager::BGsoundInt,
+       &UIManager::bgAudiSource},
+      {"Sound", "SoundOff", keys::kBtbSoundInt, &UIManager::BtbSoundInt, &UIManager::btbAudiSource},
+      {"Vibrate", "VibrateOff", keys::kVibrateInt, &UIManager::vibrateInt, nullptr},
+  };
+  const std::string_view all[] = {keys::kBGsoundInt, keys::kBtbSoundInt, keys::kVibrateInt};
+  OpenMenu();
+  Click("SettingButton");
+  Seconds(0.4f);
+  for (const Case& c : cases) {
+    for (const bool on : {false, true}) {
+      Click(on ? c.marker : c.button);
+      const int value = on ? keys::kOn : keys::kOff;
+      EXPECT_EQ(Showing(c.marker), !on) << c.button;
+      EXPECT_EQ(Widget(c.button).GetComponent<eng::Button>()->interactable, on) << c.button;
+      EXPECT_EQ(menu().*c.copy, value) << c.button;
+      if (c.source) {
+        EXPECT_EQ((menu().*c.source)->enabled(), on) << c.button;
+      }
+      for (std::string_view key : all)
+        EXPECT_EQ(prefs.GetInt(key, key == c.key ? -1 : keys::kOn),
+                  key == c.key ? value : keys::kOn)
+            << c.button << " " << key;
+    }
+  }
+}
+
 TEST_F(Menu, ThreeSettingsPressesLeaveThePanelOpen) {
   OpenMenu();
   for (bool open : {true, false, true}) {
