@@ -82,8 +82,7 @@ bool LetsPlayOn(const eng::Button& button) {
     return action == "ClickDilog" || action == "ClickDilogLucky" ||
            action == "ClickDilogMissions" || action == "ClickDilogRate";
   };
-  if (lets(button.action)) return true;
-  return std::any_of(button.alsoOnClick.begin(), button.alsoOnClick.end(),
+  return std::any_of(button.onClick.begin(), button.onClick.end(),
                      [&](const eng::ButtonCall& call) { return lets(call.action); });
 }
 

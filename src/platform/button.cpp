@@ -8,10 +8,14 @@
 
 namespace eng {
 
+GameObject* Button::Receiver(const ButtonCall& call) const {
+  return call.target.id().serial != 0 ? call.target.get() : &gameObject();
+}
+
 void Button::Call(const ButtonCall& call) {
   if (call.action.empty()) return;
-  GameObject* receiver = call.target.id().serial != 0 ? call.target.get() : &gameObject();
-  if (!receiver) return;  // its target has gone
+  GameObject* receiver = Receiver(call);
+  if (!receiver) return;
   if (!receiver->SendAction(call.action, {call.argument.get(), call.number}))
     Log::Warning("button " + Quoted(gameObject().name()) + ": no action " + Quoted(call.action));
 }
@@ -24,11 +28,7 @@ void Button::Click() {
   if (!TakesPresses()) return;
   const ObjectId self = gameObject().id();
   Release();
-  if (!ResolveObject(self)) return;
-  Call({target, action, argument, number});
-  const std::vector<ButtonCall> more = alsoOnClick;  // an action may change the list
-  for (const ButtonCall& call : more)
-    if (ResolveObject(self)) Call(call);
+  if (ResolveObject(self)) CallEach(onClick);
 }
 
 void Button::Press() {

@@ -1,5 +1,6 @@
-// A button on a canvas: a touch that begins and ends inside its rectangle calls the named
-// action of its target object (its own object when no target is set), passing its argument.
+// A button on a canvas: a touch that begins and ends inside its rectangle makes the button's
+// calls, in order: each the named action of its target object (the button's own object when no
+// target is set), passing its argument.
 // Every press ends in exactly one release: lifted inside (before the click's calls), lifted
 // outside, or cancelled. A button in a group that is not interactable takes no presses.
 #pragma once
@@ -14,24 +15,19 @@
 namespace eng {
 
 // One call a button makes: `action` of `target` (the button's own object when unset), with
-// `argument` and `number` as what it passes.
+// `argument` and `number` as what it passes. What a call leaves out is empty.
 struct ButtonCall {
-  ObjectRef target;
-  std::string action;
-  ObjectRef argument;
+  ObjectRef target{};
+  std::string action{};
+  ObjectRef argument{};
   int number = 0;
 };
 
 class Button final : public Component {
  public:
-  // The click's call.
-  ObjectRef target;
-  std::string action;
-  ObjectRef argument;
-  int number = 0;
-  std::vector<ButtonCall> alsoOnClick;  // further calls of a click, in order
-  std::vector<ButtonCall> onPress;      // calls as a finger goes down on it
-  std::vector<ButtonCall> onRelease;    // calls as that press ends, however it ends
+  std::vector<ButtonCall> onClick;    // calls of a click
+  std::vector<ButtonCall> onPress;    // calls as a finger goes down on it
+  std::vector<ButtonCall> onRelease;  // calls as that press ends, however it ends
   bool interactable = true;
   float pressedScale = 1;      // the button's scale while a finger holds it
   std::string disabledSprite;  // its image's picture while it is not interactable
@@ -43,6 +39,9 @@ class Button final : public Component {
   void Release();
   // Whether a touch on it counts now: interactable, in groups that are.
   bool TakesPresses() const;
+  // The object a call reaches: its target, or this button's own object when it names none;
+  // nullptr when its target has gone.
+  GameObject* Receiver(const ButtonCall& call) const;
 
   void OnEnabled() override;
   void OnDisabled() override;

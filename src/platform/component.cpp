@@ -37,4 +37,10 @@ bool Component::CallAction(std::string_view action, const ActionArgs& args) {
   return false;
 }
 
+bool Component::HasAction(std::string_view action) const {
+  for (const auto& entry : actions_)
+    if (entry.first == action) return true;
+  return false;
+}
+
 }  // namespace eng

@@ -60,6 +60,8 @@ class Component {
   void Invoke(std::string action, float delay);
   // Runs the named action now; false when this component has none of that name.
   bool CallAction(std::string_view action, const ActionArgs& args = {});
+  // Whether it has an action of that name (every action is registered as it is made).
+  bool HasAction(std::string_view action) const;
 
   // The engine calls these. Creation runs once, when the object is first active.
   virtual void OnCreate() {}

@@ -161,4 +161,10 @@ bool GameObject::SendAction(std::string_view action, const ActionArgs& args) {
   return false;
 }
 
+bool GameObject::HasAction(std::string_view action) const {
+  for (const auto& component : components_)
+    if (component->HasAction(action)) return true;
+  return false;
+}
+
 }  // namespace eng

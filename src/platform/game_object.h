@@ -105,6 +105,8 @@ class GameObject {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   // Runs the named action on the first component that has it.
   bool SendAction(std::string_view action, const ActionArgs& args = {});
+  // Whether one of its components has the named action.
+  bool HasAction(std::string_view action) const;
 
  private:
   friend class Engine;

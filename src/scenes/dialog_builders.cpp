@@ -67,8 +67,7 @@ eng::GameObject& AddButtonAt(eng::Engine& engine, eng::GameObject& panel, eng::V
   o.AddComponent<eng::Image>().sprite =
       style == Style::Primary ? "ui/button" : "ui/button_secondary";
   auto& button = o.AddComponent<eng::Button>();
-  button.target = &target;
-  button.action = std::move(action);
+  button.onClick = {{&target, std::move(action)}};
   eng::Text& text = AddText(engine, o, "Label", {0, 0}, {0, 0}, {0, 0}, kLabelFont, label);
   text.gameObject().GetComponent<eng::RectTransform>()->anchorMax = {1, 1};  // fills the button
   text.shrinkToFit = true;

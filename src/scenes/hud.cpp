@@ -8,23 +8,24 @@
 
 namespace hud {
 
-void AddStrip(eng::Engine& engine, eng::GameObject& canvas) {
-  eng::GameObject& strip = AddSlot(engine, canvas, "HudStrip", kStrip).gameObject();
-  strip.AddComponent<eng::Image>().sprite = "ui/hud_strip";
-  KeepBadgesClearOf(engine, *strip.GetComponent<eng::RectTransform>());
+void AddStrip(eng::Engine& engine, const PlayField& field) {
+  AddSlot(engine, field, "HudStrip", kStrip).gameObject().AddComponent<eng::Image>().sprite =
+      "ui/hud_strip";
 }
 
-eng::RectTransform& AddSlot(eng::Engine& engine, eng::GameObject& canvas, std::string name,
+eng::RectTransform& AddSlot(eng::Engine& engine, const PlayField& field, std::string name,
                             const Slot& slot, float dx) {
   float x = slot.at.x + dx;
   if (slot.at.y == kRow1Y && access_settings::LeftHand(engine.prefs())) x = kScreenWidth - x;
-  return widgets::AddWidget(engine, canvas, std::move(name), kTopLeft, {x, slot.at.y}, slot.size);
+  eng::RectTransform& rect = widgets::AddWidget(engine, field.canvas, std::move(name), kTopLeft,
+                                                {x, slot.at.y}, slot.size);
+  KeepBadgesClearOf(field.touch, rect);
+  return rect;
 }
 
-eng::Text& AddSlotText(eng::Engine& engine, eng::GameObject& canvas, std::string name,
+eng::Text& AddSlotText(eng::Engine& engine, const PlayField& field, std::string name,
                        const Slot& slot, eng::Text::Align align) {
-  eng::RectTransform& rect = AddSlot(engine, canvas, std::move(name), slot);
-  KeepBadgesClearOf(engine, rect);
+  eng::RectTransform& rect = AddSlot(engine, field, std::move(name), slot);
   auto& text = rect.gameObject().AddComponent<eng::Text>();
   text.fontSize = slot.font;
   text.align = align;

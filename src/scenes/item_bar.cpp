@@ -95,29 +95,31 @@ eng::GameObject& AddBombParticles(eng::Engine& engine) {
 
 // The reward button: a rewarded video whose reward is an item. It shows only while a video is
 // ready (the advertising component looks after it by its tag).
-void AddRewardButton(eng::Engine& engine, eng::GameObject& canvas, EachItem& item, float side) {
+eng::Button& AddRewardButton(eng::Engine& engine, eng::GameObject& canvas, EachItem& item,
+                             float side) {
   eng::GameObject& reward =
       AddWidget(engine, canvas, "RewardItem", kBottomCentre, {side * kRewardX, kRowY}, kRewardSize)
           .gameObject();
   reward.SetTag(tags::kRewardHint);
   reward.AddComponent<eng::Image>().sprite = "ui/video";
   auto& button = reward.AddComponent<eng::Button>();
-  button.target = &item.gameObject();
-  button.action = "RewardClick";
+  button.onClick = {{&item.gameObject(), "RewardClick"}};
   button.pressedScale = 0.9f;
+  return button;
 }
 
 }  // namespace
 
 namespace item_bar {
 
-void AddItemBar(eng::Engine& engine, eng::GameObject& canvas) {
+eng::Button& AddItemBar(eng::Engine& engine, const PlayField& field) {
+  eng::GameObject& canvas = field.canvas;
   engine.CreateObject("ItemManager").AddComponent<ItemManager>();
   eng::RectTransform& back =
       AddWidget(engine, canvas, "ItemBarBack", kBottomCentre, {0, hud::kBarHeight / 2},
                 {hud::kScreenWidth, hud::kBarHeight});
   back.gameObject().AddComponent<eng::Image>().sprite = "ui/item_bar";
-  KeepBadgesClearOf(engine, back);
+  KeepBadgesClearOf(field.touch, back);
   eng::GameObject& marker = engine.CreateObject("MeatEndedDrag");
   eng::GameObject& burst = AddBombParticles(engine);
   // The left-handed layout mirrors the row: the meat at the right, the reward button at the left.
@@ -126,7 +128,7 @@ void AddItemBar(eng::Engine& engine, eng::GameObject& canvas) {
   for (std::size_t i = 0; i < items.size(); ++i)
     items[i] =
         &AddButton(engine, canvas, kKinds[i], side * (static_cast<float>(i) - 1) * kButtonGap);
-  AddRewardButton(engine, canvas, *items[0], side);
+  eng::Button& reward = AddRewardButton(engine, canvas, *items[0], side);
   items[0]->meatEndedDrag = &marker;
   items[2]->particleSystemBomb = &burst;
   for (EachItem* item : items) {
@@ -134,6 +136,7 @@ void AddItemBar(eng::Engine& engine, eng::GameObject& canvas) {
     item->currentLightingTxt = items[1]->gameObject().Child(1).GetComponent<eng::Text>();
     item->currentBombTxt = items[2]->gameObject().Child(1).GetComponent<eng::Text>();
   }
+  return reward;
 }
 
 }  // namespace item_bar

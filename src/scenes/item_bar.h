@@ -3,9 +3,11 @@
 // the keeper that empties and refills the buttons.
 #pragma once
 
+struct PlayField;
+
 namespace eng {
+class Button;
 class Engine;
-class GameObject;
 }  // namespace eng
 
 namespace item_bar {
@@ -17,6 +19,7 @@ inline constexpr float kBombSeconds = 1;
 // The bomb's blast circle, in canvas units: 1.5 world units, half a field's width across.
 inline constexpr float kBombRadius = 192;
 
-void AddItemBar(eng::Engine& engine, eng::GameObject& canvas);
+// Returns the reward button.
+eng::Button& AddItemBar(eng::Engine& engine, const PlayField& field);
 
 }  // namespace item_bar

@@ -30,11 +30,11 @@ constexpr float kBannerSeconds = 2.0f;
 constexpr float kBannerFont = 46;
 constexpr eng::Color kBannerInk{1, 0.94f, 0.78f, 1};
 
-LevelManager& AddLevelManager(eng::Engine& engine, eng::GameObject& canvas) {
+LevelManager& AddLevelManager(eng::Engine& engine, const PlayField& field) {
   eng::GameObject& holder = engine.CreateObject("LevelManager");
   auto& manager = holder.AddComponent<LevelManager>();
   manager.txt =
-      &hud::AddSlotText(engine, canvas, "LevelLabel", hud::kLevelLabel, eng::Text::Align::Left);
+      &hud::AddSlotText(engine, field, "LevelLabel", hud::kLevelLabel, eng::Text::Align::Left);
   return manager;
 }
 
@@ -52,26 +52,25 @@ eng::GameObject& AddBanner(eng::Engine& engine, eng::GameObject& canvas) {
   return banner;
 }
 
-eng::GameObject& AddWaveBar(eng::Engine& engine, eng::GameObject& canvas) {
-  eng::RectTransform& bar = hud::AddSlot(engine, canvas, "WaveSlider", hud::kWaveBar);
-  KeepBadgesClearOf(engine, bar);
+eng::GameObject& AddWaveBar(eng::Engine& engine, const PlayField& field) {
+  eng::RectTransform& bar = hud::AddSlot(engine, field, "WaveSlider", hud::kWaveBar);
   auto& slider = bar.gameObject().AddComponent<eng::Slider>();
   slider.backSprite = "ui/wave_bar_back";
   slider.fillSprite = "ui/wave_bar_fill";
   auto& label = bar.gameObject().AddComponent<WaveLabel>();
   label.text =
-      &hud::AddSlotText(engine, canvas, "WaveLabel", hud::kWaveLabel, eng::Text::Align::Center);
+      &hud::AddSlotText(engine, field, "WaveLabel", hud::kWaveLabel, eng::Text::Align::Center);
   return bar.gameObject();
 }
 
 eng::GameObject& AddSpawner(eng::Engine& engine, const templates::MonsterSet& monsters,
-                            eng::GameObject& grid, LevelManager& manager, eng::GameObject& canvas) {
+                            eng::GameObject& grid, LevelManager& manager, const PlayField& field) {
   eng::GameObject& holder = spawners::AddSpawnerObject(engine, tags::kReSpawm, true);
   auto& spawner = holder.AddComponent<SpawmTranformAuto>();
   spawners::Equip(spawner, grid, monsters, monsters.bosses);
   spawner.levelM = &manager.gameObject();
-  spawner.finalWave = &AddBanner(engine, canvas);
-  spawner.waveSlider = &AddWaveBar(engine, canvas);
+  spawner.finalWave = &AddBanner(engine, field.canvas);
+  spawner.waveSlider = &AddWaveBar(engine, field);
   spawner.waveSlider->GetComponent<WaveLabel>()->level = &manager;
   spawner.child = monsters.child;
   return holder;
@@ -84,21 +83,21 @@ void BuildLevelScene(eng::Engine& engine, const templates::MonsterSet& monsters,
                      const std::vector<achievements::Category>& missions,
                      const GameSettings& settings) {
   eng::Engine::BuildScope scope(engine);
-  BuildPlayField(engine, points);
-  eng::GameObject& canvas = *engine.FindWithTag(tags::kCanvas);
+  const PlayField field = BuildPlayField(engine, points);
+  eng::GameObject& canvas = field.canvas;
   // The level file is read before the spawner starts: first frames run in creation order.
-  LevelManager& manager = AddLevelManager(engine, canvas);
+  LevelManager& manager = AddLevelManager(engine, field);
   eng::GameObject& spawner =
-      AddSpawner(engine, monsters, spawners::AddSpawnGrid(engine), manager, canvas);
+      AddSpawner(engine, monsters, spawners::AddSpawnGrid(engine), manager, field);
   CheckHeart& round = round_ui::AddRoundController(engine, spawner);
-  round_ui::AddHearts(engine, canvas, round);
-  round.scoreNow = round_ui::AddScoreKeeper(engine, canvas).txtScore;
+  round_ui::AddHearts(engine, field, round);
+  round.scoreNow = round_ui::AddScoreKeeper(engine, field).txtScore;
   // Built before the screen controller, which finds them by their handles when it starts; their
   // answers reach it on the object it is added to.
   outside_dialogs::AddLuckyDialog(engine, canvas, round.canvasMusic.get());
   outside_dialogs::AddRatePanel(engine, canvas, settings, round.canvasMusic.get());
-  UIStoryManager& story = story_screens::AddStoryManager(engine, canvas, round);
+  UIStoryManager& story = story_screens::AddStoryManager(engine, field, round);
   story_screens::AddStoryDialogs(engine, canvas, story, missions);
   story_screens::AddPauseDialog(engine, canvas, story);
-  round_ui::AddLevelDialogs(engine, canvas, round, story);
+  round_ui::AddLevelDialogs(engine, field, round, story);
 }

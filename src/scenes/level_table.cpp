@@ -49,9 +49,7 @@ void AddEntry(eng::Engine& engine, eng::GameObject& grid, int level, float page_
   press.interactable = false;
   press.disabledSprite = "menu/level_locked";
   press.pressedScale = kPressedScale;
-  press.target = &manager;
-  press.action = "ChooseLevel";
-  press.argument = &button;
+  press.onClick = {{&manager, "ChooseLevel", &button}};
   for (int s = 0; s < kStars; ++s) {
     const float sx = (static_cast<float>(s) - 1) * kStarGap;
     const float sy = kStarY + (s == 1 ? -6.0f : 0.0f);

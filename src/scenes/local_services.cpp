@@ -63,8 +63,7 @@ ServiceCard& BuildCard(eng::Engine& engine, const CardText& text,
         AddWidget(engine, panel, buttons[i].action, kCentre, {x, -160}, kButtonSize).gameObject();
     b.AddComponent<eng::Image>().sprite = buttons[i].secondary ? "menu/button" : "ui/button";
     auto& button = b.AddComponent<eng::Button>();
-    button.target = &root;
-    button.action = buttons[i].action;
+    button.onClick = {{&root, buttons[i].action}};
     button.pressedScale = 0.94f;
     AddText(engine, b, "Label", kCentre, {0, 4}, {230, 80}, 36, buttons[i].label);
   }

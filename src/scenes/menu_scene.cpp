@@ -225,7 +225,6 @@ void BuildMenuScene(eng::Engine& engine, const MenuData& data) {
     return;
   }
   if (!layout.Build(engine, canvas, *text)) return;
-  layout.Wire();  // the scroll views know their contents before the pages are counted
   WireController(layout, manager, data.settings);
   AddLevelTable(engine, layout, manager, data.hardLevels);
   AddHighScores(engine, layout);
@@ -236,4 +235,5 @@ void BuildMenuScene(eng::Engine& engine, const MenuData& data) {
   AddAccessRows(layout, manager);
   GreyWhileLocked(layout, manager);
   AddGlowHiders(layout);
+  layout.Wire();  // last: every behaviour a button calls is on its object
 }

@@ -74,8 +74,7 @@ eng::GameObject& Add(eng::Engine& engine, eng::GameObject& canvas, UIStoryManage
   for (int i = 0; i < kRows; ++i) board.rows.push_back(AddRow(engine, d.panel, i));
   eng::GameObject& ok = dialogs::AddButton(engine, d.panel, 0, "OK", d.dialog, "CloseDialog", kOkY);
   d.dialog.AddComponent<CloseButton>().dialog = d.dialog.GetComponent<Dialog>();
-  ok.GetComponent<eng::Button>()->alsoOnClick.push_back(
-      {&story.gameObject(), "ClickDilogMissions", {}, 0});
+  ok.GetComponent<eng::Button>()->onClick.push_back({&story.gameObject(), "ClickDilogMissions"});
   return d.dialog;
 }
 

@@ -29,9 +29,7 @@ constexpr eng::Vec2 kLuckySize{620, 580};
 eng::Button& AddButton(eng::GameObject& o, eng::GameObject& target, std::string action,
                        int number = 0) {
   auto& button = o.AddComponent<eng::Button>();
-  button.target = &target;
-  button.action = std::move(action);
-  button.number = number;
+  button.onClick = {{&target, std::move(action), {}, number}};
   button.pressedScale = 0.93f;
   return button;
 }
@@ -55,7 +53,7 @@ eng::GameObject& AddHolder(eng::Engine& engine, eng::GameObject& canvas, std::st
 
 // The further call of a button that closes a dialog: it lets the in-game screens go on.
 void AlsoTell(eng::Button& button, eng::GameObject* screens, std::string action) {
-  if (screens) button.alsoOnClick.push_back({screens, std::move(action), {}, 0});
+  if (screens) button.onClick.push_back({screens, std::move(action)});
 }
 
 }  // namespace
@@ -104,7 +102,7 @@ DialogCall& AddLuckyDialog(eng::Engine& engine, eng::GameObject& canvas, eng::Ga
                              .gameObject();
     o.AddComponent<eng::Image>().sprite = "menu/row";
     eng::Button& button = AddButton(o, holder, gift.action, gift.count);
-    button.alsoOnClick.push_back({&holder, "Close", {}, 0});
+    button.onClick.push_back({&holder, "Close"});
     AlsoTell(button, screens, "ClickDilogLucky");
     AddWidget(engine, o, "Icon", kCentre, {0, 22}, {120, 120})
         .gameObject()

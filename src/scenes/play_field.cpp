@@ -36,7 +36,7 @@ eng::Camera& AddCamera(eng::Engine& engine) {
   return view;
 }
 
-void AddBackground(eng::Engine& engine) {
+eng::Image& AddBackground(eng::Engine& engine) {
   eng::GameObject& panel = engine.CreateObject("BGCanvas");
   panel.SetTag(tags::kBGCanvas);
   auto& canvas = panel.AddComponent<eng::Canvas>();
@@ -46,6 +46,7 @@ void AddBackground(eng::Engine& engine) {
   auto& picture = panel.AddComponent<eng::Image>();
   picture.sprite = "BG/BG1";
   panel.AddComponent<BGRandom>().BG = &picture;
+  return picture;
 }
 
 void AddWalls(eng::Engine& engine) {
@@ -94,10 +95,10 @@ eng::GameObject& AddCanvas(eng::Engine& engine, eng::Camera& camera) {
 }
 
 // The combo badges and the text that counts the brains picked up.
-eng::Text& AddTouchWidgets(eng::Engine& engine, eng::GameObject& root, CheckMultiTouch& touch) {
+eng::Text& AddTouchWidgets(eng::Engine& engine, const PlayField& field) {
   for (int i = 0; i < CheckMultiTouch::kBadges; ++i)
-    touch.combo.emplace_back(&AddBadge(engine, root, i));
-  return hud::AddSlotText(engine, root, "BonusText", hud::kBonus, eng::Text::Align::Right);
+    field.touch.combo.emplace_back(&AddBadge(engine, field.canvas, i));
+  return hud::AddSlotText(engine, field, "BonusText", hud::kBonus, eng::Text::Align::Right);
 }
 
 CheckMultiTouch& AddTouchHandler(eng::Engine& engine, const templates::TouchPoints& points) {
@@ -115,25 +116,24 @@ CheckMultiTouch& AddTouchHandler(eng::Engine& engine, const templates::TouchPoin
 
 }  // namespace
 
-void BuildPlayField(eng::Engine& engine, const templates::TouchPoints& points) {
+PlayField BuildPlayField(eng::Engine& engine, const templates::TouchPoints& points) {
   // A diagonal wave of one mode never leaks into the next scene.
   SpawmTranformAuto::isdirection = false;
   SurvivalManager::isdirection = false;
   TimerModeManager::isdirection = false;
   eng::Engine::BuildScope scope(engine);
   eng::Camera& camera = AddCamera(engine);
-  AddBackground(engine);
+  eng::Image& background = AddBackground(engine);
   AddWalls(engine);
   AddEdgeMarkers(engine);
   CheckMultiTouch& touch = AddTouchHandler(engine, points);
-  eng::GameObject& canvas = AddCanvas(engine, camera);
-  hud::AddStrip(engine, canvas);
-  touch.bonusTxt = &AddTouchWidgets(engine, canvas, touch);
-  item_bar::AddItemBar(engine, canvas);
+  PlayField field{AddCanvas(engine, camera), touch, background};
+  hud::AddStrip(engine, field);
+  touch.bonusTxt = &AddTouchWidgets(engine, field);
+  field.rewardButton = &item_bar::AddItemBar(engine, field);
+  return field;
 }
 
-void KeepBadgesClearOf(eng::Engine& engine, eng::RectTransform& piece) {
-  if (eng::GameObject* handler = engine.FindWithTag(tags::kMultiTouch))
-    if (auto* touch = handler->GetComponent<CheckMultiTouch>())
-      touch->hudKeepClear.emplace_back(&piece);
+void KeepBadgesClearOf(CheckMultiTouch& touch, eng::RectTransform& piece) {
+  touch.hudKeepClear.emplace_back(&piece);
 }

@@ -6,12 +6,25 @@
 
 #include "scenes/monster_tuning.h"
 
+class CheckMultiTouch;
+
 namespace eng {
+class Button;
 class Engine;
+class GameObject;
+class Image;
 class RectTransform;
 }  // namespace eng
 
-void BuildPlayField(eng::Engine& engine, const templates::TouchPoints& points);
+// What a play scene builds on, as BuildPlayField made it.
+struct PlayField {
+  eng::GameObject& canvas;              // the user interface root: HUD, item bar, dialogs
+  CheckMultiTouch& touch;               // the touch handler
+  eng::Image& background;               // the background panel, whose layer is the play state
+  eng::Button* rewardButton = nullptr;  // the item bar's reward button
+};
 
-// A HUD piece of the scene: combo badges never cover it.
-void KeepBadgesClearOf(eng::Engine& engine, eng::RectTransform& piece);
+PlayField BuildPlayField(eng::Engine& engine, const templates::TouchPoints& points);
+
+// A HUD piece of the scene: the touch handler's combo badges never cover it.
+void KeepBadgesClearOf(CheckMultiTouch& touch, eng::RectTransform& piece);

@@ -8,7 +8,6 @@
 #include "core/effect_sound.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
-#include "core/tags.h"
 #include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/engine.h"
@@ -259,13 +258,13 @@ void AddLevelClearDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHear
 }
 
 // Under the title of a game-over dialog: why the round was lost.
-RoundEndReason& AddReason(eng::Engine& engine, eng::GameObject& panel, float y) {
+RoundEndReason& AddReason(eng::Engine& engine, eng::GameObject& panel, CheckMultiTouch& touch,
+                          float y) {
   auto& reason = panel.AddComponent<RoundEndReason>();
   reason.text =
       &AddText(engine, panel, "Reason", kCentre, {0, y}, {kDialogSize.x, 48}, kReasonFont);
   reason.text->color = kReasonInk;
-  if (eng::GameObject* touch = engine.FindWithTag(tags::kMultiTouch))
-    reason.touch = touch->GetComponent<CheckMultiTouch>();
+  reason.touch = &touch;
   return reason;
 }
 
@@ -311,14 +310,12 @@ CheckHeart& AddRoundController(eng::Engine& engine, eng::GameObject& spawner) {
   return round;
 }
 
-void AddHearts(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
-  eng::GameObject& flash = AddHurtFlash(engine, canvas);
+void AddHearts(eng::Engine& engine, const PlayField& field, CheckHeart& round) {
+  eng::GameObject& flash = AddHurtFlash(engine, field.canvas);
   for (int i = 0; i < CheckHeart::kHearts; ++i) {
     const float dx = -static_cast<float>(i) * hud::kHeartGap;
-    eng::RectTransform& rect =
-        hud::AddSlot(engine, canvas, "Heart" + std::to_string(i), hud::kHeart, dx);
-    KeepBadgesClearOf(engine, rect);
-    eng::GameObject& heart = rect.gameObject();
+    eng::GameObject& heart =
+        hud::AddSlot(engine, field, "Heart" + std::to_string(i), hud::kHeart, dx).gameObject();
     heart.AddComponent<eng::Image>().sprite = "ui/heart";
     heart.AddComponent<eng::Animator>().controller = anims::Heart();
     auto& cue = heart.AddComponent<AnimationCue>("HeartLost");
@@ -328,58 +325,58 @@ void AddHearts(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) 
   }
 }
 
-Score& AddScoreKeeper(eng::Engine& engine, eng::GameObject& canvas) {
+Score& AddScoreKeeper(eng::Engine& engine, const PlayField& field) {
   eng::GameObject& keeper = engine.CreateObject("Score");
   auto& score = keeper.AddComponent<Score>();
   score.txtScore =
-      &hud::AddSlotText(engine, canvas, "ScoreText", hud::kScore, eng::Text::Align::Left);
+      &hud::AddSlotText(engine, field, "ScoreText", hud::kScore, eng::Text::Align::Left);
   keeper.AddComponent<ScoreCountUp>().text = score.txtScore;
   score.survivalInt.assign(kHighScoreRows, 0);
   score.timeRushInt.assign(kHighScoreRows, 0);
-  score.checkMulti = engine.FindWithTag(tags::kMultiTouch);
+  score.checkMulti = &field.touch.gameObject();
   return score;
 }
 
 // The clock, and in its place the clock as it stood when the round ended, shown under the end
 // dialog while the clock itself runs on unseen.
-void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
-  round.timerTXT =
-      &hud::AddSlotText(engine, canvas, "Clock", hud::kClock, eng::Text::Align::Center);
-  hud::AddSlotText(engine, canvas, "StoppedClock", hud::kClock, eng::Text::Align::Center)
-      .gameObject()
-      .SetActive(false);
+eng::Text& AddClock(eng::Engine& engine, const PlayField& field, CheckHeart& round) {
+  round.timerTXT = &hud::AddSlotText(engine, field, "Clock", hud::kClock, eng::Text::Align::Center);
+  eng::Text& stopped =
+      hud::AddSlotText(engine, field, "StoppedClock", hud::kClock, eng::Text::Align::Center);
+  stopped.gameObject().SetActive(false);
+  return stopped;
 }
 
-void AddBestPlate(eng::Engine& engine, eng::GameObject& canvas, Score& score) {
-  eng::RectTransform& plate = hud::AddSlot(engine, canvas, "BestPlate", hud::kBest);
-  KeepBadgesClearOf(engine, plate);
+void AddBestPlate(eng::Engine& engine, const PlayField& field, Score& score) {
+  eng::RectTransform& plate = hud::AddSlot(engine, field, "BestPlate", hud::kBest);
   plate.gameObject().AddComponent<eng::Image>().sprite = "ui/best_plate";
   auto& label = plate.gameObject().AddComponent<BestLabel>();
   label.score = &score;
   label.text =
-      &hud::AddSlotText(engine, canvas, "BestLabel", hud::kBestLabel, eng::Text::Align::Center);
+      &hud::AddSlotText(engine, field, "BestLabel", hud::kBestLabel, eng::Text::Align::Center);
   label.text->color = kBestInk;
 }
 
-void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,
+void AddLevelDialogs(eng::Engine& engine, const PlayField& field, CheckHeart& round,
                      UIStoryManager& story) {
   dialogs::Built over =
-      dialogs::Add<Dialog>(engine, canvas, "GameOverDialog", "Game over", kLostSize);
+      dialogs::Add<Dialog>(engine, field.canvas, "GameOverDialog", "Game over", kLostSize);
   AddEmblem(engine, over.panel, kLostSize, kEmblemSize, "ui/emblem_lost");
   MoveTitle(over.panel, kLostTitleY);
-  AddReason(engine, over.panel, kLostReasonY);
+  AddReason(engine, over.panel, field.touch, kLostReasonY);
   dialogs::AddButton(engine, over.panel, 0, "Retry", story.gameObject(), "Restart",
                      kLostFirstButtonY);
   AddMenuButton(engine, over.panel, 1, story, "MenuLevel", kLostFirstButtonY);
   round.gameOverLevelDialog = &over.dialog;
-  AddLevelClearDialog(engine, canvas, round, story);
+  AddLevelClearDialog(engine, field.canvas, round, story);
 }
 
-void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round, Score& score,
-                    std::string title, UIStoryManager& story) {
-  dialogs::Built over = dialogs::Add<Dialog>(engine, canvas, "GameOverDialog", std::move(title));
+void AddTimedDialog(eng::Engine& engine, const PlayField& field, CheckHeart& round, Score& score,
+                    std::string title, UIStoryManager& story, eng::Text* stoppedClock) {
+  dialogs::Built over =
+      dialogs::Add<Dialog>(engine, field.canvas, "GameOverDialog", std::move(title));
   AddEmblem(engine, over.panel, kDialogSize, kTimedEmblemSize, "ui/emblem_lost");
-  AddReason(engine, over.panel, kReasonY).title = &dialogs::TitleOf(over.panel);
+  AddReason(engine, over.panel, field.touch, kReasonY).title = &dialogs::TitleOf(over.panel);
   score.txtScoreDie = &AddScoreColumn(engine, over.panel, "Score", -kColumnX);
   score.txtHighScore = &AddScoreColumn(engine, over.panel, "Best", kColumnX);
   auto& shown = over.panel.AddComponent<RoundEndScores>();
@@ -387,9 +384,7 @@ void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& ro
   shown.scoreText = score.txtScoreDie;
   shown.bestText = score.txtHighScore;
   shown.clock = round.timerTXT;
-  for (std::size_t i = 0; i < canvas.childCount(); ++i)
-    if (canvas.Child(i).name() == "StoppedClock")
-      shown.stoppedClock = canvas.Child(i).GetComponent<eng::Text>();
+  shown.stoppedClock = stoppedClock;
   AddHighScoreRows(engine, over.panel, score);
   dialogs::AddButton(engine, over.panel, 0, "Retry", story.gameObject(), "RetryGame",
                      kTimedFirstButtonY);

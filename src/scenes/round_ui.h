@@ -10,10 +10,12 @@
 class CheckHeart;
 class Score;
 class UIStoryManager;
+struct PlayField;
 
 namespace eng {
 class Engine;
 class GameObject;
+class Text;
 }  // namespace eng
 
 namespace round_ui {
@@ -25,21 +27,22 @@ inline constexpr int kHighScoreRows = 10;         // entries kept in each high-s
 // sound and the in-play music; `spawner` is the scene's spawner object.
 CheckHeart& AddRoundController(eng::Engine& engine, eng::GameObject& spawner);
 // The three hearts of the level and survival modes, top right.
-void AddHearts(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round);
+void AddHearts(eng::Engine& engine, const PlayField& field, CheckHeart& round);
 // The score keeper and the running score text, top left.
-Score& AddScoreKeeper(eng::Engine& engine, eng::GameObject& canvas);
-// The time-rush clock, top centre.
-void AddClock(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round);
+Score& AddScoreKeeper(eng::Engine& engine, const PlayField& field);
+// The time-rush clock, top centre; returns the clock as it stood when the round ended, shown in
+// its place under the end dialog.
+eng::Text& AddClock(eng::Engine& engine, const PlayField& field, CheckHeart& round);
 // The timed modes' best score on its plate, in the middle of the HUD's second row.
-void AddBestPlate(eng::Engine& engine, eng::GameObject& canvas, Score& score);
+void AddBestPlate(eng::Engine& engine, const PlayField& field, Score& score);
 // "Level": the game-over and level-clear dialogs. Retry plays the level again and Menu goes to
 // the level table; Next plays the next level and is left out on the last one.
-void AddLevelDialogs(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round,
+void AddLevelDialogs(eng::Engine& engine, const PlayField& field, CheckHeart& round,
                      UIStoryManager& story);
 // "Survival" and "TimeMode": the game-over dialog, titled `title`, with the final and the best
 // score and the mode's high-score list. Retry plays the scene again, Menu goes to the menu's
-// mode choice, each after the dialog's exit.
-void AddTimedDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round, Score& score,
-                    std::string title, UIStoryManager& story);
+// mode choice, each after the dialog's exit. `stoppedClock` is AddClock's, where there is one.
+void AddTimedDialog(eng::Engine& engine, const PlayField& field, CheckHeart& round, Score& score,
+                    std::string title, UIStoryManager& story, eng::Text* stoppedClock = nullptr);
 
 }  // namespace round_ui

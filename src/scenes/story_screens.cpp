@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/scene_names.h"
-#include "core/tags.h"
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
@@ -120,48 +119,31 @@ eng::GameObject& AddSwitch(eng::Engine& engine, eng::GameObject& panel, UIStoryM
   eng::GameObject& off =
       AddWidget(engine, button, name + "Off", kCentre, {0, 0}, kSwitchSize).gameObject();
   off.AddComponent<eng::Image>().sprite = "menu/off";
-  auto& on_press = button.AddComponent<eng::Button>();
-  on_press.target = &story.gameObject();
-  on_press.action = "Sound";
-  on_press.argument = &off;
-  auto& off_press = off.AddComponent<eng::Button>();
-  off_press.target = &story.gameObject();
-  off_press.action = "SoundEmpty";
-  off_press.argument = &off;
+  button.AddComponent<eng::Button>().onClick = {{&story.gameObject(), "Sound", &off}};
+  off.AddComponent<eng::Button>().onClick = {{&story.gameObject(), "SoundEmpty", &off}};
   off.SetActive(false);
   return off;
 }
 
 // The item bar's reward button pauses play before it asks for its video; the video's end resumes.
-void PauseForReward(eng::Engine& engine, UIStoryManager& story) {
-  eng::GameObject* reward = engine.FindWithTag(tags::kRewardHint);
-  auto* button = reward ? reward->GetComponent<eng::Button>() : nullptr;
-  if (!button) return;
-  button->alsoOnClick.insert(button->alsoOnClick.begin(),
-                             {button->target, button->action, button->argument, button->number});
-  button->target = &story.gameObject();
-  button->action = "RewardPause";
+void PauseForReward(eng::Button& reward, UIStoryManager& story) {
+  reward.onClick.insert(reward.onClick.begin(), {&story.gameObject(), "RewardPause"});
 }
 
 }  // namespace
 
 namespace story_screens {
 
-UIStoryManager& AddStoryManager(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round) {
+UIStoryManager& AddStoryManager(eng::Engine& engine, const PlayField& field, CheckHeart& round) {
   auto& story = round.canvasMusic->AddComponent<UIStoryManager>();
-  if (eng::GameObject* panel = engine.FindWithTag(tags::kBGCanvas))
-    story.BG = panel->GetComponent<eng::Image>();
-  eng::RectTransform& rect = hud::AddSlot(engine, canvas, "PauseButton", hud::kPause);
-  KeepBadgesClearOf(engine, rect);
-  eng::GameObject& pause = rect.gameObject();
+  story.BG = &field.background;
+  eng::GameObject& pause = hud::AddSlot(engine, field, "PauseButton", hud::kPause).gameObject();
   pause.AddComponent<eng::Image>().sprite = "ui/pause";
   auto& press = pause.AddComponent<eng::Button>();
-  press.target = &story.gameObject();
-  press.action = "Pause";
-  press.argument = &pause;
+  press.onClick = {{&story.gameObject(), "Pause", &pause}};
   press.pressedScale = 0.9f;
   story.pauseButton = &pause;
-  PauseForReward(engine, story);
+  if (field.rewardButton) PauseForReward(*field.rewardButton, story);
   return story;
 }
 
@@ -181,7 +163,7 @@ void AddPauseDialog(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager
       &AddSwitch(engine, d.panel, story, "Vibrate", "menu/icon_vibrate", kSwitchGap);
   eng::GameObject& resume = dialogs::AddButton(engine, d.panel, 0, "Resume", story.gameObject(),
                                                "Resume", kPauseFirstButtonY);
-  resume.GetComponent<eng::Button>()->alsoOnClick.push_back(
+  resume.GetComponent<eng::Button>()->onClick.push_back(
       {&story.gameObject(), "ButtonDown", story.pauseButton, 0});
   dialogs::AddButton(engine, d.panel, 1, "Restart", story.gameObject(), "Restart",
                      kPauseFirstButtonY, dialogs::Style::Secondary);

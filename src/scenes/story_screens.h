@@ -11,6 +11,7 @@
 
 class CheckHeart;
 class UIStoryManager;
+struct PlayField;
 
 namespace eng {
 class Engine;
@@ -19,8 +20,9 @@ class GameObject;
 
 namespace story_screens {
 
-// The controller and the pause button, before every dialog.
-UIStoryManager& AddStoryManager(eng::Engine& engine, eng::GameObject& canvas, CheckHeart& round);
+// The controller and the pause button, before every dialog; the field's reward button pauses
+// play as it asks for its video.
+UIStoryManager& AddStoryManager(eng::Engine& engine, const PlayField& field, CheckHeart& round);
 // "Level": the story dialogs and the missions dialog built from the achievement table.
 void AddStoryDialogs(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story,
                      const std::vector<achievements::Category>& table);

@@ -23,8 +23,8 @@ using widgets::AddWidget;
 constexpr float kBannerTitleFont = 40;
 constexpr float kBannerNumberFont = 64;
 
-eng::Text& AddLevelLabel(eng::Engine& engine, eng::GameObject& canvas) {
-  return hud::AddSlotText(engine, canvas, "LevelLabel", hud::kLevelLabel, eng::Text::Align::Left);
+eng::Text& AddLevelLabel(eng::Engine& engine, const PlayField& field) {
+  return hud::AddSlotText(engine, field, "LevelLabel", hud::kLevelLabel, eng::Text::Align::Left);
 }
 
 // The level-up banner, hidden until a level's waves are cleared; the new number on its ribbon.
@@ -45,20 +45,19 @@ eng::GameObject& AddLevelUpBanner(eng::Engine& engine, eng::GameObject& canvas,
 void BuildSurvivalScene(eng::Engine& engine, const templates::MonsterSet& monsters,
                         const templates::TouchPoints& points) {
   eng::Engine::BuildScope scope(engine);
-  BuildPlayField(engine, points);
-  eng::GameObject& canvas = *engine.FindWithTag(tags::kCanvas);
+  const PlayField field = BuildPlayField(engine, points);
   eng::GameObject& grid = spawners::AddSpawnGrid(engine, field::kSurvivalRowGap);
   eng::GameObject& holder = spawners::AddSpawnerObject(engine, tags::kSurvival, true);
   auto& spawner = holder.AddComponent<SurvivalManager>();
   spawners::Equip(spawner, grid, monsters, monsters.bosses);
-  spawner.currenLevelTxt = &AddLevelLabel(engine, canvas);
-  spawner.levelNext = &AddLevelUpBanner(engine, canvas, spawner);
+  spawner.currenLevelTxt = &AddLevelLabel(engine, field);
+  spawner.levelNext = &AddLevelUpBanner(engine, field.canvas, spawner);
   CheckHeart& round = round_ui::AddRoundController(engine, holder);
   round.levelNext = spawner.levelNext;
-  round_ui::AddHearts(engine, canvas, round);
-  Score& score = round_ui::AddScoreKeeper(engine, canvas);
-  round_ui::AddBestPlate(engine, canvas, score);
-  UIStoryManager& story = story_screens::AddStoryManager(engine, canvas, round);
-  story_screens::AddPauseDialog(engine, canvas, story);
-  round_ui::AddTimedDialog(engine, canvas, round, score, "Game over", story);
+  round_ui::AddHearts(engine, field, round);
+  Score& score = round_ui::AddScoreKeeper(engine, field);
+  round_ui::AddBestPlate(engine, field, score);
+  UIStoryManager& story = story_screens::AddStoryManager(engine, field, round);
+  story_screens::AddPauseDialog(engine, field.canvas, story);
+  round_ui::AddTimedDialog(engine, field, round, score, "Game over", story);
 }

@@ -33,20 +33,19 @@ std::vector<eng::Template> TimeRushBosses(const std::vector<eng::Template>& boss
 void BuildTimeModeScene(eng::Engine& engine, const templates::MonsterSet& monsters,
                         const templates::TouchPoints& points) {
   eng::Engine::BuildScope scope(engine);
-  BuildPlayField(engine, points);
-  eng::GameObject& canvas = *engine.FindWithTag(tags::kCanvas);
+  const PlayField field = BuildPlayField(engine, points);
   eng::GameObject& grid = spawners::AddSpawnGrid(engine);
   eng::GameObject& holder = spawners::AddSpawnerObject(engine, tags::kTimeMode, false);
   auto& spawner = holder.AddComponent<TimerModeManager>();
   spawners::Equip(spawner, grid, monsters, TimeRushBosses(monsters.bosses));
   CheckHeart& round = round_ui::AddRoundController(engine, holder);
-  round_ui::AddClock(engine, canvas, round);
-  Score& score = round_ui::AddScoreKeeper(engine, canvas);
-  round_ui::AddBestPlate(engine, canvas, score);
+  eng::Text& stoppedClock = round_ui::AddClock(engine, field, round);
+  Score& score = round_ui::AddScoreKeeper(engine, field);
+  round_ui::AddBestPlate(engine, field, score);
   // The daily round is a time rush of its own, and says so.
-  hud::AddSlotText(engine, canvas, "ModeLabel", hud::kLevelLabel, eng::Text::Align::Left).text =
+  hud::AddSlotText(engine, field, "ModeLabel", hud::kLevelLabel, eng::Text::Align::Left).text =
       DailyRound::day ? "daily challenge" : "time rush";
-  UIStoryManager& story = story_screens::AddStoryManager(engine, canvas, round);
-  story_screens::AddPauseDialog(engine, canvas, story);
-  round_ui::AddTimedDialog(engine, canvas, round, score, "Time up", story);
+  UIStoryManager& story = story_screens::AddStoryManager(engine, field, round);
+  story_screens::AddPauseDialog(engine, field.canvas, story);
+  round_ui::AddTimedDialog(engine, field, round, score, "Time up", story, &stoppedClock);
 }

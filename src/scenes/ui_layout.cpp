@@ -289,6 +289,7 @@ bool Layout::Build(eng::Engine& engine, eng::GameObject& parent, std::string_vie
   }
   Builder builder(*this, engine);
   for (const Json& widget : doc["widgets"]) builder.Node(widget, parent);
+  WireScrolls();
   return true;
 }
 
@@ -304,32 +305,33 @@ eng::GameObject* Layout::Find(std::string_view name) const {
 }
 
 void Layout::Wire() {
-  for (const PendingCall& c : calls_) {
-    eng::Button* button = c.button.get();
-    if (!button) continue;
-    eng::ButtonCall call;
-    call.action = c.action;
-    call.number = c.number;
-    if (!c.to.empty() && !(call.target = Find(c.to))) continue;
-    if (c.pass == "self") {
-      call.argument = &button->gameObject();
-    } else if (!c.pass.empty() && !(call.argument = Find(c.pass))) {
-      continue;
-    }
-    if (c.when == PendingCall::When::Press) {
-      button->onPress.push_back(call);
-    } else if (c.when == PendingCall::When::Release) {
-      button->onRelease.push_back(call);
-    } else if (button->action.empty()) {
-      button->target = call.target;
-      button->action = call.action;
-      button->argument = call.argument;
-      button->number = call.number;
-    } else {
-      button->alsoOnClick.push_back(call);
-    }
-  }
+  for (const PendingCall& c : calls_)
+    if (eng::Button* button = c.button.get()) WireCall(*button, c);
   calls_.clear();
+}
+
+void Layout::WireCall(eng::Button& button, const PendingCall& c) const {
+  eng::ButtonCall call{.action = c.action, .number = c.number};
+  if (!c.to.empty() && !(call.target = Find(c.to))) return;
+  if (c.pass == "self") {
+    call.argument = &button.gameObject();
+  } else if (!c.pass.empty() && !(call.argument = Find(c.pass))) {
+    return;
+  }
+  const eng::GameObject* receiver = button.Receiver(call);
+  if (!receiver || !receiver->HasAction(call.action)) {
+    eng::Log::Error(source_ + ": button " + eng::Quoted(button.gameObject().name()) +
+                    ": no action " + eng::Quoted(call.action) + " on " +
+                    eng::Quoted(receiver ? receiver->name() : c.to) + "; the call is left out");
+    return;
+  }
+  std::vector<eng::ButtonCall>& list = c.when == PendingCall::When::Press     ? button.onPress
+                                       : c.when == PendingCall::When::Release ? button.onRelease
+                                                                              : button.onClick;
+  list.push_back(call);
+}
+
+void Layout::WireScrolls() {
   for (const PendingScroll& s : scrolls_)
     if (eng::GameObject* view = s.view.get())
       if (eng::GameObject* content = Find(s.content))

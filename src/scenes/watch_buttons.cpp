@@ -15,8 +15,7 @@ WatchButton& Add(eng::Engine& engine, eng::GameObject& parent, eng::Vec2 anchor,
   auto& runs = watch.AddComponent<WatchButton>();
   auto& press = watch.AddComponent<eng::Button>();
   press.pressedScale = kPressedScale;
-  press.target = &watch;
-  press.action = "Watch";
+  press.onClick = {{&watch, "Watch"}};
   press.disabledSprite = "menu/watch_old";
   runs.press = &press;
   if (label.shown) {

@@ -20,28 +20,29 @@ void Say(eng::Text* text, const std::string& words) {
 
 }  // namespace
 
-void AccessSettingsPanel::OnCreate() {
-  // The menu's click: the camera's sound, while button sounds are on.
-  const auto click = [this] {
-    if (eng::GameObject* camera = engine().FindWithTag(tags::kMainCamera))
-      PlayWhenOn(camera->GetComponent<eng::AudioSource>(), BtbSoundNow(engine().prefs()));
-  };
-  RegisterAction("ToggleReduceMotion", [this, click] {
-    click();
+AccessSettingsPanel::AccessSettingsPanel() {
+  RegisterAction("ToggleReduceMotion", [this] {
+    Click();
     Toggle(keys::kReduceMotion);
   });
-  RegisterAction("ToggleLeftHand", [this, click] {
-    click();
+  RegisterAction("ToggleLeftHand", [this] {
+    Click();
     Toggle(keys::kLeftHand);
   });
-  RegisterAction("NextGameSpeed", [this, click] {
-    click();
+  RegisterAction("NextGameSpeed", [this] {
+    Click();
     NextSpeed();
   });
-  RegisterAction("ToggleHoldAssist", [this, click] {
-    click();
+  RegisterAction("ToggleHoldAssist", [this] {
+    Click();
     Toggle(keys::kHoldAssist);
   });
+}
+
+// The menu's click: the camera's sound, while button sounds are on.
+void AccessSettingsPanel::Click() {
+  if (eng::GameObject* camera = engine().FindWithTag(tags::kMainCamera))
+    PlayWhenOn(camera->GetComponent<eng::AudioSource>(), BtbSoundNow(engine().prefs()));
 }
 
 // Less motion reads as on where the device asks for it and nothing is saved yet, so its first

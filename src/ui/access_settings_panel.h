@@ -13,10 +13,11 @@ class AccessSettingsPanel : public eng::Component {
   eng::Ref<eng::Text> gameSpeedText;
   eng::Ref<eng::Text> holdAssistText;
 
-  void OnCreate() override;
+  AccessSettingsPanel();
   void OnFirstFrame() override { Show(); }
 
  private:
+  void Click();
   void Toggle(std::string_view key);
   void NextSpeed();
   void Show();

@@ -11,6 +11,14 @@
 
 namespace {
 
+// Stands for the behaviours a scene adds to a layout's widgets: it answers the named actions.
+class Answers : public eng::Component {
+ public:
+  explicit Answers(std::initializer_list<const char*> actions) {
+    for (const char* action : actions) RegisterAction(action, [] {});
+  }
+};
+
 class LayoutTest : public ::testing::Test {
  protected:
   eng::Engine engine;
@@ -29,6 +37,8 @@ TEST_F(LayoutTest, BuildsWidgetsAndWiresTheirCalls) {
        "press": [{"to": "Panel", "do": "Down", "pass": "Label"}]}},
       {"name": "View", "mask": true, "scroll": {"content": "Content", "horizontal": true,
        "page": 100}, "children": [{"name": "Content", "size": [300, 100]}]}]}]})"));
+  layout.Find("Panel")->AddComponent<Answers>(std::initializer_list{"BuyItem", "Down"});
+  layout.Find("Buy")->AddComponent<Answers>(std::initializer_list{"Glow"});
   layout.Wire();
   const eng::GameObject& panel = *layout.Find("Panel");
   EXPECT_EQ(panel.parent(), &root);
@@ -40,11 +50,11 @@ TEST_F(LayoutTest, BuildsWidgetsAndWiresTheirCalls) {
   EXPECT_EQ(label.gameObject().tag(), "Title");
   const auto& buy = *layout.Get<eng::Button>("Buy");
   EXPECT_FALSE(buy.gameObject().activeSelf());
-  EXPECT_EQ(buy.target.get(), &panel);
-  EXPECT_EQ(buy.action, "BuyItem");
-  EXPECT_EQ(buy.number, 5);
-  ASSERT_EQ(buy.alsoOnClick.size(), 1u);
-  EXPECT_EQ(buy.alsoOnClick[0].argument.get(), &buy.gameObject());
+  ASSERT_EQ(buy.onClick.size(), 2u);
+  EXPECT_EQ(buy.onClick[0].target.get(), &panel);
+  EXPECT_EQ(buy.onClick[0].action, "BuyItem");
+  EXPECT_EQ(buy.onClick[0].number, 5);
+  EXPECT_EQ(buy.onClick[1].argument.get(), &buy.gameObject());
   ASSERT_EQ(buy.onPress.size(), 1u);
   EXPECT_EQ(buy.onPress[0].argument.get(), &label.gameObject());
   const auto& view = *layout.Get<eng::ScrollRect>("View");
@@ -72,9 +82,28 @@ TEST_F(LayoutTest, FaultyEntriesAreLoggedAndLeftOut) {
   EXPECT_TRUE(log.Contains("widget \"Stretched\": \"stretch\" must be true or false"));
   EXPECT_TRUE(log.Contains("no widget named \"Nobody\""));
   EXPECT_EQ(root.childCount(), 2u);  // Good and Caller
-  EXPECT_TRUE(layout.Get<eng::Button>("Caller")->action.empty());
+  EXPECT_TRUE(layout.Get<eng::Button>("Caller")->onClick.empty());
   EXPECT_FALSE(layout.Build(engine, root, "not json"));
   EXPECT_TRUE(log.Contains("test.json: not a JSON object"));
+}
+
+// A call to an action that its object does not have is refused as the layout is wired, with a
+// line naming the button, the action and the object; the button keeps its other calls.
+TEST_F(LayoutTest, AnUnknownActionIsRefusedWhenWired) {
+  ASSERT_TRUE(layout.Build(engine, root, R"({"widgets": [{"name": "Pages", "children": [
+    {"name": "Prev", "button": {"click": [{"to": "Pages", "do": "PreviousPgae"},
+                                          {"to": "Pages", "do": "Turn"}],
+                                "press": [{"do": "Turn"}]}}]}]})"));
+  layout.Find("Pages")->AddComponent<Answers>(std::initializer_list{"Turn"});
+  layout.Wire();
+  const auto& prev = *layout.Get<eng::Button>("Prev");
+  ASSERT_EQ(prev.onClick.size(), 1u);
+  EXPECT_EQ(prev.onClick[0].action, "Turn");
+  EXPECT_TRUE(prev.onPress.empty());  // its own object answers no "Turn"
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_TRUE(log.Contains(
+      R"(test.json: button "Prev": no action "PreviousPgae" on "Pages"; the call is left out)"));
+  EXPECT_TRUE(log.Contains(R"(button "Prev": no action "Turn" on "Prev")"));
 }
 
 // A tree nested far deeper than any layout needs is cut at the limit with one error naming the

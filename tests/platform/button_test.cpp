@@ -19,7 +19,7 @@ class ButtonTest : public EngineTest {
     rect.sizeDelta = {200, 100};
     o.AddComponent<Probe>(journal, false).AddAction("Pressed");
     auto& button = o.AddComponent<eng::Button>();
-    button.action = "Pressed";
+    button.onClick = {{.action = "Pressed"}};
     return button;
   }
   void Tap(eng::Vec2 down, eng::Vec2 up) {
@@ -74,8 +74,7 @@ TEST_F(ButtonTest, TargetObjectReceivesTheAction) {
   eng::GameObject& receiver = engine.CreateObject("Receiver");
   receiver.AddComponent<Probe>(journal, false).AddAction("Restart");
   eng::Button& button = AddButton("Retry", {100, 100});
-  button.target = &receiver;
-  button.action = "Restart";
+  button.onClick = {{&receiver, "Restart"}};
   Tap({100, 100}, {100, 100});
   EXPECT_EQ(journal.back(), "Receiver:Restart");
 }
@@ -89,11 +88,7 @@ TEST_F(ButtonTest, PassesWhatItCarriesAndCallsOnPressToo) {
   probe.AddArgAction("Buy", got);
   probe.AddArgAction("Glow", got);
   eng::Button& button = AddButton("Shop", {100, 100});
-  button.target = &receiver;
-  button.action = "Buy";
-  button.argument = &receiver;
-  button.number = 15;
-  button.alsoOnClick.push_back({&receiver, "Glow", nullptr, 2});
+  button.onClick = {{&receiver, "Buy", &receiver, 15}, {&receiver, "Glow", nullptr, 2}};
   button.onPress.push_back({&receiver, "Glow", &receiver, 1});
   button.pressedScale = 0.9f;
 

@@ -31,7 +31,7 @@ class ScrollTest : public EngineTest {
     button_rect.anchoredPosition = {200, -200};
     button_rect.sizeDelta = {300, 300};
     button.AddComponent<Probe>(journal, false).AddAction("Pressed");
-    button.AddComponent<eng::Button>().action = "Pressed";
+    button.AddComponent<eng::Button>().onClick = {{.action = "Pressed"}};
     auto& scroll = view.AddComponent<eng::ScrollRect>();
     scroll.content = &rect;
     scroll.horizontal = horizontal;
