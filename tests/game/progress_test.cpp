@@ -159,27 +159,34 @@ TEST_F(Progress, NoticeWhenACounterReachesAThresholdExactly) {
   EXPECT_EQ(NoticesShowing(k), 1);
   Seconds(0.1f);
   EXPECT_EQ(NoticesShowing(k), 0);
+  prefs.SetInt(keys::kBtbSoundInt, 1);  // another key changes while k still sits on its tier
+  Frames(1);
+  EXPECT_EQ(NoticesShowing(k), 0);
   prefs.SetInt(keys::Object(k), first->Thresholds(k).at(2) + 1);  // a jump past the next tier
   Frames(1);
   EXPECT_EQ(NoticesShowing(k), 0);
 }
 
+// A tier is reached by a counter exactly on its threshold.
 TEST_F(Progress, ScreenMarksEveryTierReachedOrPassed) {
-  eng::GameObject& screen = engine.CreateObject("Screen");
-  screen.SetActive(false);
-  auto& badges = screen.AddComponent<AchivementManager>();
-  badges.Unlock = "unlocked";
-  badges.zombieInt = {10, 50, 100};
-  for (int i = 0; i < 3; ++i) {
-    eng::GameObject& badge = engine.CreateObject("Badge", &screen);
-    badge.AddComponent<eng::Image>().sprite = "locked";
-    badges.zombie.emplace_back(&badge);
+  for (auto [counter, unlocked] : {std::pair{9, 0}, {10, 1}, {60, 2}, {100, 3}}) {
+    eng::GameObject& screen = engine.CreateObject("Screen");
+    screen.SetActive(false);
+    auto& badges = screen.AddComponent<AchivementManager>();
+    badges.Unlock = "unlocked";
+    badges.zombieInt = {10, 50, 100};
+    for (int i = 0; i < 3; ++i) {
+      eng::GameObject& badge = engine.CreateObject("Badge", &screen);
+      badge.AddComponent<eng::Image>().sprite = "locked";
+      badges.zombie.emplace_back(&badge);
+    }
+    prefs.SetInt(keys::Object(keys::kZombiesKilled), counter);
+    screen.SetActive(true);
+    for (std::size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(badges.zombie[i]->GetComponent<eng::Image>()->sprite,
+                static_cast<int>(i) < unlocked ? "unlocked" : "locked")
+          << counter << " badge " << i;
   }
-  prefs.SetInt(keys::Object(keys::kZombiesKilled), 60);
-  screen.SetActive(true);
-  EXPECT_EQ(badges.zombie[0]->GetComponent<eng::Image>()->sprite, "unlocked");
-  EXPECT_EQ(badges.zombie[1]->GetComponent<eng::Image>()->sprite, "unlocked");
-  EXPECT_EQ(badges.zombie[2]->GetComponent<eng::Image>()->sprite, "locked");
 }
 
 TEST_F(Progress, HighScoreTabsShowTheirLists) {

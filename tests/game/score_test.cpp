@@ -79,6 +79,7 @@ TEST_F(ScoreKeeping, SurvivalBestAndItsList) {
     EXPECT_EQ(keeper().txtScoreDie->text, std::to_string(c.score)) << c.name;
     EXPECT_EQ(prefs.GetInt(keys::Object(keys::kBestSurvival), -1), c.object3) << c.name;
     EXPECT_FALSE(prefs.HasKey("timerush0")) << c.name;
+    EXPECT_FALSE(prefs.HasKey("survival10")) << c.name;  // the entry that dropped out
   }
 }
 

@@ -306,6 +306,22 @@ TEST_F(PhysicsTest, OverlapPointPrefersSolidThenTheLatestAddedAndSkipsGoingObjec
   EXPECT_EQ(engine.OverlapPoint({0.1f, 0}), &zone);
 }
 
+// A point on any edge of a box is in it, and one a hair past is not; the box's edges lie on the
+// borders of the grid's cells, where a point and the box may fall into different cells.
+TEST_F(PhysicsTest, OverlapPointFindsABoxOnEachOfItsEdges) {
+  constexpr float kCell = eng::Physics::kCellSize;
+  eng::Collider& box =
+      Add("box", {kCell / 2, kCell / 2, 0}, false, false, Shape{false, {kCell, kCell}});
+  for (auto [p, inside] : {std::pair{Vec2{kCell, kCell / 2}, true},
+                           {{kCell / 2, kCell}, true},
+                           {{kCell, kCell}, true},
+                           {{0, 0}, true},
+                           {{kCell + 0.001f, 1}, false},
+                           {{1, kCell + 0.001f}, false},
+                           {{-0.001f, 1}, false}})
+    EXPECT_EQ(engine.OverlapPoint(p), inside ? &box : nullptr) << p.x << "," << p.y;
+}
+
 TEST_F(PhysicsTest, OverlapPointFollowsMovedShapes) {
   eng::Collider& box = Add("box", {0, 0, 0}, false, false);
   ASSERT_EQ(engine.OverlapPoint({0, 0}), &box);

@@ -409,5 +409,19 @@ TEST_F(WidgetsTest, ParticleBurstFliesOutFadesAndEnds) {
   EXPECT_TRUE(particles.particles().empty());
 }
 
+// A rectangle holds the points on each of its edges, and none a hair past them.
+TEST(RectTest, ContainsItsEdgesAndNothingPast) {
+  const eng::Rect r{{10, 20}, {100, 50}};
+  for (auto [p, inside] : {std::pair{eng::Vec2{10, 20}, true},
+                           {{110, 45}, true},
+                           {{60, 70}, true},
+                           {{110, 70}, true},
+                           {{110.01f, 45}, false},
+                           {{60, 70.01f}, false},
+                           {{9.99f, 45}, false},
+                           {{60, 19.99f}, false}})
+    EXPECT_EQ(r.Contains(p), inside) << p.x << "," << p.y;
+}
+
 }  // namespace
 }  // namespace tt_platform_test
