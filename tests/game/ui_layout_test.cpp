@@ -14,8 +14,9 @@ namespace {
 // Stands for the behaviours a scene adds to a layout's widgets: it answers the named actions.
 class Answers : public eng::Component {
  public:
-  explicit Answers(std::initializer_list<const char*> actions) {
-    for (const char* action : actions) RegisterAction(action, [] {});
+  template <class... Names>
+  explicit Answers(Names... actions) {
+    (RegisterAction(actions, [] {}), ...);
   }
 };
 
@@ -37,8 +38,8 @@ TEST_F(LayoutTest, BuildsWidgetsAndWiresTheirCalls) {
        "press": [{"to": "Panel", "do": "Down", "pass": "Label"}]}},
       {"name": "View", "mask": true, "scroll": {"content": "Content", "horizontal": true,
        "page": 100}, "children": [{"name": "Content", "size": [300, 100]}]}]}]})"));
-  layout.Find("Panel")->AddComponent<Answers>(std::initializer_list{"BuyItem", "Down"});
-  layout.Find("Buy")->AddComponent<Answers>(std::initializer_list{"Glow"});
+  layout.Find("Panel")->AddComponent<Answers>("BuyItem", "Down");
+  layout.Find("Buy")->AddComponent<Answers>("Glow");
   layout.Wire();
   const eng::GameObject& panel = *layout.Find("Panel");
   EXPECT_EQ(panel.parent(), &root);
@@ -94,7 +95,7 @@ TEST_F(LayoutTest, AnUnknownActionIsRefusedWhenWired) {
     {"name": "Prev", "button": {"click": [{"to": "Pages", "do": "PreviousPgae"},
                                           {"to": "Pages", "do": "Turn"}],
                                 "press": [{"do": "Turn"}]}}]}]})"));
-  layout.Find("Pages")->AddComponent<Answers>(std::initializer_list{"Turn"});
+  layout.Find("Pages")->AddComponent<Answers>("Turn");
   layout.Wire();
   const auto& prev = *layout.Get<eng::Button>("Prev");
   ASSERT_EQ(prev.onClick.size(), 1u);
