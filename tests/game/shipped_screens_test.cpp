@@ -96,7 +96,7 @@ TEST_F(ShippedScreensTest, TheLocalServicesCardsAreAnswered) {
   local_services::LocalAds video(local_services::VideoMode::Plays);
   video.Initialize("test");
   video.Show([](eng::ShowResult) {});
-  local_services::LocalHost interstitials;
+  local_services::LocalHost interstitials(true);
   interstitials.Call("s", {});
   local_services::TestStore testStore("test");
   NoBuyer buyer;
