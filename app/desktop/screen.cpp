@@ -62,6 +62,7 @@ Screen::Screen(const std::string& title, const std::string& art_folder,
 
 Screen::~Screen() {
   art_.reset();
+  if (still_) SDL_DestroyTexture(still_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -125,21 +126,70 @@ eng::Vec2 Screen::ToField(float window_x, float window_y) const {
 bool Screen::Draw(const std::vector<eng::DrawItem>& items, const eng::Camera* camera, bool always) {
   const eng::Vec3 at = camera ? camera->gameObject().position() : eng::Vec3{};
   const float size = camera ? camera->orthographicSize : 0;
-  const bool same = shown_valid_ && !art_->Waiting() && at == shown_camera_ &&
-                    size == shown_camera_size_ && items == shown_;
+  const bool same_camera = shown_valid_ && at == shown_camera_ && size == shown_camera_size_;
+  const bool same = same_camera && !art_->Waiting() && items == shown_;
   if (same && !always) return false;
+  // The items this frame shares with the last, from the first: a still layer once it is
+  // composed.
+  std::size_t kept = 0;
+  if (same_camera)
+    while (kept < items.size() && kept < shown_.size() && items[kept] == shown_[kept]) ++kept;
   shown_ = items;
   shown_camera_ = at;
   shown_camera_size_ = size;
   shown_valid_ = true;
-  SDL_SetRenderDrawColor(renderer_, 14, 10, 20, 255);  // the bars beside the field: the night's ink
-  SDL_RenderClear(renderer_);
   const SDL_Rect field = Field();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const bool still_holds = still_ && still_count_ > 0 && still_w_ == w && still_h_ == h &&
+                           still_camera_ == at && still_camera_size_ == size &&
+                           items.size() >= still_count_ &&
+                           std::equal(still_items_.begin(), still_items_.end(), items.begin());
+  // What stayed the same through a whole stretch of frames is composed at the stretch's end,
+  // so that what only rests a moment is never held in the layer.
+  steady_ = std::min(steady_, kept);
+  bool compose = false;
+  if (++frames_ % kStillEvery == 0) {
+    if (steady_ > (still_holds ? still_count_ : 0) && !art_->Waiting())
+      compose = ComposeStill(items, steady_, camera, w, h);
+    if (compose) {
+      still_camera_ = at;
+      still_camera_size_ = size;
+    }
+    steady_ = items.size();
+  }
+  bool clipping = false;
+  std::size_t from = 0;
+  if (compose || (still_holds && still_count_ > 0)) {
+    SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, still_, nullptr, nullptr);
+    from = still_count_;
+    clipping = still_clipping_;
+  } else {
+    Ground(field);
+  }
+  SDL_RenderSetClipRect(renderer_, &field);
+  DrawItems(items, from, items.size(), camera, field, clipping);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
+}
+
+// The window's ground: the night's ink beside the field, the field's own colour under it.
+void Screen::Ground(const SDL_Rect& field) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 14, 10, 20, 255);
+  SDL_RenderClear(renderer_);
   SDL_RenderSetClipRect(renderer_, &field);
   SDL_SetRenderDrawColor(renderer_, 18, 22, 30, 255);
   SDL_RenderFillRect(renderer_, &field);
-  bool clipping = false;
-  for (const eng::DrawItem& item : items) {
+}
+
+// Items [from, to) in order, inside the field; `clipping` tells whether the one before was
+// drawn clipped by a mask, and is left telling it of the last.
+void Screen::DrawItems(const std::vector<eng::DrawItem>& items, std::size_t from, std::size_t to,
+                       const eng::Camera* camera, const SDL_Rect& field, bool& clipping) {
+  for (std::size_t i = from; i < to; ++i) {
+    const eng::DrawItem& item = items[i];
     if (const int bleed = app::BleedOf(item)) {
       SDL_RenderSetClipRect(renderer_, nullptr);
       DrawBleed(item, bleed, field);
@@ -155,7 +205,31 @@ bool Screen::Draw(const std::vector<eng::DrawItem>& items, const eng::Camera* ca
     }
     DrawOne(item, camera, field);
   }
+}
+
+// Draws the ground and the first `count` items into the still layer; false where the renderer
+// cannot draw into a texture.
+bool Screen::ComposeStill(const std::vector<eng::DrawItem>& items, std::size_t count,
+                          const eng::Camera* camera, int w, int h) {
+  if (!SDL_RenderTargetSupported(renderer_)) return false;
+  if (!still_ || still_w_ != w || still_h_ != h) {
+    if (still_) SDL_DestroyTexture(still_);
+    still_ = SDL_CreateTexture(renderer_, SDL_GetWindowPixelFormat(window_),
+                               SDL_TEXTUREACCESS_TARGET, w, h);
+    still_w_ = w;
+    still_h_ = h;
+  }
+  still_count_ = 0;
+  still_items_.clear();
+  if (!still_ || SDL_SetRenderTarget(renderer_, still_) != 0) return false;
+  const SDL_Rect field = Field();
+  Ground(field);
+  still_clipping_ = false;
+  DrawItems(items, 0, count, camera, field, still_clipping_);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  still_items_.assign(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(count));
+  still_count_ = count;
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,13 +53,21 @@ class Screen {
             bool always = false);
   void Present() { SDL_RenderPresent(renderer_); }
   // The window's content was lost (uncovered, resized): the next frame is drawn whole.
-  void Invalidate() { shown_valid_ = false; }
+  void Invalidate() {
+    shown_valid_ = false;
+    still_count_ = 0;
+  }
   // Writes the frame drawn but not yet presented to a PNG file.
   bool SavePng(const std::string& path);
 
  private:
   SDL_Rect Field() const;  // the letterboxed field in window pixels
   SDL_Rect ClipOf(const eng::DrawItem& item, const SDL_Rect& field) const;
+  void Ground(const SDL_Rect& field);
+  void DrawItems(const std::vector<eng::DrawItem>& items, std::size_t from, std::size_t to,
+                 const eng::Camera* camera, const SDL_Rect& field, bool& clipping);
+  bool ComposeStill(const std::vector<eng::DrawItem>& items, std::size_t count,
+                    const eng::Camera* camera, int w, int h);
   void DrawOne(const eng::DrawItem& item, const eng::Camera* camera, const SDL_Rect& field);
   void DrawText(const eng::DrawItem& item, SDL_FRect box, float scale);
   SDL_Texture* Tinted(const eng::DrawItem& item, const SDL_FRect& box);
@@ -73,6 +82,18 @@ class Screen {
   eng::Vec3 shown_camera_;
   float shown_camera_size_ = 0;
   bool shown_valid_ = false;
+  // The still layer: the ground and the first items, drawn once into a texture of the window's
+  // size while they stay as they are (with the camera where it was).
+  static constexpr int kStillEvery = 30;  // frames in a stretch
+  SDL_Texture* still_ = nullptr;
+  int still_w_ = 0, still_h_ = 0;
+  std::vector<eng::DrawItem> still_items_;
+  std::size_t still_count_ = 0;
+  bool still_clipping_ = false;
+  eng::Vec3 still_camera_;
+  float still_camera_size_ = 0;
+  std::size_t steady_ = 0;  // the items kept through this stretch so far
+  std::uint64_t frames_ = 0;
   SDL_Rect windowed_{};  // the window's place before it went full screen
 };
 

@@ -1,5 +1,8 @@
 #include "platform/ui_raycast.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/animator.h"
 #include "platform/canvas_look.h"
 #include "platform/engine.h"
@@ -42,20 +45,26 @@ void Topmost(GameObject& o, const Rect& outer, const CanvasLook& above, Vec2 poi
 
 }  // namespace
 
+// Canvases from the front: the highest order first and, of one order, the latest made, so
+// the first hit is the one drawn on top and the canvases behind it are never walked.
 GameObject* RaycastUI(const Engine& engine, Vec2 canvas_point) {
-  GameObject* best = nullptr;
-  int best_order = 0;
-  for (const Canvas* canvas : engine.renderList().canvases()) {
-    GameObject& root = canvas->gameObject();
-    if (root.parent() && root.parent()->GetComponentInParent<Canvas>()) continue;
-    GameObject* hit = nullptr;
-    Topmost(root, {{0, 0}, canvas->referenceSize}, {}, canvas_point, hit);
-    if (hit && (!best || canvas->sortingOrder >= best_order)) {
-      best = hit;
-      best_order = canvas->sortingOrder;
-    }
+  const std::vector<const Canvas*>& canvases = engine.renderList().canvases();
+  std::vector<const Canvas*> front;
+  front.reserve(canvases.size());
+  for (const Canvas* canvas : canvases) {
+    const GameObject* parent = canvas->gameObject().parent();
+    if (!parent || !parent->GetComponentInParent<Canvas>()) front.push_back(canvas);
   }
-  return best;
+  std::reverse(front.begin(), front.end());
+  std::stable_sort(front.begin(), front.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder > b->sortingOrder;
+  });
+  for (const Canvas* canvas : front) {
+    GameObject* hit = nullptr;
+    Topmost(canvas->gameObject(), {{0, 0}, canvas->referenceSize}, {}, canvas_point, hit);
+    if (hit) return hit;
+  }
+  return nullptr;
 }
 
 }  // namespace eng
