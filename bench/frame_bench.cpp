@@ -20,9 +20,11 @@ struct Crowd {
     look.pos = -1e6f;
     look.posX = look.posY = 1e6f;
     eng::Template zombie = templates::Zombie(look, 3);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+      const int row = i / 100, column = i % 100;
       game.engine.Instantiate(
-          zombie, {4.0f + static_cast<float>(i % 100), 14.5f - static_cast<float>(i / 100), 0}, 0);
+          zombie, {4.0f + static_cast<float>(column), 14.5f - static_cast<float>(row), 0}, 0);
+    }
     game.engine.RunFrame(kFrame);
   }
   bench::GameEngine game;

@@ -12,6 +12,7 @@
 //   --data DIR                                      the game's data from DIR (a copy being
 //                                                   tuned) instead of the shipped folder
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,7 +39,7 @@ constexpr int kSlowestTap = 1200;
 constexpr int kPaceSeeds = 5;
 
 std::uint64_t SeedOf(int level, int s) {
-  return static_cast<std::uint64_t>(level + 1000 * s);
+  return static_cast<std::uint64_t>(level) + 1000u * static_cast<std::uint64_t>(s);
 }
 
 // The figures of a level file, read by the game's own reader.
@@ -172,7 +173,8 @@ EndlessRound PlayEndless(eng::Resources& resources, std::string_view scene, std:
 // The value below which a share `p` of the sorted values lies (nearest rank).
 double Percentile(std::vector<double> values, double p) {
   std::sort(values.begin(), values.end());
-  const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  const auto rank =
+      static_cast<std::size_t>(std::lround(p * static_cast<double>(values.size() - 1)));
   return values[rank];
 }
 

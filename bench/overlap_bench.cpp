@@ -20,7 +20,8 @@ constexpr int kFramesPerSwing = 60;  // a second one way, a second back
 
 // Grid place of pair i: movers start at its point, areas stand one unit to the right.
 b2Vec2 Place(int i, int columns) {
-  return {kSpacing * static_cast<float>(i % columns), kSpacing * static_cast<float>(i / columns)};
+  const int row = i / columns, column = i % columns;
+  return {kSpacing * static_cast<float>(column), kSpacing * static_cast<float>(row)};
 }
 int ColumnsFor(int pairs) {
   return static_cast<int>(std::ceil(std::sqrt(static_cast<float>(pairs))));

@@ -42,17 +42,20 @@ void LayOut(bench::GameEngine& game, std::vector<eng::ObjectRef>& laid) {
   laid.clear();
   const std::vector<const eng::Template*> kinds = AllKinds(game.monsters);
   for (int i = 0; i < kMonsters; ++i) {
-    const float x = -2.4f + 0.6f * static_cast<float>(i % 9);
-    const float y = 0.5f + 0.9f * static_cast<float>(i / 9);
+    const int row = i / 9, column = i % 9;
+    const float x = -2.4f + 0.6f * static_cast<float>(column);
+    const float y = 0.5f + 0.9f * static_cast<float>(row);
     laid.emplace_back(
         engine.Instantiate(*kinds[static_cast<std::size_t>(i) % kinds.size()], {x, y, 0}, 0));
   }
   const eng::Template corpse = templates::Corpse("zombie1/corpse", 100);
-  for (int i = 0; i < kCorpses; ++i)
+  for (int i = 0; i < kCorpses; ++i) {
+    const int row = i / 11, column = i % 11;
     laid.emplace_back(engine.Instantiate(
         corpse,
-        {-2.5f + 0.5f * static_cast<float>(i % 11), -4.5f + 0.8f * static_cast<float>(i / 11), 0},
+        {-2.5f + 0.5f * static_cast<float>(column), -4.5f + 0.8f * static_cast<float>(row), 0},
         static_cast<float>(i * 37 % 360)));
+  }
   CheckHeart::myheart = 0;
 }
 

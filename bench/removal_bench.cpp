@@ -16,8 +16,9 @@ std::unique_ptr<eng::Engine> Boxes(int count) {
   auto engine = std::make_unique<eng::Engine>();
   for (int i = 0; i < count; ++i) {
     eng::GameObject& o = engine->CreateObject("box");
-    o.SetPosition({static_cast<float>(i % 100) * (i % 10 == 0 ? 0.5f : 2.0f),
-                   static_cast<float>(i / 100) * 2, 0});
+    const int row = i / 100, column = i % 100;
+    o.SetPosition(
+        {static_cast<float>(column) * (i % 10 == 0 ? 0.5f : 2.0f), static_cast<float>(row) * 2, 0});
     o.AddComponent<eng::BoxCollider>();
     o.AddComponent<eng::Body>().gravityScale = 0;
   }

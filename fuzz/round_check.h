@@ -19,7 +19,7 @@ namespace fuzz {
 // Frames one wave may take: the slowest monster's walk from the top row of spawn points past the
 // bottom edge (19.6 world units at 0.5 a second), its longest time underground and its longest
 // hold, with room to spare.
-inline constexpr std::int64_t kFramesPerWave = 60 * 60;
+inline constexpr std::int64_t kFramesPerWave = std::int64_t{60} * 60;
 
 // Plays `settings` (with the autoplayer) until the round ends, at most `waves` x kFramesPerWave
 // frames, and traps on any breach.

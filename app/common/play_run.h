@@ -28,7 +28,7 @@ namespace app {
 
 inline constexpr float kStep = 1.0f / 60;
 // Without a frame count a run stops when its round ends, by default after a simulated hour.
-inline constexpr std::int64_t kLongestRound = 60 * 60 * 60;
+inline constexpr std::int64_t kLongestRound = std::int64_t{60} * 60 * 60;
 // Frames played on after a round ends, so its records are kept and its dialog shows.
 inline constexpr int kSettleFrames = 60;
 

@@ -35,7 +35,7 @@ bool IsPlayScene(std::string_view scene) {
 
 }  // namespace
 
-Rounds::Rounds(Setup setup) : setup_(std::move(setup)) {
+Rounds::Rounds(Setup setup) : setup_(setup) {
   setup_.front.prefs = setup_.save;
   WatchableRuns::lent = this;
 }

@@ -728,6 +728,7 @@ const Arrangement kArrangement[] = {
 
 void MusicBass(Track& t, int first, const Section& s, Rng& rng) {
   std::vector<Note> notes;
+  notes.reserve(kSectionBeats);
   for (int beat = 0; beat < kSectionBeats; ++beat)
     notes.push_back({Beats(first + beat), Beats(1.1), s.bass[beat]});  // legato: no gaps
   Play(t, notes, {.wave = Wave::kTriangle, .env = {.attack = 0.004, .curve = 1.5}, .gain = 0.7},

@@ -31,7 +31,8 @@ bool Opaque(SDL_Surface& surface) {
   if (SDL_LockSurface(&surface) != 0) return false;
   bool opaque = true;
   for (int y = 0; y < surface.h && opaque; ++y) {
-    const auto* row = static_cast<const Uint32*>(surface.pixels) + y * (surface.pitch / 4);
+    const auto* row = static_cast<const Uint32*>(surface.pixels) +
+                      static_cast<std::ptrdiff_t>(y) * (surface.pitch / 4);
     for (int x = 0; x < surface.w && opaque; ++x)
       opaque = (row[x] & surface.format->Amask) == surface.format->Amask;
   }

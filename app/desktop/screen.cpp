@@ -27,7 +27,7 @@ SDL_Point StartSize() {
 constexpr int kIconSize = 256;
 
 Uint8 Channel(float v) {
-  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
 }  // namespace

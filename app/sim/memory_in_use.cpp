@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 // Present only in a build with AddressSanitizer, whose allocator replaces the C library's.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime's own name
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace sim {

@@ -39,6 +39,7 @@ std::string Object(int k) {
 const std::string& ObjectKey(int k) {
   static const std::vector<std::string> made = [] {
     std::vector<std::string> all;
+    all.reserve(kAchievementCounters);
     for (int i = 0; i < kAchievementCounters; ++i) all.push_back(Object(i));
     return all;
   }();

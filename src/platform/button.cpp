@@ -49,6 +49,7 @@ void Button::Release() {
 }
 
 // A copy: an action may change the list, or remove the button.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point
 void Button::CallEach(std::vector<ButtonCall> calls) {
   const ObjectId self = gameObject().id();
   for (const ButtonCall& call : calls)

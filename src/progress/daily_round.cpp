@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::int64_t kMillisPerDay = 24 * 60 * 60 * 1000;
+constexpr std::int64_t kMillisPerDay = std::int64_t{24} * 60 * 60 * 1000;
 
 struct Entry {
   int day = 0;

@@ -52,16 +52,15 @@ template Built Add<Dialog>(eng::Engine&, eng::GameObject&, std::string, std::str
 template Built Add<ClearDialogInit>(eng::Engine&, eng::GameObject&, std::string, std::string,
                                     eng::Vec2, std::vector<std::string>, std::string);
 
-eng::GameObject& AddButton(eng::Engine& engine, eng::GameObject& panel, int row, std::string label,
-                           eng::GameObject& target, std::string action, float first_y,
-                           Style style) {
+eng::GameObject& AddButton(eng::Engine& engine, eng::GameObject& panel, int row,
+                           const std::string& label, eng::GameObject& target, std::string action,
+                           float first_y, Style style) {
   const float y = first_y - static_cast<float>(row) * kButtonGap;
-  return AddButtonAt(engine, panel, {0, y}, kButtonSize, std::move(label), target,
-                     std::move(action), style);
+  return AddButtonAt(engine, panel, {0, y}, kButtonSize, label, target, std::move(action), style);
 }
 
 eng::GameObject& AddButtonAt(eng::Engine& engine, eng::GameObject& panel, eng::Vec2 at,
-                             eng::Vec2 size, std::string label, eng::GameObject& target,
+                             eng::Vec2 size, const std::string& label, eng::GameObject& target,
                              std::string action, Style style) {
   eng::GameObject& o = AddWidget(engine, panel, label + "Button", kCentre, at, size).gameObject();
   o.AddComponent<eng::Image>().sprite =

@@ -31,12 +31,12 @@ Built Add(eng::Engine& engine, eng::GameObject& canvas, std::string name, std::s
 enum class Style { Primary, Secondary };
 
 // The `row`th button from the top, whose first row stands at `first_y`.
-eng::GameObject& AddButton(eng::Engine& engine, eng::GameObject& panel, int row, std::string label,
-                           eng::GameObject& target, std::string action,
+eng::GameObject& AddButton(eng::Engine& engine, eng::GameObject& panel, int row,
+                           const std::string& label, eng::GameObject& target, std::string action,
                            float first_y = kFirstButtonY, Style style = Style::Primary);
 // A button of `size` at `at` on the panel (two side by side, say).
 eng::GameObject& AddButtonAt(eng::Engine& engine, eng::GameObject& panel, eng::Vec2 at,
-                             eng::Vec2 size, std::string label, eng::GameObject& target,
+                             eng::Vec2 size, const std::string& label, eng::GameObject& target,
                              std::string action, Style style);
 // The title a panel was made with, to move or restyle.
 eng::Text& TitleOf(eng::GameObject& panel);

@@ -104,7 +104,7 @@ void SetCommon(Monster& m, const MonsterValues& v) {
 }  // namespace
 
 // A corpse lands with a squash, under a burst of impact that fades at once.
-eng::Template Corpse(std::string sprite, float seconds) {
+eng::Template Corpse(const std::string& sprite, float seconds) {
   const auto squash = anims::Squash();
   const auto burst = anims::HitBurst();
   return eng::Template(sprite, [=](eng::Engine& engine) -> eng::GameObject& {
@@ -222,7 +222,7 @@ void AddHoldCue(eng::Engine& engine, eng::GameObject& huge, float hold_seconds) 
 }
 
 // The huge boss: its first child marks where the blood splash goes when it dies.
-eng::Template Huge(const HugeValues& v, std::vector<eng::Template> drops) {
+eng::Template Huge(const HugeValues& v, const std::vector<eng::Template>& drops) {
   eng::Template blood = Splash(kSplashSeconds);
   const auto controller = anims::Huge(v.holdSeconds);
   return eng::Template("Huge", [=](eng::Engine& engine) -> eng::GameObject& {
@@ -281,7 +281,7 @@ eng::Template ChildZombie(const MonsterValues& v, float corpse_seconds) {
 constexpr eng::Vec3 kShowChild{0, -1.85f, 0};
 
 // The mother: her child part marks where the released child appears.
-eng::Template Mother(const MonsterValues& v, eng::Template child, float corpse_seconds) {
+eng::Template Mother(const MonsterValues& v, const eng::Template& child, float corpse_seconds) {
   eng::Template corpse = Corpse(v.art + "/corpse", corpse_seconds);
   eng::Template burnt = Corpse(v.art + "/corpse_lighting", corpse_seconds);
   return eng::Template("MotherChild", [=](eng::Engine& engine) -> eng::GameObject& {

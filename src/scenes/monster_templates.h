@@ -10,7 +10,7 @@
 namespace templates {
 
 // A corpse: a picture that fades out over 100 frames and goes after `seconds`.
-eng::Template Corpse(std::string sprite, float seconds);
+eng::Template Corpse(const std::string& sprite, float seconds);
 // A pickup of kind "Brain" or "Time", which stays `seconds` on the field.
 eng::Template Pickup(const std::string& kind, float seconds);
 
@@ -19,10 +19,10 @@ eng::Template Dog(const MonsterValues& values, eng::Vec3 dirCheo, float corpse_s
 // A cap boss (tag "CapYellow") named and drawn by its values: the yellow cap or a variant.
 eng::Template CapYellow(const BurrowValues& values, float corpse_seconds);
 eng::Template Ghosts(const BurrowValues& values, float corpse_seconds);
-eng::Template Huge(const HugeValues& values, std::vector<eng::Template> drops);
+eng::Template Huge(const HugeValues& values, const std::vector<eng::Template>& drops);
 eng::Template Child(const MonsterValues& values, float corpse_seconds);
 eng::Template ChildZombie(const MonsterValues& values, float corpse_seconds);
-eng::Template Mother(const MonsterValues& values, eng::Template child, float corpse_seconds);
+eng::Template Mother(const MonsterValues& values, const eng::Template& child, float corpse_seconds);
 
 // Every template a play scene's spawner can name.
 struct MonsterSet {

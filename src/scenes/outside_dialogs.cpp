@@ -69,8 +69,9 @@ RateManager& AddRatePanel(eng::Engine& engine, eng::GameObject& canvas,
       dialogs::Add<Dialog>(engine, holder, "RatePanel", "Like the game?", kDialogSize);
   eng::GameObject& panel = d.panel;
   rate.ratePanel = &d.dialog;
+  constexpr int kMiddleStar = kStars / 2;
   for (int i = 0; i < kStars; ++i) {
-    const float x = static_cast<float>(i - kStars / 2) * kStarGap;
+    const float x = static_cast<float>(i - kMiddleStar) * kStarGap;
     eng::GameObject& star = AddWidget(engine, panel, "RateStar" + std::to_string(i + 1), kCentre,
                                       {x, kStarsY}, kStarSize)
                                 .gameObject();

@@ -108,7 +108,7 @@ eng::GameObject& AddStory(eng::Engine& engine, eng::GameObject& canvas, UIStoryM
 
 // A switch of the pause dialog: its button switches the setting off, its marker on.
 eng::GameObject& AddSwitch(eng::Engine& engine, eng::GameObject& panel, UIStoryManager& story,
-                           std::string name, const char* icon, float x) {
+                           const std::string& name, const char* icon, float x) {
   eng::GameObject& button =
       AddWidget(engine, panel, name, kCentre, {x, kSwitchY}, kSwitchSize).gameObject();
   button.AddComponent<eng::Image>().sprite = "menu/round_button";

@@ -35,9 +35,12 @@ struct Shot {
     for (int py = y - half; py <= y + half; ++py)
       for (int px = x - half; px <= x + half; ++px) {
         if (px < 0 || py < 0 || px >= surface->w || py >= surface->h) continue;
-        const auto* a = static_cast<const Uint8*>(surface->pixels) + py * surface->pitch + px * 4;
-        const auto* b =
-            static_cast<const Uint8*>(other.surface->pixels) + py * other.surface->pitch + px * 4;
+        const auto pixel = [px, py](const SDL_Surface& s) {
+          return static_cast<const Uint8*>(s.pixels) + std::ptrdiff_t{py} * s.pitch +
+                 std::ptrdiff_t{px} * 4;
+        };
+        const Uint8* a = pixel(*surface);
+        const Uint8* b = pixel(*other.surface);
         for (int c = 0; c < 3; ++c) sum += std::abs(a[c] - b[c]);
         n += 3;
       }

@@ -21,7 +21,7 @@ class DailyMenu : public tt_test::MenuFixture {
 
 TEST_F(DailyMenu, OpensWithTimeRushAndStartsTodaysRound) {
   constexpr std::int64_t kChristmas2026 = 1766620800000;
-  services.device.now = {kChristmas2026 + 3600 * 1000};
+  services.device.now = {kChristmas2026 + std::int64_t{3600} * 1000};
   OpenModes(29);
   Click("DailyMode");
   EXPECT_TRUE(Showing("TimeRushLocked"));

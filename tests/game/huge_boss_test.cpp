@@ -42,7 +42,7 @@ std::shared_ptr<eng::AnimationController> HugeController() {
   return c;
 }
 
-eng::Template Tagged(std::string name, std::string_view tag) {
+eng::Template Tagged(const std::string& name, std::string_view tag) {
   return eng::Template(name, [name, tag](eng::Engine& e) -> GameObject& {
     GameObject& o = e.CreateObject(name);
     o.SetTag(tag);

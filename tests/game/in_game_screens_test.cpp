@@ -152,7 +152,7 @@ TEST_F(InGameScreens, DrawnDialogsOpenByLevelAndDraw) {
 // or Retry, and once a day there. Its draw is made all the same; a gift withheld goes on as if
 // answered, so level 11 opens its missions instead.
 TEST_F(InGameScreens, LuckyGiftOnlyOnArrivalAndOnceADay) {
-  constexpr std::int64_t kDay = 24 * 3600 * 1000LL;
+  constexpr std::int64_t kDay = 24LL * 3600 * 1000;
   constexpr int kToday = 20000;
   const std::string key = keys::LuckyDay(11);
   struct Step {
@@ -206,7 +206,7 @@ TEST_F(InGameScreens, LuckyGiftOnlyOnArrivalAndOnceADay) {
 
 // "Remind later" keeps the rate prompt away from the draws for a day: the missions come instead.
 TEST_F(InGameScreens, RemindLaterHoldsTheDrawnRatePromptBackForADay) {
-  constexpr std::int64_t kDay = 24 * 3600 * 1000LL;
+  constexpr std::int64_t kDay = 24LL * 3600 * 1000;
   device.now.unixMillis = 10 * kDay;
   PlayLevel(7);
   ASSERT_TRUE(RateManager::_instance->Showing());

@@ -187,6 +187,7 @@ TEST_F(LevelManagerTest, ValuesOutsideTheirRangesAreMovedIn) {
        "MaxSpeed/ 1000\nMaxDirection/ 11\nMinDirection/ -1\nDelaySpawm/ -5\n"
        "LimitRandomBoss/ 21\n",
        {0, 29, 60, 1, 6, 10, 0, 0, 20},
+       // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): long messages span two lines
        {"level 3, line 1: \"MinZombie/\" -2147483648 is outside followers of a wave, lower "
         "bound, 0 to 29; 0 is used",
         "line 2: \"MaxZombie/\" 2147483647",

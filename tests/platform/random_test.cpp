@@ -66,6 +66,7 @@ TEST(RandomTest, SameSeedGivesTheSameDrawsAndOtherSeedsOtherDraws) {
   auto draws = [](std::uint64_t seed) {
     eng::Random random(seed);
     std::vector<float> out;
+    out.reserve(20);
     for (int i = 0; i < 20; ++i) out.push_back(random.Range(0, 1000) + random.Range(0.0f, 1.0f));
     return out;
   };

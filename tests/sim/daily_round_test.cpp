@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::int64_t kDay = 24 * 60 * 60 * 1000;
+constexpr std::int64_t kDay = std::int64_t{24} * 60 * 60 * 1000;
 constexpr std::int64_t kChristmas2025 = 1766620800000;  // 2025-12-25 00:00 UTC
 
 TEST(DailyRound, OneSeedForEachUtcDay) {

@@ -81,8 +81,8 @@ TEST(KeptRuns, AFullShelfDropsTheOldestRunThatIsNoBest) {
   EXPECT_EQ(shelf.BestOfLevel(1)->run.score, 999);
 
   // Bytes count too: one large run pushes the oldest others out.
-  const std::vector<std::string> out =
-      Keep(shelf, Made(Mode::Survival, 1, 0, 5, 1000), app::RunShelf::kMostBytes - 150 * 1000);
+  const std::vector<std::string> out = Keep(shelf, Made(Mode::Survival, 1, 0, 5, 1000),
+                                            app::RunShelf::kMostBytes - std::size_t{150} * 1000);
   EXPECT_GE(out.size(), 50u);
   EXPECT_TRUE(shelf.Named(app::KeptName(Made(Mode::Survival, 1, 0, 5, 1000))));
   EXPECT_TRUE(shelf.BestOfLevel(1));

@@ -64,9 +64,12 @@ TEST_F(Runner, PlaysUntilTheRoundEndsOrTheFramesRunOut) {
 TEST_F(Runner, RoundsFollowOneAnotherLevelByLevel) {
   eng::MemoryPrefs prefs;
   prefs.SetInt("CurrentLevel", 99);
-  const app::RunResult run =
-      app::Play({.level = 99, .seed = 4, .autoplay = true, .frames = 60 * 60 * 4, .repeat = true},
-                resources, prefs);
+  const app::RunResult run = app::Play({.level = 99,
+                                        .seed = 4,
+                                        .autoplay = true,
+                                        .frames = std::int64_t{60} * 60 * 4,
+                                        .repeat = true},
+                                       resources, prefs);
   EXPECT_GE(run.summary.rounds, 3);
   EXPECT_EQ(static_cast<std::size_t>(run.summary.rounds), run.roundStarts.size());
   EXPECT_EQ(run.summary.frames, 60 * 60 * 4);

@@ -68,6 +68,7 @@ pid_t StartRunner(const std::string& path, int level) {
   std::vector<std::string> args = {TT_SIM_BINARY, "--level",   level_text, "--autoplay", "--repeat",
                                    "--frames",    "100000000", "--prefs",  path};
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t files;

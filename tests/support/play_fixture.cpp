@@ -1,5 +1,7 @@
 #include "support/play_fixture.h"
 
+#include <cmath>
+
 #include "common/clip_lengths.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
@@ -124,7 +126,7 @@ void PlayFixture::SetWaveSpeed(int speed, std::string_view spawner_tag) {
 }
 
 void PlayFixture::Seconds(float seconds) {
-  Frames(static_cast<int>(seconds / kFrame + 0.5f));
+  Frames(static_cast<int>(std::lround(seconds / kFrame)));
 }
 
 eng::Vec2 PlayFixture::ScreenOf(eng::Vec2 world) const {
