@@ -51,7 +51,6 @@ class SharedValue {
   SharedValue(std::string_view name, T&, SharedKept) : name_(name) {}
 
   std::string_view name() const { return name_; }
-  bool kept() const { return !reset_; }
   bool hashed() const { return static_cast<bool>(hash_); }
   void Reset() const {
     if (reset_) reset_();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/camera.h"
+#include "platform/debug_assert.h"
 #include "platform/log.h"
 #include "platform/quoted.h"
 
@@ -59,26 +60,45 @@ Engine* Engine::Current() {
 GameObject* Engine::Resolve(ObjectId id) const {
   if (id.serial == 0 || id.index >= slots_.size()) return nullptr;
   const Slot& slot = slots_[id.index];
-  return slot.serial == id.serial ? slot.object.get() : nullptr;
+  if (slot.serial != id.serial) return nullptr;
+  TT_ASSERT(slot.object && slot.object->id() == id, "a live slot holds the object of its serial");
+  return slot.object.get();
 }
 
 // ---- the frame ----
 
 void Engine::RunFrame(float real_delta) {
+  TT_ASSERT(!in_frame_, "a frame runs only between frames, never from inside one");
   in_frame_ = true;
+  EnterPhase(FramePhase::Input);
   time_.BeginFrame(real_delta);
   input_.BeginFrame();
   buttons_.Dispatch(*this);
   drags_.Dispatch(*this);
+  EnterPhase(FramePhase::Updates);
   RunStarts();
   RunUpdates();
+  EnterPhase(FramePhase::Routines);
   scheduler_.RunTimed(time_);
   RunStarts();  // objects made during the frame start before their first physics events
+  EnterPhase(FramePhase::Physics);
   physics_.Step(time_.deltaTime());
+  EnterPhase(FramePhase::Drawing);
   if (drawing_) render_list_.Build(*this);
+  EnterPhase(FramePhase::EndOfFrame);
   scheduler_.RunEndOfFrame(time_);
   EndFrame();
+  EnterPhase(FramePhase::Between);
   in_frame_ = false;
+}
+
+// The phases of a frame come in their order, each once; a handler that ran a frame of its own
+// would start them again in the middle.
+void Engine::EnterPhase(FramePhase next) {
+  TT_ASSERT(next == FramePhase::Between ? phase_ == FramePhase::EndOfFrame
+                                        : static_cast<int>(next) == static_cast<int>(phase_) + 1,
+            "the phases of a frame come in their order");
+  phase_ = next;
 }
 
 // A component still switched off leaves the queue; switching it on queues it again.
@@ -168,6 +188,7 @@ void Engine::EndFrame() {
 // The lists are closed up once a good part of them is gaps, so that a frame that removes a
 // few objects does not renumber every component.
 void Engine::CompactComponents() {
+  CheckComponentLists();
   if (removed_components_ > 0 && removed_components_ * 4 >= components_.size()) {
     std::erase(components_, nullptr);
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->order_slot_ = i;
@@ -178,6 +199,37 @@ void Engine::CompactComponents() {
     for (std::size_t i = 0; i < updates_.size(); ++i) updates_[i].component->update_slot_ = i;
     removed_updates_ = 0;
   }
+}
+
+// Every listed component sits at its own place (so none is listed twice) and belongs to a live
+// object; the gaps are the ones counted. The objects removed this frame are not freed yet.
+void Engine::CheckComponentLists() const {
+#if TT_DEBUG_CHECKS
+  std::size_t gaps = 0;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    const Component* c = components_[i];
+    if (!c) {
+      ++gaps;
+      continue;
+    }
+    TT_ASSERT(c->order_slot_ == i, "a component is listed once, at its own place");
+    TT_ASSERT(Resolve(c->gameObject().id()) == &c->gameObject(),
+              "a listed component belongs to a live object");
+  }
+  TT_ASSERT(gaps == removed_components_, "the component list's gaps are counted");
+  gaps = 0;
+  for (std::size_t i = 0; i < updates_.size(); ++i) {
+    const Component* c = updates_[i];
+    if (!c) {
+      ++gaps;
+      continue;
+    }
+    TT_ASSERT(c->has_frame_ && c->update_slot_ == i,
+              "a per-frame component is listed once, at its own place");
+    TT_ASSERT(components_[c->order_slot_] == c, "a per-frame component is in the list of all");
+  }
+  TT_ASSERT(gaps == removed_updates_, "the per-frame list's gaps are counted");
+#endif
 }
 
 // ---- objects ----
@@ -192,6 +244,7 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
     slots_.emplace_back();
   }
   Slot& slot = slots_[index];
+  TT_ASSERT(!slot.object && slot.serial == 0, "a free slot holds no object");
   slot.serial = next_object_serial++;
   slot.object.reset(new GameObject(*this, {index, slot.serial}, std::move(name)));
   GameObject& object = *slot.object;
@@ -228,6 +281,7 @@ Engine::BuildScope::~BuildScope() {
 
 void Engine::Attach(GameObject& object, std::unique_ptr<Component> component) {
   Component& c = *component;
+  TT_ASSERT(!c.owner_, "a component is attached once");
   c.owner_ = &object;
   c.serial_ = next_component_serial_++;
   c.order_slot_ = components_.size();
@@ -374,6 +428,8 @@ void Engine::LoadScene(std::string name) {
 }
 
 void Engine::LoadNow(const std::string& name) {
+  TT_ASSERT(phase_ == FramePhase::Between || phase_ == FramePhase::EndOfFrame,
+            "a scene loads between frames or at the end of one");
   auto it = scenes_.find(name);
   if (it == scenes_.end()) {
     Log::Error("no scene named \"" + name + "\"");

@@ -194,6 +194,9 @@ class Engine {
   void EndFrame();
   void LoadNow(const std::string& name);
   void CompactComponents();
+  void CheckComponentLists() const;
+  enum class FramePhase { Between, Input, Updates, Routines, Physics, Drawing, EndOfFrame };
+  void EnterPhase(FramePhase next);
 
   EngineServices services_;
   std::unique_ptr<Prefs> own_prefs_;
@@ -245,6 +248,7 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::uint64_t next_component_serial_ = 1;
   bool in_frame_ = false;
+  FramePhase phase_ = FramePhase::Between;
   bool drawing_ = true;
 
   std::map<std::string, SceneBuilder, std::less<>> scenes_;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "platform/debug_assert.h"
+
 namespace eng {
 
 class GameObject;
@@ -33,7 +35,11 @@ class Ref {
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
-  T* get() const { return ResolveObject(id_) ? target_ : nullptr; }
+  T* get() const {
+    GameObject* live = ResolveObject(id_);
+    TT_ASSERT(!live || IdOf(target_) == id_, "a handle's target belongs to the object it names");
+    return live ? target_ : nullptr;
+  }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
