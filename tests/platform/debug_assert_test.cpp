@@ -9,19 +9,23 @@
 namespace tt_platform_test {
 namespace {
 
-TEST(DebugAssert, ABrokenCheckStopsTheProgramOnlyWhereChecksAreOn) {
+TEST(DebugAssert, ReleaseBuildsDoNotEvenEvaluateTheCondition) {
+  if (TT_DEBUG_CHECKS) GTEST_SKIP() << "the checks are on in this build";
   int evaluated = 0;
   const auto broken = [&] {
     ++evaluated;
     return false;
   };
-  if constexpr (TT_DEBUG_CHECKS) {
-    EXPECT_DEATH(TT_ASSERT(broken(), "the test's check"),
-                 "broken engine invariant: the test's check \\(broken\\(\\)\\) at .*:[0-9]+");
-  } else {
-    TT_ASSERT(broken(), "the test's check");
-    EXPECT_EQ(evaluated, 0);  // compiled out: the condition is not even evaluated
-  }
+  TT_ASSERT(broken(), "the test's check");
+  EXPECT_EQ(evaluated, 0);
+}
+
+#if GTEST_HAS_DEATH_TEST
+TEST(DebugAssert, ABrokenCheckStopsTheProgramSayingWhichAndWhere) {
+  if (!TT_DEBUG_CHECKS) GTEST_SKIP() << "the checks are compiled out of this build";
+  const bool broken = false;
+  EXPECT_DEATH(TT_ASSERT(broken, "the test's check"),
+               "broken engine invariant: the test's check \\(broken\\) at .*:[0-9]+");
 }
 
 using DebugAssertEngine = EngineTest;
@@ -33,6 +37,7 @@ TEST_F(DebugAssertEngine, AFrameRunFromInsideAFrameIsCaught) {
   probe.onFrame = [this] { engine.RunFrame(kFrame); };
   EXPECT_DEATH(Frames(), "broken engine invariant: a frame runs only between frames");
 }
+#endif
 
 }  // namespace
 }  // namespace tt_platform_test
