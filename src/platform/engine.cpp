@@ -219,13 +219,15 @@ void Engine::CheckComponentLists() const {
   TT_ASSERT(gaps == removed_components_, "the component list's gaps are counted");
   gaps = 0;
   for (std::size_t i = 0; i < updates_.size(); ++i) {
-    const Component* c = updates_[i];
+    TT_ASSERT(i == 0 || updates_[i - 1].serial < updates_[i].serial,
+              "the per-frame list is in creation order, each component once");
+    const Component* c = updates_[i].component;
     if (!c) {
       ++gaps;
       continue;
     }
-    TT_ASSERT(c->has_frame_ && c->update_slot_ == i,
-              "a per-frame component is listed once, at its own place");
+    TT_ASSERT(c->has_frame_ && c->update_slot_ == i && c->serial_ == updates_[i].serial,
+              "a per-frame component sits at its own place");
     TT_ASSERT(components_[c->order_slot_] == c, "a per-frame component is in the list of all");
   }
   TT_ASSERT(gaps == removed_updates_, "the per-frame list's gaps are counted");
