@@ -1,6 +1,6 @@
-// The burrowing bosses as shipped, at every wave speed the shipped levels can draw (their final
-// waves' included): each comes up, from its lowest burrow or landing, on the screen and with
-// time left for a finger to catch it before it reaches the round controller.
+// The burrowing bosses as shipped, at every wave speed the shipped levels that send bosses can
+// draw (their final waves' included): each comes up, from its lowest burrow or landing, on the
+// screen and with time left for a finger to catch it before it reaches the round controller.
 #include <set>
 #include <string>
 
@@ -20,12 +20,14 @@ constexpr float kLeastSecondsToTouch = 0.5f;
 
 class BurrowMargin : public tt_test::PlayFixture {
  protected:
-  // Every speed a wave of a shipped level can walk at; the final wave walks one faster.
+  // Every speed a wave of a shipped level with boss followers can walk at; the final wave walks
+  // one faster. A boss frequency of 2 or less sends no boss.
   std::set<int> ShippedSpeeds() {
     std::set<int> speeds;
     auto& reader = engine.CreateObject("Reader").AddComponent<LevelManager>();
     for (int level = 1; level <= round_ui::kLastLevel; ++level) {
       EXPECT_TRUE(reader.LoadDataFromResources(level)) << level;
+      if (reader.limitRandomBossInt <= 2) continue;
       for (int s = reader.minSpeedInt; s < std::max(reader.maxSpeedInt, reader.minSpeedInt + 1);
            ++s) {
         speeds.insert(s);

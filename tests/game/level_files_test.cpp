@@ -1,7 +1,7 @@
 // Every shipped level file reads cleanly through the game's own loader and gives a playable
 // level: the required keys present, each lower bound at or below its upper bound. The planned
-// hard levels stand out from their neighbours, bosses follow from the level that opens the boss
-// range, and the boss range holds a distinct monster in every entry.
+// hard levels stand out from their neighbours, bosses follow (outside those bursts) from the level
+// that opens the boss range, and the boss range holds a distinct monster in every entry.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -64,7 +64,8 @@ TEST(ShippedLevels, EveryLevelLoadsWithItsKeysAndOrderedBounds) {
 
 // The curve is a sawtooth: each planned hard level is a burst whose every wave walks faster
 // than the slowest waves of either neighbour, and the level after it is a breather with a wave
-// fewer than the level after that. Bosses follow from the level that opens the boss range.
+// fewer than the level after that. Bosses follow from the level that opens the boss range, except
+// in the bursts, too fast for a burrowing boss to come up within reach.
 TEST(ShippedLevels, HardLevelsStandOutAndBossesFollowOnceTheirRangeOpens) {
   ResetSharedValues();
   app::DiskFiles files;
@@ -72,19 +73,19 @@ TEST(ShippedLevels, HardLevelsStandOutAndBossesFollowOnceTheirRangeOpens) {
   eng::Engine engine(eng::EngineServices{.resources = &resources});
   auto& reader = engine.CreateObject("LevelManager").AddComponent<LevelManager>();
   constexpr int kBossRangeOpens = 3;  // level / 3 entries of the boss range from here on
+  eng::LogCapture log;
+  const std::set<int> hard = LoadHardLevels(resources);
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
   std::vector<int> waves(kLevels + 1), slowest(kLevels + 1);
   for (int level = 1; level <= kLevels; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     ASSERT_TRUE(reader.LoadDataFromResources(level));
     waves[level] = reader.timesWaveInt;
     slowest[level] = reader.minSpeedInt;
-    if (level >= kBossRangeOpens) {
+    if (level >= kBossRangeOpens && !hard.contains(level)) {
       EXPECT_GE(reader.limitRandomBossInt, 3) << "no boss follows";
     }
   }
-  eng::LogCapture log;
-  const std::set<int> hard = LoadHardLevels(resources);
-  EXPECT_TRUE(log.lines().empty()) << log.lines().front();
   EXPECT_FALSE(hard.empty());
   for (int h : hard) {
     SCOPED_TRACE("hard level " + std::to_string(h));

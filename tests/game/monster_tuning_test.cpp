@@ -55,7 +55,7 @@ TEST(MonsterTuning, NumbersOutsideTheirRangesAreMovedIn) {
        R"("dog.dirCheo[1]" 0.6 is outside -2 to -0.2)"},
       {R"("timerDelay": [0-9.]+)", R"("timerDelay": 1e9)", R"("caps[0].timerDelay" 1000000000)"},
       {R"("minValue": [-0-9]+)", R"("minValue": -50)", R"("caps[0].minValue" -50)"},
-      {R"("speed": 1, "pos": -6.5, "posX": 3.6, "posY": 14.5 },\s*"childZombie")",
+      {R"("speed": [0-9]+, "pos": -6.5, "posX": 3.6, "posY": 14.5 },\s*"childZombie")",
        R"("speed": 0.5, "pos": -6.5, "posX": 3.6, "posY": 14.5 }, "childZombie")",
        R"("child.speed" 0.5 is outside 1 to 8; 1 is used)"},
       {R"("drops": \[[^\]]*\])", R"("drops": ["Brain", "Zombie\u001b"])",
