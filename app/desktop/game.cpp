@@ -256,8 +256,7 @@ class Game {
       const bool shot = !options_.screenshot.empty() && frame >= options_.afterFrames;
       // A screenshot run shows nobody its frames before the one it keeps.
       const bool shown = options_.screenshot.empty() || shot || !Unpaced();
-      const eng::Camera* camera = rounds_.engine().MainCamera();
-      if (shown && screen_.Draw(rounds_.Drawn(), camera, shot || frame == 1)) {
+      if (shown && screen_.Draw(rounds_.Drawn(), shot || frame == 1)) {
         if (shot) {
           const bool saved = screen_.SavePng(options_.screenshot);
           Finish();

@@ -7,7 +7,6 @@
 
 #include "common/bleed.h"
 #include "desktop/renderer_choice.h"
-#include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/render_list.h"
@@ -123,26 +122,20 @@ eng::Vec2 Screen::ToField(float window_x, float window_y) const {
   return {std::clamp(px, 0.0f, 1.0f) * kWidth, (1 - std::clamp(py, 0.0f, 1.0f)) * kHeight};
 }
 
-bool Screen::Draw(const std::vector<eng::DrawItem>& items, const eng::Camera* camera, bool always) {
-  const eng::Vec3 at = camera ? camera->gameObject().position() : eng::Vec3{};
-  const float size = camera ? camera->orthographicSize : 0;
-  const bool same_camera = shown_valid_ && at == shown_camera_ && size == shown_camera_size_;
-  const bool same = same_camera && !art_->Waiting() && items == shown_;
+bool Screen::Draw(const std::vector<eng::DrawItem>& items, bool always) {
+  const bool same = shown_valid_ && !art_->Waiting() && items == shown_;
   if (same && !always) return false;
   // The items this frame shares with the last, from the first: a still layer once it is
   // composed.
   std::size_t kept = 0;
-  if (same_camera)
+  if (shown_valid_)
     while (kept < items.size() && kept < shown_.size() && items[kept] == shown_[kept]) ++kept;
   shown_ = items;
-  shown_camera_ = at;
-  shown_camera_size_ = size;
   shown_valid_ = true;
   const SDL_Rect field = Field();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   const bool still_holds = still_ && still_count_ > 0 && still_w_ == w && still_h_ == h &&
-                           still_camera_ == at && still_camera_size_ == size &&
                            items.size() >= still_count_ &&
                            std::equal(still_items_.begin(), still_items_.end(), items.begin());
   // What stayed the same through a whole stretch of frames is composed at the stretch's end,
@@ -151,11 +144,7 @@ bool Screen::Draw(const std::vector<eng::DrawItem>& items, const eng::Camera* ca
   bool compose = false;
   if (++frames_ % kStillEvery == 0) {
     if (steady_ > (still_holds ? still_count_ : 0) && !art_->Waiting())
-      compose = ComposeStill(items, steady_, camera, w, h);
-    if (compose) {
-      still_camera_ = at;
-      still_camera_size_ = size;
-    }
+      compose = ComposeStill(items, steady_, w, h);
     steady_ = items.size();
   }
   bool clipping = false;
@@ -169,7 +158,7 @@ bool Screen::Draw(const std::vector<eng::DrawItem>& items, const eng::Camera* ca
     Ground(field);
   }
   SDL_RenderSetClipRect(renderer_, &field);
-  DrawItems(items, from, items.size(), camera, field, clipping);
+  DrawItems(items, from, items.size(), field, clipping);
   SDL_RenderSetClipRect(renderer_, nullptr);
   return true;
 }
@@ -187,7 +176,7 @@ void Screen::Ground(const SDL_Rect& field) {
 // Items [from, to) in order, inside the field; `clipping` tells whether the one before was
 // drawn clipped by a mask, and is left telling it of the last.
 void Screen::DrawItems(const std::vector<eng::DrawItem>& items, std::size_t from, std::size_t to,
-                       const eng::Camera* camera, const SDL_Rect& field, bool& clipping) {
+                       const SDL_Rect& field, bool& clipping) {
   for (std::size_t i = from; i < to; ++i) {
     const eng::DrawItem& item = items[i];
     if (const int bleed = app::BleedOf(item)) {
@@ -203,14 +192,14 @@ void Screen::DrawItems(const std::vector<eng::DrawItem>& items, std::size_t from
       SDL_RenderSetClipRect(renderer_, &clip);
       clipping = item.clipped;
     }
-    DrawOne(item, camera, field);
+    DrawOne(item, field);
   }
 }
 
 // Draws the ground and the first `count` items into the still layer; false where the renderer
 // cannot draw into a texture.
-bool Screen::ComposeStill(const std::vector<eng::DrawItem>& items, std::size_t count,
-                          const eng::Camera* camera, int w, int h) {
+bool Screen::ComposeStill(const std::vector<eng::DrawItem>& items, std::size_t count, int w,
+                          int h) {
   if (!SDL_RenderTargetSupported(renderer_)) return false;
   if (!still_ || still_w_ != w || still_h_ != h) {
     if (still_) SDL_DestroyTexture(still_);
@@ -225,7 +214,7 @@ bool Screen::ComposeStill(const std::vector<eng::DrawItem>& items, std::size_t c
   const SDL_Rect field = Field();
   Ground(field);
   still_clipping_ = false;
-  DrawItems(items, 0, count, camera, field, still_clipping_);
+  DrawItems(items, 0, count, field, still_clipping_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, nullptr);
   still_items_.assign(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(count));
@@ -310,18 +299,11 @@ SDL_Rect Screen::ClipOf(const eng::DrawItem& item, const SDL_Rect& field) const 
   return both;
 }
 
-// Places an item: world items through the camera, canvas items in reference pixels.
-void Screen::DrawOne(const eng::DrawItem& item, const eng::Camera* camera, const SDL_Rect& field) {
+// Places an item, given in reference pixels, in the window's field.
+void Screen::DrawOne(const eng::DrawItem& item, const SDL_Rect& field) {
   const float scale = static_cast<float>(field.w) / kWidth;  // window pixels per reference pixel
-  eng::Vec2 center = item.center;
-  eng::Vec2 size = item.size;
-  if (item.space == eng::DrawItem::Space::World) {
-    if (!camera) return;
-    const eng::Vec3 s = camera->WorldToScreenPoint({item.center.x, item.center.y, 0});
-    const float per_unit = camera->pixelsPerUnit();  // the device screen is the reference one
-    center = {s.x, s.y};
-    size = {item.size.x * per_unit, item.size.y * per_unit};
-  }
+  const eng::Vec2 center = item.center;
+  const eng::Vec2 size = item.size;
   const SDL_FRect box{static_cast<float>(field.x) + (center.x - size.x / 2) * scale,
                       static_cast<float>(field.y) + (kHeight - center.y - size.y / 2) * scale,
                       size.x * scale, size.y * scale};

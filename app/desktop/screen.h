@@ -16,10 +16,6 @@
 #include "platform/reference_screen.h"
 #include "platform/render_list.h"
 
-namespace eng {
-class Camera;
-}  // namespace eng
-
 namespace desktop {
 
 class Screen {
@@ -49,8 +45,7 @@ class Screen {
 
   // Draws a frame; Present shows it. Unless `always`, a frame that would look exactly like the
   // one shown is not drawn again and false comes back: the window keeps showing it.
-  bool Draw(const std::vector<eng::DrawItem>& items, const eng::Camera* camera,
-            bool always = false);
+  bool Draw(const std::vector<eng::DrawItem>& items, bool always = false);
   void Present() { SDL_RenderPresent(renderer_); }
   // The window's content was lost (uncovered, resized): the next frame is drawn whole.
   void Invalidate() {
@@ -65,10 +60,9 @@ class Screen {
   SDL_Rect ClipOf(const eng::DrawItem& item, const SDL_Rect& field) const;
   void Ground(const SDL_Rect& field);
   void DrawItems(const std::vector<eng::DrawItem>& items, std::size_t from, std::size_t to,
-                 const eng::Camera* camera, const SDL_Rect& field, bool& clipping);
-  bool ComposeStill(const std::vector<eng::DrawItem>& items, std::size_t count,
-                    const eng::Camera* camera, int w, int h);
-  void DrawOne(const eng::DrawItem& item, const eng::Camera* camera, const SDL_Rect& field);
+                 const SDL_Rect& field, bool& clipping);
+  bool ComposeStill(const std::vector<eng::DrawItem>& items, std::size_t count, int w, int h);
+  void DrawOne(const eng::DrawItem& item, const SDL_Rect& field);
   void DrawText(const eng::DrawItem& item, SDL_FRect box, float scale);
   SDL_Texture* Tinted(const eng::DrawItem& item, const SDL_FRect& box);
   void DrawBleed(const eng::DrawItem& item, int bleed, const SDL_Rect& field);
@@ -79,19 +73,15 @@ class Screen {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Art> art_;
   std::vector<eng::DrawItem> shown_;  // the items of the frame on screen
-  eng::Vec3 shown_camera_;
-  float shown_camera_size_ = 0;
   bool shown_valid_ = false;
   // The still layer: the ground and the first items, drawn once into a texture of the window's
-  // size while they stay as they are (with the camera where it was).
+  // size while they stay as they are.
   static constexpr int kStillEvery = 30;  // frames in a stretch
   SDL_Texture* still_ = nullptr;
   int still_w_ = 0, still_h_ = 0;
   std::vector<eng::DrawItem> still_items_;
   std::size_t still_count_ = 0;
   bool still_clipping_ = false;
-  eng::Vec3 still_camera_;
-  float still_camera_size_ = 0;
   std::size_t steady_ = 0;  // the items kept through this stretch so far
   std::uint64_t frames_ = 0;
   SDL_Rect windowed_{};  // the window's place before it went full screen

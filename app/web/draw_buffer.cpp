@@ -1,7 +1,8 @@
 #include "web/draw_buffer.h"
 
+#include <utility>
+
 #include "common/bleed.h"
-#include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/reference_screen.h"
 
@@ -12,11 +13,51 @@ constexpr float kScreenHeight = eng::kReferenceScreen.y;
 
 }  // namespace
 
-bool DrawBuffer::Take(const std::vector<eng::DrawItem>& items, const eng::Camera* camera) {
+std::string DrawLayoutJson() {
+  const std::pair<const char*, int> columns[] = {{"kind", kKind},
+                                                 {"sprite", kSprite},
+                                                 {"x", kX},
+                                                 {"y", kY},
+                                                 {"boxWidth", kBoxWidth},
+                                                 {"boxHeight", kBoxHeight},
+                                                 {"rotation", kRotation},
+                                                 {"flags", kFlags},
+                                                 {"red", kRed},
+                                                 {"green", kGreen},
+                                                 {"blue", kBlue},
+                                                 {"alpha", kAlpha},
+                                                 {"fontSize", kFontSize},
+                                                 {"align", kAlign},
+                                                 {"clipX", kClipX},
+                                                 {"clipY", kClipY},
+                                                 {"clipWidth", kClipWidth},
+                                                 {"clipHeight", kClipHeight}};
+  const std::pair<const char*, int> flags[] = {{"flipX", kFlipX},
+                                               {"wrap", kWrap},
+                                               {"clipped", kClipped},
+                                               {"shrink", kShrink},
+                                               {"bleedCover", app::kBleedCover * kBleedShift},
+                                               {"bleedStretch", app::kBleedStretch * kBleedShift},
+                                               {"bleedUp", app::kBleedUp * kBleedShift},
+                                               {"bleedDown", app::kBleedDown * kBleedShift},
+                                               {"bleedSides", app::kBleedSides * kBleedShift}};
+  auto object = [](const auto& entries) {
+    std::string text = "{";
+    for (const auto& [name, value] : entries)
+      text += (text.size() > 1 ? ",\"" : "\"") + std::string(name) + "\":" + std::to_string(value);
+    return text + "}";
+  };
+  return "{\"width\":" + std::to_string(static_cast<int>(eng::kReferenceScreen.x)) +
+         ",\"height\":" + std::to_string(static_cast<int>(eng::kReferenceScreen.y)) +
+         ",\"stride\":" + std::to_string(kStride) + ",\"columns\":" + object(columns) +
+         ",\"flags\":" + object(flags) + "}";
+}
+
+bool DrawBuffer::Take(const std::vector<eng::DrawItem>& items) {
   rows_.swap(last_rows_);
   rows_.clear();
   items_.clear();
-  for (const eng::DrawItem& item : items) Add(item, camera);
+  for (const eng::DrawItem& item : items) Add(item);
   bool same = rows_ == last_rows_ && items_.size() == last_texts_.size();
   for (std::size_t i = 0; same && i < items_.size(); ++i) same = items_[i]->text == last_texts_[i];
   if (same) return false;
@@ -37,18 +78,10 @@ const std::string& DrawBuffer::spriteName(int id) const {
   return sprite_names_[static_cast<std::size_t>(id)];
 }
 
-// World items through the camera, canvas items as they are (the canvas is the reference
-// screen); y turned to run down the screen.
-void DrawBuffer::Add(const eng::DrawItem& item, const eng::Camera* camera) {
-  eng::Vec2 center = item.center;
-  eng::Vec2 size = item.size;
-  if (item.space == eng::DrawItem::Space::World) {
-    if (!camera) return;
-    const eng::Vec3 s = camera->WorldToScreenPoint({item.center.x, item.center.y, 0});
-    const float per_unit = camera->pixelsPerUnit();  // the device screen is the reference one
-    center = {s.x, s.y};
-    size = {item.size.x * per_unit, item.size.y * per_unit};
-  }
+// An item as the list gives it, y turned to run down the screen.
+void DrawBuffer::Add(const eng::DrawItem& item) {
+  const eng::Vec2 center = item.center;
+  const eng::Vec2 size = item.size;
   const std::uint32_t id = item.sprite.id();
   if (id >= sprite_names_.size()) sprite_names_.resize(id + 1);
   if (sprite_names_[id].empty()) sprite_names_[id] = item.sprite.str();

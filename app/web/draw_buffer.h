@@ -1,15 +1,12 @@
-// The render list as plain numbers for the page: every item placed in pixels of the 720x1280
-// reference screen (y down, world items through the camera), one row of kStride floats each.
+// The render list as plain numbers for the page: every item placed in pixels of the reference
+// screen (y down), one row of kStride floats each.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/render_list.h"
-
-namespace eng {
-class Camera;
-}  // namespace eng
 
 namespace web {
 
@@ -38,11 +35,16 @@ enum DrawColumn : int {
 // The bleed flags (common/bleed.h) follow, each times kBleedShift.
 enum DrawFlag : int { kFlipX = 1, kWrap = 2, kClipped = 4, kShrink = 8, kBleedShift = 16 };
 
+// What the page needs to read the rows, as JSON: the reference screen's size ("width",
+// "height"), the row's "stride", the "columns" by name and the bits of the flags column
+// ("flags"), so that the page keeps no copy of them.
+std::string DrawLayoutJson();
+
 class DrawBuffer {
  public:
   // Takes this frame's items; false when they would look exactly like the last ones taken. The
   // items must stay as they are until the next call.
-  bool Take(const std::vector<eng::DrawItem>& items, const eng::Camera* camera);
+  bool Take(const std::vector<eng::DrawItem>& items);
 
   const float* rows() const { return rows_.data(); }
   int count() const { return static_cast<int>(rows_.size() / kStride); }
@@ -52,7 +54,7 @@ class DrawBuffer {
   const std::string& spriteName(int id) const;
 
  private:
-  void Add(const eng::DrawItem& item, const eng::Camera* camera);
+  void Add(const eng::DrawItem& item);
 
   std::vector<float> rows_;
   std::vector<float> last_rows_;

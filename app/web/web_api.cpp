@@ -12,6 +12,7 @@
 #include "core/shared_values.h"
 #include "platform/camera.h"
 #include "platform/log.h"
+#include "platform/reference_screen.h"
 #include "web/host.h"
 #include "web/web_game.h"
 
@@ -99,8 +100,10 @@ EMSCRIPTEN_KEEPALIVE const float* tt_rows() {
 EMSCRIPTEN_KEEPALIVE int tt_row_count() {
   return game->drawn().count();
 }
-EMSCRIPTEN_KEEPALIVE int tt_row_stride() {
-  return web::kStride;
+// How to read the rows: the reference screen's size, the columns and the flags (JSON).
+EMSCRIPTEN_KEEPALIVE const char* tt_draw_layout() {
+  answer = web::DrawLayoutJson();
+  return answer.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* tt_row_text(int row) {
   return game->drawn().text(row).c_str();
@@ -112,7 +115,7 @@ EMSCRIPTEN_KEEPALIVE const char* tt_sprite_name(int id) {
 // A finger went down (0), moved (1) or lifted (2) at a point of the reference screen, in pixels
 // from its top-left corner.
 EMSCRIPTEN_KEEPALIVE void tt_finger(int phase, int finger, float x, float y) {
-  game->Finger(phase, finger, {x, 1280 - y});
+  game->Finger(phase, finger, {x, eng::kReferenceScreen.y - y});
 }
 
 EMSCRIPTEN_KEEPALIVE void tt_back() {
@@ -165,7 +168,7 @@ EMSCRIPTEN_KEEPALIVE const char* tt_where(const char* tag) {
   if (!camera) return answer.c_str();
   for (const eng::GameObject* found : game->engine().FindAllWithTag(tag)) {
     const eng::Vec3 s = camera->WorldToScreenPoint(found->position());
-    answer += std::to_string(s.x) + " " + std::to_string(1280 - s.y) + "\n";
+    answer += std::to_string(s.x) + " " + std::to_string(eng::kReferenceScreen.y - s.y) + "\n";
   }
   return answer.c_str();
 }

@@ -90,7 +90,7 @@ bool WebGame::Frame(float real_delta) {
     }
     if (steps == kMostSteps) owed_ = 0;
   }
-  return drawn_.Take(rounds_.Drawn(), engine().MainCamera());
+  return drawn_.Take(rounds_.Drawn());
 }
 
 void WebGame::Finger(int phase, int finger, eng::Vec2 at) {

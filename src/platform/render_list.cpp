@@ -5,8 +5,10 @@
 
 #include "platform/animator.h"
 #include "platform/button.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
+#include "platform/reference_screen.h"
 #include "platform/skeleton.h"
 #include "platform/slider.h"
 #include "platform/sprite.h"
@@ -368,7 +370,7 @@ void RenderList::SortKeys() {
   keys_.swap(sorted_);
 }
 
-void RenderList::Build(const Engine&) {
+void RenderList::Build(const Engine& engine) {
   CompactSources();
   staged_ = 0;
   keys_.clear();
@@ -398,10 +400,36 @@ void RenderList::Build(const Engine&) {
   if (found_in_order) {
     items_.swap(staging_);
     items_.resize(keys_.size());
+  } else {
+    items_.resize(keys_.size());
+    for (std::size_t i = 0; i < keys_.size(); ++i) items_[i] = staging_[keys_[i].index];
+  }
+  PlaceWorldItems(engine);
+}
+
+// The camera's view is a straight scaling of the world, so two points give it; the device's
+// pixels are then taken to the reference screen's.
+void RenderList::PlaceWorldItems(const Engine& engine) {
+  const Camera* camera = engine.MainCamera();
+  if (!camera) {
+    std::erase_if(items_,
+                  [](const DrawItem& item) { return item.space == DrawItem::Space::World; });
     return;
   }
-  items_.resize(keys_.size());
-  for (std::size_t i = 0; i < keys_.size(); ++i) items_[i] = staging_[keys_[i].index];
+  const Vec2 device = engine.device().ScreenSize();
+  const Vec2 to_reference{device.x >= 1 ? kReferenceScreen.x / device.x : 1,
+                          device.y >= 1 ? kReferenceScreen.y / device.y : 1};
+  const Vec3 origin = camera->WorldToScreenPoint({0, 0, 0});
+  const Vec3 one = camera->WorldToScreenPoint({1, 1, 0});
+  const Vec2 at{origin.x * to_reference.x, origin.y * to_reference.y};
+  const Vec2 per_unit{(one.x - origin.x) * to_reference.x, (one.y - origin.y) * to_reference.y};
+  const float size_per_unit = camera->pixelsPerUnit();
+  for (DrawItem& item : items_) {
+    if (item.space != DrawItem::Space::World) continue;
+    item.center = {at.x + item.center.x * per_unit.x, at.y + item.center.y * per_unit.y};
+    item.size = {item.size.x * size_per_unit * to_reference.x,
+                 item.size.y * size_per_unit * to_reference.y};
+  }
 }
 
 }  // namespace eng

@@ -24,7 +24,9 @@ class SpriteRenderer;
 
 struct DrawItem {
   enum class Kind { Sprite, Text };
-  enum class Space { World, Canvas };  // world units, or canvas units of the reference screen
+  // Where it comes from: the world, seen through the main camera, or a canvas. Either way it
+  // is placed in pixels of the reference screen, y up.
+  enum class Space { World, Canvas };
   Kind kind = Kind::Sprite;
   Space space = Space::World;
   SpriteName sprite;  // art name for sprites
@@ -49,7 +51,8 @@ class RenderList {
  public:
   // Frame step: every visible sprite, image and text of the engine, back to front. World
   // sprites by sorting order, canvases by their order and each canvas depth first; ties keep
-  // the order in which the drawing components were made.
+  // the order in which the drawing components were made. With no main camera nothing shows
+  // the world, and no world item is listed.
   void Build(const Engine& engine);
   const std::vector<DrawItem>& items() const { return items_; }
 
@@ -117,6 +120,8 @@ class RenderList {
   // Canvas items are drawn clipped by the masks of `look`, and not at all when outside them.
   DrawItem* NextClipped(const CanvasLook& look, const Rect& box, int layer, int& order);
   void AddCanvas(const Canvas& canvas);
+  // World items from world units to reference pixels, as the main camera shows them.
+  void PlaceWorldItems(const Engine& engine);
   void CompactSources();
   void SortKeys();
 

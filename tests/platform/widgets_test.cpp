@@ -8,6 +8,7 @@
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/canvas_look.h"
+#include "platform/device.h"
 #include "platform/particles.h"
 #include "platform/picture_sizes.h"
 #include "platform/probe.h"
@@ -17,7 +18,15 @@
 namespace tt_platform_test {
 namespace {
 
-using WidgetsTest = EngineTest;
+// The world is drawn through a main camera: the field's, half-height 5 on the 720x1280 screen.
+class WidgetsTest : public EngineTest {
+ protected:
+  WidgetsTest() {
+    eng::GameObject& eye = engine.CreateObject("MainCamera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<eng::Camera>();
+  }
+};
 
 void ExpectRect(const eng::Rect& r, eng::Vec2 min, eng::Vec2 size) {
   EXPECT_FLOAT_EQ(r.min.x, min.x);
@@ -421,6 +430,44 @@ TEST(RectTest, ContainsItsEdgesAndNothingPast) {
                            {{9.99f, 45}, false},
                            {{60, 19.99f}, false}})
     EXPECT_EQ(r.Contains(p), inside) << p.x << "," << p.y;
+}
+
+// World items come in pixels of the reference screen as the main camera shows them, on any
+// device's screen; with no main camera no world item is listed.
+TEST(RenderListTest, WorldItemsComeInReferencePixels) {
+  struct Case {
+    eng::Vec2 device;
+    eng::Vec3 eye;
+    eng::Vec2 center;
+  } cases[] = {
+      {{720, 1280}, {0, 0, -10}, {488, 896}},  // 128 pixels a unit from the middle
+      {{1080, 1920}, {0, 0, -10}, {488, 896}},
+      {{720, 1280}, {1, -1, -10}, {360, 1024}},
+  };
+  for (const Case& c : cases) {
+    eng::HeadlessDevice device;
+    device.screen = c.device;
+    eng::Engine engine({.device = &device});
+    eng::GameObject& eye = engine.CreateObject("MainCamera");
+    eye.SetTag("MainCamera");
+    eye.SetPosition(c.eye);
+    eye.AddComponent<eng::Camera>();
+    eng::GameObject& zombie = engine.CreateObject("zombie");
+    zombie.SetPosition({1, 2, 0});
+    auto& sprite = zombie.AddComponent<eng::SpriteRenderer>();
+    sprite.sprite = "zombie";
+    sprite.size = {1, 2};
+    engine.RunFrame(0.1f);
+    ASSERT_EQ(engine.renderList().items().size(), 1u);
+    const eng::DrawItem& drawn = engine.renderList().items()[0];
+    EXPECT_NEAR(drawn.center.x, c.center.x, 1e-3) << c.device.x;
+    EXPECT_NEAR(drawn.center.y, c.center.y, 1e-3) << c.device.x;
+    EXPECT_NEAR(drawn.size.x, 128, 1e-3);
+    EXPECT_NEAR(drawn.size.y, 256, 1e-3);
+    eye.SetActive(false);
+    engine.RunFrame(0.1f);
+    EXPECT_TRUE(engine.renderList().items().empty());
+  }
 }
 
 }  // namespace

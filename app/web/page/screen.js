@@ -1,28 +1,34 @@
-// The canvas: the 720x1280 field letterboxed into the window's safe area at the device's pixel
-// ratio (2 at most), the background and the HUD's strips carried on over the whole window, and
-// the drawing of the game's rows (app/web/draw_buffer.h): pictures from the art, and text in the
+// The canvas: the reference screen's field letterboxed into the window's safe area at the
+// device's pixel ratio (2 at most), the background and the HUD's strips carried on over the
+// whole window, and the drawing of the game's rows (app/web/draw_buffer.h): pictures from the art, and text in the
 // game's font with a dark outline, as the desktop draws them.
 import { Pictures } from './pictures.js';
 
-export const WIDTH = 720;
-export const HEIGHT = 1280;
 export const FONT = 'Tombthumper';
 
-// The columns of a row, in the order of app/web/draw_buffer.h.
-const [KIND, SPRITE, X, Y, BOX_W, BOX_H, ROTATION, FLAGS, RED, GREEN, BLUE, ALPHA] =
-  [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11];
-const [FONT_SIZE, ALIGN, CLIP_X, CLIP_Y, CLIP_W, CLIP_H] = [12, 13, 14, 15, 16, 17];
-const FLIP_X = 1;
-const WRAP = 2;
-const CLIPPED = 4;
-const SHRINK = 8;
+// The reference screen's size, the columns of a row and the bits of its flags column, as the
+// game gives them (app/web/draw_buffer.h); set by the first Screen.
+let WIDTH, HEIGHT;
+let KIND, SPRITE, X, Y, BOX_W, BOX_H, ROTATION, FLAGS, RED, GREEN, BLUE, ALPHA;
+let FONT_SIZE, ALIGN, CLIP_X, CLIP_Y, CLIP_W, CLIP_H;
+let FLIP_X, WRAP, CLIPPED, SHRINK;
+// How a picture reaches beyond the field (app/common/bleed.h).
+let BLEED_COVER, BLEED_STRETCH, BLEED_UP, BLEED_DOWN, BLEED_SIDES;
+
+function learnLayout(layout) {
+  ({ width: WIDTH, height: HEIGHT } = layout);
+  const c = layout.columns;
+  [KIND, SPRITE, X, Y, BOX_W, BOX_H, ROTATION, FLAGS, RED, GREEN, BLUE, ALPHA] = [c.kind, c.sprite,
+    c.x, c.y, c.boxWidth, c.boxHeight, c.rotation, c.flags, c.red, c.green, c.blue, c.alpha];
+  [FONT_SIZE, ALIGN, CLIP_X, CLIP_Y, CLIP_W, CLIP_H] = [c.fontSize, c.align, c.clipX, c.clipY,
+    c.clipWidth, c.clipHeight];
+  const f = layout.flags;
+  [FLIP_X, WRAP, CLIPPED, SHRINK] = [f.flipX, f.wrap, f.clipped, f.shrink];
+  [BLEED_COVER, BLEED_STRETCH, BLEED_UP, BLEED_DOWN, BLEED_SIDES] = [f.bleedCover, f.bleedStretch,
+    f.bleedUp, f.bleedDown, f.bleedSides];
+}
+
 const MOST_WRAPPED = 256;
-// How a picture reaches beyond the field (app/common/bleed.h), in the flags column.
-const BLEED_COVER = 16;
-const BLEED_STRETCH = 32;
-const BLEED_UP = 64;
-const BLEED_DOWN = 128;
-const BLEED_SIDES = 256;
 const BARS = 'rgb(14, 10, 20)'; // beside a letterboxed field: the night's ink
 const FIRST_FRAME_WAIT = 1500; // ms from the start of the page's loading
 // Canvas pixels per CSS pixel at most: a phone at 3 draws 2.25 times the pixels of 2 for a
@@ -34,7 +40,9 @@ export class Screen {
     this.canvas = canvas;
     this.context = canvas.getContext('2d', { alpha: false });
     this.game = game;
-    this.stride = game._tt_row_stride();
+    this.layout = JSON.parse(game.UTF8ToString(game._tt_draw_layout()));
+    learnLayout(this.layout);
+    this.stride = this.layout.stride;
     this.names = new Map(); // art id -> name
     this.wrapped = new Map(); // text layout cache
     this.dirty = true; // the next frame is drawn even when the game's rows did not change
