@@ -32,15 +32,16 @@ std::string DrawLayoutJson() {
                                                  {"clipY", kClipY},
                                                  {"clipWidth", kClipWidth},
                                                  {"clipHeight", kClipHeight}};
-  const std::pair<const char*, int> flags[] = {{"flipX", kFlipX},
-                                               {"wrap", kWrap},
-                                               {"clipped", kClipped},
-                                               {"shrink", kShrink},
-                                               {"bleedCover", app::kBleedCover * kBleedShift},
-                                               {"bleedStretch", app::kBleedStretch * kBleedShift},
-                                               {"bleedUp", app::kBleedUp * kBleedShift},
-                                               {"bleedDown", app::kBleedDown * kBleedShift},
-                                               {"bleedSides", app::kBleedSides * kBleedShift}};
+  const std::pair<const char*, int> flags[] = {
+      {"flipX", kFlipX},
+      {"wrap", kWrap},
+      {"clipped", kClipped},
+      {"shrink", kShrink},
+      {"bleedCover", int{app::kBleedCover} * kBleedShift},
+      {"bleedStretch", int{app::kBleedStretch} * kBleedShift},
+      {"bleedUp", int{app::kBleedUp} * kBleedShift},
+      {"bleedDown", int{app::kBleedDown} * kBleedShift},
+      {"bleedSides", int{app::kBleedSides} * kBleedShift}};
   auto object = [](const auto& entries) {
     std::string text = "{";
     for (const auto& [name, value] : entries)
