@@ -23,6 +23,7 @@
 #include "common/run_folder.h"
 #include "common/run_packing.h"
 #include "common/save_on_disk.h"
+#include "common/start_choice.h"
 #include "core/scene_names.h"
 #include "core/shared_values.h"
 #include "desktop/desktop_device.h"
@@ -32,7 +33,6 @@
 #include "desktop/window_place.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "progress/active_level_btb.h"
 #include "ui/ui_manager.h"
 
 namespace desktop {
@@ -161,30 +161,12 @@ int ExportRun(const Options& options, app::RunFolder& runs, app::DiskFiles& file
   return 0;
 }
 
-// A level started from the command line opens the levels as the level table does, and must be
-// one of them.
-bool LevelIsOpen(int level, eng::Prefs& prefs) {
-  ActiveLevelBtb::OpenLevels(prefs);
-  prefs.Save();
-  if (level <= ActiveLevelBtb::currentLevel) return true;
-  std::fprintf(stderr,
-               "tombthumper: level %d is not open yet; levels 1 to %d are (clear level %d to open "
-               "the next one)\n",
-               level, ActiveLevelBtb::currentLevel, ActiveLevelBtb::currentLevel);
-  return false;
-}
-
-// A timed mode started from the command line must be open, as the menu has it: survival from
-// level 15 on, time rush from level 30.
-bool ModeIsOpen(const std::string& scene, eng::Prefs& prefs) {
-  ActiveLevelBtb::OpenLevels(prefs);
-  prefs.Save();
-  const bool survival = scene == scenes::kSurvival;
-  const int opens_at = survival ? UIManager::kSurvivalLevel : UIManager::kTimeRushLevel;
-  if (ActiveLevelBtb::currentLevel >= opens_at) return true;
-  std::fprintf(stderr, "tombthumper: %s opens at level %d; levels 1 to %d are open so far\n",
-               survival ? "survival" : "time rush", opens_at, ActiveLevelBtb::currentLevel);
-  return false;
+// A level or mode started from the command line must be open, as the menu has it.
+bool IsOpen(const Options& options, eng::Prefs& prefs) {
+  const std::string asked = options.level > 0 ? std::string(scenes::kLevel) : options.scene;
+  const app::StartChoice start = app::ChooseStart(asked, options.level, prefs);
+  if (!start.open()) std::fprintf(stderr, "tombthumper: %s\n", start.whyNot.c_str());
+  return start.open();
 }
 
 // The scene the game starts in: the mode or the level asked for, else the menu.
@@ -431,8 +413,7 @@ int RunGame(const Options& options) {
   app::SaveOnDisk save(files, save_path);
   app::RunFolder runs(files, app::RunFolderBeside(save_path), version, save.saving());
   if (!options.exportRun.empty()) return ExportRun(options, runs, files);
-  if (!watched && options.level > 0 && !LevelIsOpen(options.level, save.prefs())) return 2;
-  if (!watched && !options.scene.empty() && !ModeIsOpen(options.scene, save.prefs())) return 2;
+  if (!watched && !IsOpen(options, save.prefs())) return 2;
   SdlSession sdl;
   if (!sdl.ok()) {
     ReportNoDisplay();

@@ -1,42 +1,34 @@
 #include "desktop/options.h"
 
-#include <charconv>
+#include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "common/human_profile.h"
-#include "common/replay.h"
+#include "common/option_reader.h"
+#include "common/play_modes.h"
+#include "core/saved_keys.h"
+#include "core/scene_names.h"
 
 namespace desktop {
 namespace {
 
-constexpr int kLastLevel = 100;
-
-// The timed modes by their command-line words, and the scene of each.
-constexpr std::pair<std::string_view, std::string_view> kModes[] = {{"survival", "Survival"},
-                                                                    {"timerush", "TimeMode"}};
-
-bool ReadMode(const std::string& word, std::string& scene) {
-  for (const auto& [name, mode_scene] : kModes)
-    if (word == name) return (scene = std::string(mode_scene), true);
-  return false;
+// The timed modes by their words: a level is asked for with --level.
+bool IsTimedMode(const std::string& word) {
+  const auto scene = app::SceneOfMode(word);
+  return scene && *scene != scenes::kLevel;
 }
 
-bool ReadVideo(const std::string& word) {
+bool IsVideo(const std::string& word) {
   return word == "plays" || word == "fails" || word == "never";
-}
-
-bool ReadInt(const std::string& text, long long low, long long high, long long& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && out >= low && out <= high;
 }
 
 // What an option's value must be, for the error when it is not.
 std::string Expected(const std::string& option) {
   if (option == "--mode") return "survival or timerush";
   if (option == "--window") return "a size WxH, each from 100 to 8192 pixels (e.g. 1280x720)";
-  if (option == "--level") return "a level number from 1 to " + std::to_string(kLastLevel);
+  if (option == "--level") return "a level number from 1 to " + std::to_string(keys::kLevels);
   if (option == "--player") return "casual, average or expert";
   if (option == "--seed") return "a whole number from 1 to 2^62";
   if (option == "--after-frames" || option == "--quit-after") return "a number of frames from 1 on";
@@ -52,15 +44,13 @@ std::string Expected(const std::string& option) {
 }
 
 // "WxH", each from 100 to 8192 pixels.
-bool ReadSize(const std::string& text, int& width, int& height) {
+std::optional<std::pair<int, int>> SizeOf(const std::string& text) {
   const std::size_t x = text.find('x');
   long long w = 0, h = 0;
-  if (x == std::string::npos || !ReadInt(text.substr(0, x), 100, 8192, w) ||
-      !ReadInt(text.substr(x + 1), 100, 8192, h))
-    return false;
-  width = static_cast<int>(w);
-  height = static_cast<int>(h);
-  return true;
+  if (x == std::string::npos || !app::ReadInt(std::string_view(text).substr(0, x), 100, 8192, w) ||
+      !app::ReadInt(std::string_view(text).substr(x + 1), 100, 8192, h))
+    return std::nullopt;
+  return std::pair{static_cast<int>(w), static_cast<int>(h)};
 }
 
 }  // namespace
@@ -109,67 +99,61 @@ const char* UsageText() {
 Parsed ParseOptions(const std::vector<std::string>& args) {
   Options o;
   o.afterFrames = 60;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool has_value = i + 1 < args.size();
+  app::OptionReader read(args);
+  while (read.Next()) {
+    const std::string& arg = read.option();
     long long n = 0;
-    auto number = [&](long long low, long long high) {
-      return has_value && ReadInt(args[i + 1], low, high, n) && (++i, true);
-    };
-    auto text = [&](std::string& out) {
-      return has_value && !args[i + 1].empty() && (out = args[++i], true);
-    };
+    std::string word;
     bool ok = true;
     if (arg == "--help") {
       o.help = true;
     } else if (arg == "--version") {
       o.version = true;
     } else if (arg == "--mode") {
-      ok = has_value && ReadMode(args[i + 1], o.scene) && (++i, true);
+      ok = read.Text(word, IsTimedMode) && (o.scene = std::string(*app::SceneOfMode(word)), true);
     } else if (arg == "--level") {
-      ok = number(1, kLastLevel) && (o.level = static_cast<int>(n), true);
+      ok = read.Number(1, keys::kLevels, n) && (o.level = static_cast<int>(n), true);
     } else if (arg == "--seed") {
-      ok = number(1, 1LL << 62) && (o.seed = static_cast<std::uint64_t>(n), true);
+      ok = read.Number(1, 1LL << 62, n) && (o.seed = static_cast<std::uint64_t>(n), true);
     } else if (arg == "--prefs") {
-      ok = text(o.prefsPath);
+      ok = read.Text(o.prefsPath);
     } else if (arg == "--fixed-step") {
       o.fixedStep = true;
     } else if (arg == "--screenshot") {
-      ok = text(o.screenshot);
+      ok = read.Text(o.screenshot);
     } else if (arg == "--window") {
-      ok = has_value && ReadSize(args[i + 1], o.windowWidth, o.windowHeight) && (++i, true);
+      ok = read.Text(word, SizeOf) &&
+           (std::tie(o.windowWidth, o.windowHeight) = *SizeOf(word), true);
     } else if (arg == "--after-frames") {
-      ok = number(1, 1LL << 30) && (o.afterFrames = static_cast<int>(n), true);
+      ok = read.Number(1, 1LL << 30, n) && (o.afterFrames = static_cast<int>(n), true);
     } else if (arg == "--quit-after") {
-      ok = number(1, 1LL << 30) && (o.quitAfter = static_cast<int>(n), true);
+      ok = read.Number(1, 1LL << 30, n) && (o.quitAfter = static_cast<int>(n), true);
     } else if (arg == "--replay") {
-      ok = text(o.replay);
+      ok = read.Text(o.replay);
     } else if (arg == "--watch") {
-      ok = text(o.watch);
+      ok = read.Text(o.watch);
     } else if (arg == "--export-run") {
-      ok = text(o.exportRun);
+      ok = read.Text(o.exportRun);
     } else if (arg == "--autoplay") {
       o.autoplay = true;
     } else if (arg == "--player") {
-      ok = has_value && app::HumanProfileNamed(args[i + 1]) && (o.player = args[++i], true);
+      ok = read.Text(o.player, app::HumanProfileNamed);
     } else if (arg == "--summary") {
       o.summary = true;
     } else if (arg == "--video") {
-      ok = has_value && ReadVideo(args[i + 1]) && (o.video = args[++i], true);
+      ok = read.Text(o.video, IsVideo);
     } else if (arg == "--store") {
-      ok = has_value && args[i + 1] == "test" && (o.testStore = true, ++i, true);
+      ok =
+          read.Text(word, [](const std::string& w) { return w == "test"; }) && (o.testStore = true);
     } else if (arg == "--ads") {
-      ok = has_value && args[i + 1] == "stand-in" && (o.adCards = true, ++i, true);
+      ok = read.Text(word, [](const std::string& w) { return w == "stand-in"; }) &&
+           (o.adCards = true);
     } else if (arg == "--ad-count-time") {
-      ok = number(0, 1LL << 30) && (o.adCountTime = static_cast<int>(n), true);
+      ok = read.Number(0, 1LL << 30, n) && (o.adCountTime = static_cast<int>(n), true);
     } else {
-      return {std::nullopt, "unknown option " + app::Quoted(arg)};
+      return {std::nullopt, read.Unknown()};
     }
-    if (!ok) {
-      const std::string got =
-          has_value ? ", not " + app::Quoted(args[i + 1]) : ", but nothing follows it";
-      return {std::nullopt, arg + " needs " + Expected(arg) + got};
-    }
+    if (!ok) return {std::nullopt, read.Refused(Expected(arg))};
   }
   if (!o.scene.empty() && o.level > 0) return {std::nullopt, "--mode and --level: choose one"};
   if (o.autoplay && !o.player.empty())

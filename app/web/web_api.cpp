@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/play_modes.h"
 #include "common/sound_bank.h"
 #include "core/shared_values.h"
 #include "platform/camera.h"
@@ -35,26 +36,33 @@ void LogToPage() {
 
 extern "C" {
 
-// Starts the game; `scene` empty for the menu, `video` empty for short breaks that play,
-// `ad_count_time` below 0 for the default, `owns_save` 0 when another tab has the save,
-// `test_store` and `ad_cards` 1 to have them. Once only.
-EMSCRIPTEN_KEEPALIVE void tt_start(const char* scene, int level, double seed, int autoplay,
+// Starts the game; `mode` ("level" with `level`, "survival" or "timerush") empty for the menu,
+// `video` empty for short breaks that play, `ad_count_time` below 0 for the default, `owns_save` 0
+// when another tab has the save, `test_store` and `ad_cards` 1 to have them. Once only.
+EMSCRIPTEN_KEEPALIVE void tt_start(const char* mode, int level, double seed, int autoplay,
                                    const char* video, int ad_count_time, int owns_save,
                                    int test_store, int ad_cards) {
   if (game) return;
   LogToPage();
   ResetSharedValues();
-  game = std::make_unique<web::WebGame>(web::StartSettings{.scene = scene,
-                                                           .level = level,
-                                                           .seed = static_cast<std::uint64_t>(seed),
-                                                           .autoplay = autoplay != 0,
-                                                           .video = video,
-                                                           .adCountTime = ad_count_time,
-                                                           .ownsSave = owns_save != 0,
-                                                           .testStore = test_store != 0,
-                                                           .adCards = ad_cards != 0,
-                                                           .kept = std::move(kept)});
+  const auto scene = app::SceneOfMode(mode);
+  game =
+      std::make_unique<web::WebGame>(web::StartSettings{.scene = scene ? std::string(*scene) : mode,
+                                                        .level = level,
+                                                        .seed = static_cast<std::uint64_t>(seed),
+                                                        .autoplay = autoplay != 0,
+                                                        .video = video,
+                                                        .adCountTime = ad_count_time,
+                                                        .ownsSave = owns_save != 0,
+                                                        .testStore = test_store != 0,
+                                                        .adCards = ad_cards != 0,
+                                                        .kept = std::move(kept)});
   kept.clear();
+}
+
+// Why the level or mode asked for at the start did not start (the menu did), or "".
+EMSCRIPTEN_KEEPALIVE const char* tt_why_not_started() {
+  return game->whyNotStarted().c_str();
 }
 
 // Before tt_start: a kept run, uncompressed, as the page read it from the browser's database.

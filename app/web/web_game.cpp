@@ -1,11 +1,13 @@
 #include "web/web_game.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
+#include "common/start_choice.h"
 #include "core/saved_ranges.h"
 #include "core/scene_names.h"
 #include "platform/log.h"
-#include "progress/active_level_btb.h"
 #include "ui/ui_manager.h"
 
 namespace web {
@@ -38,7 +40,7 @@ WebGame::WebGame(const StartSettings& settings)
     eng::Log::Warning("Another tab of the game has the save; this tab plays on without saving");
   }
   for (const auto& [name, bytes] : settings.kept) runs_.Add(name, bytes);
-  const std::string scene = FirstScene(settings, prefs_);
+  const std::string scene = FirstScene(settings);
   UIManager::level = scene == scenes::kLevel ? settings.level : 0;
   rounds_.Start(scene);
   record_.emplace(prefs_, settings.seed);
@@ -58,21 +60,14 @@ app::Rounds::Setup WebGame::Setup(const StartSettings& settings) {
 }
 
 // A level or mode asked for in the page's address must be open in the save, as in the menu;
-// otherwise the game starts in the menu.
-std::string WebGame::FirstScene(const StartSettings& settings, eng::Prefs& prefs) {
-  if (settings.scene.empty()) return std::string(scenes::kStart);
-  ActiveLevelBtb::OpenLevels(prefs);
-  const int open = ActiveLevelBtb::currentLevel;
-  int needs = settings.level;
-  if (settings.scene == scenes::kSurvival) needs = UIManager::kSurvivalLevel;
-  if (settings.scene == scenes::kTimeMode) needs = UIManager::kTimeRushLevel;
-  const bool known = settings.scene == scenes::kLevel || settings.scene == scenes::kSurvival ||
-                     settings.scene == scenes::kTimeMode;
-  if (known && needs >= 1 && needs <= open) return settings.scene;
-  eng::Log::Warning("\"" + settings.scene + "\" at level " + std::to_string(settings.level) +
-                    " is not open yet (levels 1 to " + std::to_string(open) +
-                    " are); starting in the menu");
-  return std::string(scenes::kStart);
+// otherwise the game starts in the menu, and the page says why.
+std::string WebGame::FirstScene(const StartSettings& settings) {
+  app::StartChoice start = app::ChooseStart(settings.scene, settings.level, prefs_);
+  if (!start.open()) {
+    eng::Log::Warning(start.whyNot + "; starting in the menu");
+    why_not_started_ = std::move(start.whyNot);
+  }
+  return start.scene;
 }
 
 bool WebGame::Frame(float real_delta) {

@@ -62,11 +62,13 @@ class WebGame {
   eng::Engine& engine() { return rounds_.engine(); }
   eng::Prefs& prefs() { return prefs_; }
   const DrawBuffer& drawn() const { return drawn_; }
+  // Why the level or mode the page asked for did not start (the menu did), or empty.
+  const std::string& whyNotStarted() const { return why_not_started_; }
   // The run's summary line, as the headless runner prints it.
   std::string SummaryJson();
 
  private:
-  static std::string FirstScene(const StartSettings& settings, eng::Prefs& prefs);
+  std::string FirstScene(const StartSettings& settings);
   app::Rounds::Setup Setup(const StartSettings& settings);
 
   BrowserStorage storage_;
@@ -83,6 +85,7 @@ class WebGame {
   std::optional<app::PlayRecord> record_;
   DrawBuffer drawn_;
   float owed_ = 0;  // seconds the fixed steps are behind the page's time
+  std::string why_not_started_;
 };
 
 }  // namespace web

@@ -16,7 +16,6 @@ import { FONT, Screen } from './screen.js';
 import { SaveOwner } from './save_owner.js';
 import { Sound } from './sound.js';
 
-const SCENES = { level: 'Level', survival: 'Survival', timerush: 'TimeMode' };
 const params = new URLSearchParams(location.search);
 
 async function fetchJson(name) {
@@ -38,7 +37,7 @@ function startSettings() {
   const seed = Number.parseInt(params.get('seed') ?? '0', 10) || Math.floor(Math.random() * 2 ** 31) * 2 + 1;
   const adCountTime = Number.parseInt(params.get('ad-count-time') ?? '-1', 10);
   return {
-    scene: SCENES[mode] ?? '',
+    mode,
     level,
     seed,
     autoplay: params.has('autoplay') ? 1 : 0,
@@ -75,8 +74,9 @@ async function start() {
   const s = startSettings();
   game.ccall('tt_start', null,
     ['string', 'number', 'number', 'number', 'string', 'number', 'number', 'number', 'number'],
-    [s.scene, s.level, s.seed, s.autoplay, s.video, s.adCountTime, ownsSave ? 1 : 0, s.testStore,
+    [s.mode, s.level, s.seed, s.autoplay, s.video, s.adCountTime, ownsSave ? 1 : 0, s.testStore,
       s.adCards]);
+  notice(sentence(game.UTF8ToString(game._tt_why_not_started())));
   watchLink(game);
   const canvas = document.getElementById('screen');
   const screen = new Screen(canvas, game, art, log);
@@ -96,6 +96,11 @@ function withBytes(game, bytes, use) {
   } finally {
     game._free(at);
   }
+}
+
+// A reason as the page shows it: a sentence.
+function sentence(text) {
+  return text && `${text[0].toUpperCase()}${text.slice(1)}.`;
 }
 
 function notice(text) {
@@ -236,6 +241,7 @@ class Loop {
   // What tests and benchmarks drive and read.
   hooks() {
     const game = this.game;
+    const c = this.screen.layout.columns;
     const text = (name, arg) => game.UTF8ToString(game.ccall(name, 'number', ['string'], [arg]));
     return {
       loop: this,
@@ -255,7 +261,7 @@ class Loop {
         const rows = this.screen.rows();
         const found = [];
         for (let at = 0; at < rows.length; at += this.screen.stride)
-          if (rows[at] === 0 && this.screen.nameOf(rows[at + 1]) === name) found.push([rows[at + 2], rows[at + 3]]);
+          if (rows[at + c.kind] === 0 && this.screen.nameOf(rows[at + c.sprite]) === name) found.push([rows[at + c.x], rows[at + c.y]]);
         return found;
       },
       // The texts drawn, each with where its box's centre is on the reference screen.
@@ -264,8 +270,8 @@ class Loop {
         const texts = [];
         for (let i = 0; i < game._tt_row_count(); ++i) {
           const at = i * this.screen.stride;
-          if (rows[at] === 1)
-            texts.push({ text: game.UTF8ToString(game._tt_row_text(i)), x: rows[at + 2], y: rows[at + 3] });
+          if (rows[at + c.kind] === 1)
+            texts.push({ text: game.UTF8ToString(game._tt_row_text(i)), x: rows[at + c.x], y: rows[at + c.y] });
         }
         return texts;
       },

@@ -1,6 +1,7 @@
 // The browser test: the built page (TT_WEB_SITE, else build-web/site) in headless chromium, at
 // a phone's size with touch. The game starts and draws, a touch at a zombie leaves its corpse,
-// two fingers smash two zombies in one frame, a reload keeps the save, a damaged save is kept
+// two fingers smash two zombies in one frame, a level not open yet starts the menu and says why,
+// a reload keeps the save, a damaged save is kept
 // aside whole and the player is told, two tabs on one save leave it to one of them, a browser
 // that refuses its storage loses nothing, Escape and the browser's back are the
 // back key, sound starts with the first touch, links open in a new tab, the outside services
@@ -124,6 +125,13 @@ test('two fingers at once smash two zombies in one frame', async (t) => {
   assert.ok(found.length >= 2, 'never two zombies on the field');
   await touch(page, found.slice(0, 2));
   assert.equal(await kills(page), 2);
+});
+
+test('a level the save has not opened starts the menu, and the page says why', async (t) => {
+  const { page } = await open(t, '?level=50&hold');
+  assert.equal(await page.evaluate(() => tombthumper.scene()), 'Start');
+  assert.match(await page.evaluate(() => tombthumper.notice()),
+    /^Level 50 is not open yet; levels 1 to 1 are \(clear level 1 to open the next one\)\.$/);
 });
 
 test('a reload keeps the save, and the game goes on from it', async (t) => {

@@ -1,0 +1,48 @@
+#include "common/start_choice.h"
+
+#include "core/saved_keys.h"
+#include "core/scene_names.h"
+#include "platform/prefs.h"
+#include "progress/active_level_btb.h"
+#include "ui/ui_manager.h"
+
+namespace app {
+namespace {
+
+std::string WhyLevelIsNot(int level, int open) {
+  const std::string n = std::to_string(level);
+  if (level < 1 || level > keys::kLevels)
+    return "there is no level " + n + "; the levels are 1 to " + std::to_string(keys::kLevels);
+  if (level <= open) return {};
+  return "level " + n + " is not open yet; levels 1 to " + std::to_string(open) +
+         " are (clear level " + std::to_string(open) + " to open the next one)";
+}
+
+std::string WhyModeIsNot(std::string_view scene, int open) {
+  const bool survival = scene == scenes::kSurvival;
+  const int opens_at = survival ? UIManager::kSurvivalLevel : UIManager::kTimeRushLevel;
+  if (open >= opens_at) return {};
+  return std::string(survival ? "survival" : "time rush") + " opens at level " +
+         std::to_string(opens_at) + "; levels 1 to " + std::to_string(open) + " are open so far";
+}
+
+}  // namespace
+
+StartChoice ChooseStart(std::string_view scene, int level, eng::Prefs& prefs) {
+  if (scene.empty()) return {std::string(scenes::kStart), {}};
+  ActiveLevelBtb::OpenLevels(prefs);
+  prefs.Save();
+  const int open = ActiveLevelBtb::currentLevel;
+  std::string why;
+  if (scene == scenes::kLevel) {
+    why = WhyLevelIsNot(level, open);
+  } else if (scene == scenes::kSurvival || scene == scenes::kTimeMode) {
+    why = WhyModeIsNot(scene, open);
+  } else {
+    why = "there is no mode \"" + std::string(scene) + "\"";
+  }
+  if (!why.empty()) return {std::string(scenes::kStart), why};
+  return {std::string(scene), {}};
+}
+
+}  // namespace app
