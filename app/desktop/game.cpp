@@ -431,7 +431,8 @@ int RunGame(const Options& options) {
   if (replay) game.set_replay(std::move(*replay));
   game.Start(std::move(watched));
   const int result = game.Run(started);
-  if (played) SaveWindowPlace(files, place_path, screen.Place());
+  // A copy that does not own the save writes nothing beside it.
+  if (played && save.saving()) SaveWindowPlace(files, place_path, screen.Place());
   return result;
 }
 

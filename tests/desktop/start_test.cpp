@@ -1,10 +1,13 @@
 // End to end: a level started from the command line on a fresh save opens the levels first,
 // and a level that is not open yet is refused with a clear message; so are a screenshot that
 // cannot be written and a missing display; no sound is one line; the window's size is kept
-// between runs.
+// between runs, by the copy that owns the save only.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -89,6 +92,19 @@ TEST(Start, WindowSizeIsKeptForTheNextRun) {
   EXPECT_NE(kept.find("h\t900\n"), std::string::npos) << kept;
   ASSERT_EQ(RunGame(dir, "", errors), 0) << errors;
   EXPECT_EQ(Read(dir + "prefs.txt.window"), kept);
+}
+
+// A copy that finds the save taken by another writes nothing beside it, the window's place
+// neither.
+TEST(Start, SecondCopyKeepsNoWindowPlace) {
+  const std::string dir = Scratch();
+  const int held = open((dir + "prefs.txt.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+  std::string errors;
+  ASSERT_EQ(RunGame(dir, "--window 500x900", errors), 0) << errors;
+  EXPECT_NE(errors.find("Another copy of the game is using the save"), std::string::npos) << errors;
+  EXPECT_FALSE(std::ifstream(dir + "prefs.txt.window").good());
+  close(held);
 }
 
 }  // namespace
