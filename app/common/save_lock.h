@@ -21,11 +21,16 @@ class SaveLock {
   SaveLock& operator=(const SaveLock&) = delete;
 
   State state() const { return state_; }
+  // Lets go of the lock, and removes its file when this copy made it: for a save that proved
+  // not to be one, which no copy will write.
+  void Abandon();
   // While unavailable: the lock file and what the system said of it, for a log line.
   const std::string& why() const { return why_; }
 
  private:
+  std::string path_;
   int fd_ = -1;
+  bool made_ = false;  // this copy made the lock file
   State state_ = State::kUnavailable;
   std::string why_;
 };

@@ -28,6 +28,10 @@ SaveOnDisk::SaveOnDisk(DiskFiles& files, const std::string& path)
   if (lock_->state() == SaveLock::State::kOwned) RemoveLeftoverTemporaries(path);
   if (IsLink(path)) prefs_.RefuseForeignFiles();
   prefs_.Load();
+  if (!prefs_.writable()) {  // what stands there is not a save after all: no lock is kept for it
+    lock_->Abandon();
+    return;
+  }
   if (lock_->state() == SaveLock::State::kTakenByAnother) {
     PlayWithoutSaving("Another copy of the game is using the save '" + path + "'",
                       eng::SaveTrouble::kAnotherCopy);

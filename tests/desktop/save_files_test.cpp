@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,13 @@ class SaveFiles : public ::testing::Test {
       }
     }
     return entries;
+  }
+  // The lock files under the folder.
+  std::set<std::string> LockFiles() const {
+    std::set<std::string> locks;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_))
+      if (entry.path().string().ends_with(".lock")) locks.insert(entry.path().string());
+    return locks;
   }
   int FilesInFolder() const {
     int n = 0;
@@ -120,8 +128,8 @@ TEST_F(SaveFiles, OpeningTheSaveRemovesOnlyLeftoversOfCutOffWrites) {
 
 // What stands at the save's place, or at its lock's, keeps this copy from saving: it plays on
 // from what it could read, says why once, raises the trouble for the player's notice, and
-// leaves everything there as it was. Devices are only looked at: a fault here must not be able
-// to replace one.
+// leaves everything there as it was, making no lock file. Devices are only looked at: a fault
+// here must not be able to replace one.
 TEST_F(SaveFiles, SavePlacesThatAreNotASaveFileAreLeftAlone) {
   struct Case {
     const char* name;
@@ -191,12 +199,14 @@ TEST_F(SaveFiles, SavePlacesThatAreNotASaveFileAreLeftAlone) {
     std::filesystem::create_directory(folder_);
     const std::string path = c.plant(folder_);
     const auto before = Listing();
+    const auto locks_before = LockFiles();
     eng::LogCapture log;
     app::SaveOnDisk save(disk_, path);
     EXPECT_FALSE(save.saving());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.Contains(c.says)) << log.lines()[0];
     EXPECT_EQ(save.prefs().troubles(), static_cast<unsigned>(c.trouble));
+    EXPECT_EQ(LockFiles(), locks_before) << "no lock made for what is not a save";
     if (c.device) continue;
     save.prefs().SetInt("Level1", 3);
     save.prefs().Save();
