@@ -14,6 +14,7 @@
 #include "platform/url.h"
 #include "play/check_heart.h"
 #include "play/score.h"
+#include "progress/active_level_btb.h"
 #include "progress/daily_round.h"
 #include "services/ads_manager.h"
 #include "services/iap_zombie.h"
@@ -100,7 +101,9 @@ void UIManager::RegisterHandlers() {
 // ---- start-up and frames ----
 
 void UIManager::OnCreate() {
-  currentLevel = engine().prefs().GetInt(keys::kCurrentLevel, 0);
+  // The level table mends "CurrentLevel" from the stars; the modes open from the mended value.
+  ActiveLevelBtb::OpenLevels(engine().prefs());
+  currentLevel = ActiveLevelBtb::currentLevel;
   const bool survival = currentLevel >= kSurvivalLevel;
   const bool time_rush = currentLevel >= kTimeRushLevel;
   if (eng::Image* image = modeBtnImg[0].get()) image->sprite = unlockSprite[survival ? 0 : 1];

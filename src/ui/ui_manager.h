@@ -52,7 +52,7 @@ class UIManager : public eng::Component {
   eng::Ref<eng::AudioSource> bgAudiSource;
   eng::ObjectRef doubleTab;
   eng::ObjectRef highscoreObj;               // trigger "isPlay"
-  int currentLevel = 0;                      // read from "CurrentLevel" at creation
+  int currentLevel = 0;                      // "CurrentLevel" at creation, mended
   std::array<eng::ObjectRef, 2> dialogKeep;  // lock notices: survival, time rush
   bool isBack = false;
   std::array<std::string, 2> unlockSprite;         // unlocked and locked looks of a mode button

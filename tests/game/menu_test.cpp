@@ -74,6 +74,19 @@ TEST_F(Menu, TimedModesOpenAtLevels15And30) {
   }
 }
 
+// A save whose "CurrentLevel" fell behind its stars is mended on the visit that finds it, and the
+// modes open from the mended value on that visit already.
+TEST_F(Menu, ModesOpenFromTheMendedLevelOnTheSameVisit) {
+  for (int level = 1; level <= 14; ++level) prefs.SetInt(keys::Level(level), 1);
+  OpenModes(2);
+  EXPECT_EQ(prefs.GetInt(keys::kCurrentLevel, 0), 15);
+  EXPECT_EQ(Sprite("SurvivalMode"), "menu/mode_button");
+  Click("SurvivalMode");
+  EXPECT_FALSE(Showing("SurvivalLocked"));
+  Seconds(0.6f);
+  EXPECT_EQ(menu().typeModeInt, 2);
+}
+
 TEST_F(Menu, ModeButtonWithoutItsTagIsAlwaysLocked) {
   OpenModes(40);
   Widget("SurvivalMode").SetTag(tags::kUntagged);
