@@ -25,9 +25,11 @@ constexpr float kPressedScale = 0.92f;
 constexpr eng::Vec2 kHardBadgeSize{44, 44};
 // From the button's top left corner, clear of the locked button's padlock at the top right.
 constexpr eng::Vec2 kHardBadgeAt{10, -10};
-constexpr eng::Vec2 kWatchAt{62, -46};  // beside the stars
+// On the button's top right corner, clear of the stars below and the number in the middle and
+// inside the tile: only an open level keeps a run, and only a locked one shows a padlock there.
+constexpr eng::Vec2 kWatchAt{50, 62};
 constexpr float kWatchSize = 36;
-constexpr watch_buttons::Label kNoLabel{};  // no room for words beside the stars
+constexpr watch_buttons::Label kNoLabel{};  // no room for words on the tile
 
 // A level's entry: a holder at its place in the grid, the button, its stars and its number.
 void AddEntry(eng::Engine& engine, eng::GameObject& grid, int level, float page_width,

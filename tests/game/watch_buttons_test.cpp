@@ -1,7 +1,8 @@
 // The menu's watch buttons: shown beside a cleared level's stars and on the high-score and daily
 // rows whose run the front end keeps, and nowhere else; a press asks the front end to show that
 // run, while the level button beside it still starts the level. A run from an older version is
-// marked so and takes no press. The daily tab lists each day by its date.
+// marked so and takes no press. On a level's tile it covers no star and no part of the number.
+// The daily tab lists each day by its date.
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,6 +102,39 @@ TEST_F(WatchButtons, BesideTheStarsOfALevelWithAKeptRun) {
   Click("3");
   Seconds(0.7f);
   EXPECT_EQ(engine.activeSceneName(), scenes::kLevel) << "the level button still does";
+}
+
+// Shown on any tile, the watch button stays inside it and covers none of its stars, no badge and
+// no part of its number (its glyphs at 0.55 of a height wide, the middle two thirds of it high).
+TEST_F(WatchButtons, OnEveryTileNoNumberOrStarIsCovered) {
+  Click("PlayButton");
+  Seconds(0.6f);
+  Click("LevelMode");
+  Seconds(0.3f);
+  const auto rect = [](eng::GameObject& o) {
+    return o.GetComponent<eng::RectTransform>()->CanvasRect();
+  };
+  for (int level = 1; level <= keys::kLevels; ++level) {
+    SCOPED_TRACE(level);
+    eng::GameObject& entry = Widget("Entry" + std::to_string(level));
+    eng::GameObject& watch = WatchOf(entry.name());
+    watch.SetActive(true);
+    const eng::Rect tile = rect(entry);
+    const eng::Rect box = rect(watch);
+    EXPECT_TRUE(box.min.x >= tile.min.x && box.min.y >= tile.min.y && box.max().x <= tile.max().x &&
+                box.max().y <= tile.max().y);
+    eng::GameObject& button = entry.Child(0);
+    for (std::size_t i = 0; i < button.childCount(); ++i) {
+      eng::GameObject& piece = button.Child(i);
+      eng::Rect covered = rect(piece);
+      if (const auto* number = piece.GetComponent<eng::Text>()) {
+        const float width = 0.55f * number->fontSize * static_cast<float>(number->text.size());
+        const float height = number->fontSize * 0.66f;
+        covered = {covered.center() - eng::Vec2{width, height} * 0.5f, {width, height}};
+      }
+      EXPECT_FALSE(box.Overlaps(covered)) << piece.name();
+    }
+  }
 }
 
 TEST_F(WatchButtons, OnTheHighScoreRowsOfTheTabShown) {
