@@ -8,16 +8,7 @@
 
 namespace {
 
-class DailyMenu : public tt_test::MenuFixture {
- protected:
-  void OpenModes(int level) {
-    prefs.SetInt(keys::kFirst, 1);
-    prefs.SetInt(keys::kCurrentLevel, level);
-    OpenMenu();
-    Click("PlayButton");
-    Seconds(0.6f);
-  }
-};
+using DailyMenu = tt_test::MenuFixture;
 
 TEST_F(DailyMenu, OpensWithTimeRushAndStartsTodaysRound) {
   constexpr std::int64_t kChristmas2026 = 1766620800000;

@@ -142,20 +142,20 @@ TEST_F(ItemBar, TheStockIsNeverOverspent) {
     int used;
   };
   const Vec2 kAt{0, 1};
+  // Two fingers on the lightning button, dragged and lifted in the same frames.
+  const auto two_fingers_at_once = [&] {
+    PressWidget(tags::kLightingbtb, 1);
+    PressWidget(tags::kLightingbtb, 2);
+    Frames(1);
+    Drag(kAt, 1);
+    Drag({1, 1}, 2);
+    Frames(1);
+    Lift(kAt, 1);
+    Lift({1, 1}, 2);
+    Frames(1);
+  };
   const Case cases[] = {
-      {"two fingers on the last item, lifted together", 1,
-       [&] {
-         PressWidget(tags::kLightingbtb, 1);
-         PressWidget(tags::kLightingbtb, 2);
-         Frames(1);
-         Drag(kAt, 1);
-         Drag({1, 1}, 2);
-         Frames(1);
-         Lift(kAt, 1);
-         Lift({1, 1}, 2);
-         Frames(1);
-       },
-       1},
+      {"two fingers on the last item, lifted together", 1, two_fingers_at_once, 1},
       {"two fingers on the last item, lifted apart", 1,
        [&] {
          PressWidget(tags::kLightingbtb, 1);
@@ -177,15 +177,7 @@ TEST_F(ItemBar, TheStockIsNeverOverspent) {
          Seconds(0.27f);
          DropItem(tags::kLightingbtb, kAt);
          Seconds(2);
-         PressWidget(tags::kLightingbtb, 1);
-         PressWidget(tags::kLightingbtb, 2);
-         Frames(1);
-         Drag(kAt, 1);
-         Drag({1, 1}, 2);
-         Frames(1);
-         Lift(kAt, 1);
-         Lift({1, 1}, 2);
-         Frames(1);
+         two_fingers_at_once();
        },
        2},
       {"a drop after the round is lost", 2,

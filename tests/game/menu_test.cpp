@@ -24,14 +24,6 @@ namespace {
 
 class Menu : public tt_test::MenuFixture {
  protected:
-  // The menu opened with `level` as the highest open level, on the mode choice.
-  void OpenModes(int level) {
-    prefs.SetInt(keys::kFirst, 1);
-    prefs.SetInt(keys::kCurrentLevel, level);
-    OpenMenu();
-    Click("PlayButton");
-    Seconds(0.6f);
-  }
   // The item shop of survival, with `brains` and `count` of the item priced `price`.
   void OpenShopWith(int brains, int price, int count) {
     prefs.SetInt(keys::kCountBrainHit, brains);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "platform/animator.h"
 #include "platform/canvas_look.h"
@@ -10,6 +11,14 @@ namespace tt_test {
 
 void MenuFixture::OpenMenu() {
   LoadPlayScene(scenes::kStart);
+}
+
+void MenuFixture::OpenModes(int level) {
+  prefs.SetInt(keys::kFirst, 1);
+  prefs.SetInt(keys::kCurrentLevel, level);
+  OpenMenu();
+  Click("PlayButton");
+  Seconds(0.6f);
 }
 
 UIManager& MenuFixture::menu() const {

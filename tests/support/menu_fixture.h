@@ -15,6 +15,8 @@ class MenuFixture : public PlayFixture {
  protected:
   // Builds "Start" and runs its first frame.
   void OpenMenu();
+  // The menu opened with `level` as the highest open level, on the mode choice.
+  void OpenModes(int level);
   UIManager& menu() const;
   // The widget of that name in the scene (a failed test when there is none).
   eng::GameObject& Widget(std::string_view name) const;
