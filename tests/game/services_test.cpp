@@ -26,7 +26,8 @@
 namespace {
 
 constexpr std::int64_t kSecond = 1000;
-constexpr std::int64_t kHour = 3600 * kSecond;
+constexpr std::int64_t kMinute = 60 * kSecond;
+constexpr std::int64_t kHour = 60 * kMinute;
 const std::string kPack162 = "net.tombthumper.game.tombthumper162shop";
 
 class Services : public tt_test::MenuFixture {
@@ -441,7 +442,7 @@ TEST_F(RatePrompt, RemindLaterWaitsForTheDelay) {
     DelayTimer delay;
     std::int64_t early, due;
   };
-  for (const Case c : {Case{DelayTimer::_30Minute, 29 * 60 * kSecond, 30 * 60 * kSecond},
+  for (const Case c : {Case{DelayTimer::_30Minute, 29 * kMinute, 30 * kMinute},
                        Case{DelayTimer::_1Day, 23 * kHour, 24 * kHour},
                        Case{DelayTimer::_3Days, 71 * kHour, 72 * kHour}}) {
     RateManager::oldTimeExec = eng::DateTime{eng::DateTime::kEarliest};  // a run never answered
