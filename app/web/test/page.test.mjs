@@ -157,6 +157,7 @@ const noticeShown = async (page, notice) => (await texts(page)).some((x) => x.te
 
 test('a damaged save is kept aside whole, the player is told, and its readable values play on', async (t) => {
   const { page } = await open(t, '?hold');
+  await advance(page, 5);  // the menu's start writes the first-run keys: let that save land first
   // A NUL and a lone surrogate, as a hand-edited value may hold, are kept too.
   const damaged = 'not a save\0\uD800\nObject0\t5\nCurrentLev';
   await page.evaluate(([key, text]) => localStorage.setItem(key, text), [SAVE, damaged]);
