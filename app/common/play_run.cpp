@@ -104,7 +104,10 @@ RunResult Play(const RunSettings& asked, eng::Resources& resources, eng::MemoryP
   const RunSettings settings = WatchSettings(asked);
   const RunRecording* watch = settings.watch;
   ResetSharedValues();
-  if (watch) RateManager::oldTimeExec = {watch->remindMillis};
+  if (watch) {
+    RateManager::oldTimeExec = {watch->remindMillis};
+    UIStoryManager::isRestart = watch->restart;
+  }
   DailyRound::day = settings.day;
   const std::uint64_t seed = watch          ? watch->seed
                              : settings.day ? DailyRound::SeedOf(settings.day)
@@ -140,6 +143,7 @@ RunResult Play(const RunSettings& asked, eng::Resources& resources, eng::MemoryP
           RecordingStart(*mode, settings.level, seed, prefs, CurrentDataVersion(resources), 0);
       start.day = settings.day;
       start.lessMotion = settings.lessMotion;
+      start.restart = UIStoryManager::isRestart;
       recorder.emplace(std::move(start), engine);
     }
   }

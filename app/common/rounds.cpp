@@ -16,6 +16,7 @@
 #include "services/rate_manager.h"
 #include "ui/app_focus.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_story_manager.h"
 
 namespace app {
 namespace {
@@ -66,6 +67,7 @@ void Rounds::DropEngine(int level) {
   const eng::DateTime remind = RateManager::oldTimeExec;
   const bool menu_level = UIManager::isMenuLevel, menu_modes = UIManager::isMenuSurvival;
   const int daily = DailyRound::day;
+  const bool restart = UIStoryManager::isRestart;
   recorder_.reset();
   engine_.reset();
   round_.reset();
@@ -75,6 +77,7 @@ void Rounds::DropEngine(int level) {
   UIManager::isMenuSurvival = menu_modes;
   RateManager::oldTimeExec = remind;
   DailyRound::day = daily;
+  UIStoryManager::isRestart = restart;
 }
 
 void Rounds::Frame(float real, bool fixed) {
@@ -110,6 +113,7 @@ void Rounds::StartRound(const std::string& scene) {
   RunRecording start =
       RecordingStart(*mode, UIManager::level, seed, *setup_.save, setup_.version, now);
   start.day = day;
+  start.restart = UIStoryManager::isRestart;
   if (const eng::Device* device = setup_.front.device) {
     const eng::Vec2 screen = device->ScreenSize();
     start.screenWidth = static_cast<int>(std::lround(screen.x));
@@ -167,6 +171,7 @@ void Rounds::Watch(RunRecording run) {
   const RunRecording& w = *watched_;
   RateManager::oldTimeExec = {w.remindMillis};
   DailyRound::day = w.mode == RunRecording::Mode::Daily ? w.day : 0;
+  UIStoryManager::isRestart = w.restart;
   feed_.emplace(w);
   controls_.emplace(w);
   watch_frame_ = 0;

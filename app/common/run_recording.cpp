@@ -112,6 +112,7 @@ void WriteHeader(Writer& w, const RunRecording& r) {
   w.Signed(r.screenWidth);
   w.Signed(r.screenHeight);
   w.Signed(r.lessMotion ? 1 : 0);
+  w.Signed(r.restart ? 1 : 0);
   w.Unsigned(r.save.size());
   for (const auto& [key, value] : r.save) {
     w.Text(key);
@@ -170,6 +171,7 @@ void ReadHeader(Reader& in, RunRecording& r) {
   r.screenWidth = static_cast<int>(in.Within(1, kMostScreen, "the screen width"));
   r.screenHeight = static_cast<int>(in.Within(1, kMostScreen, "the screen height"));
   r.lessMotion = format >= 2 && in.Within(0, 1, "the wish for less motion") == 1;
+  r.restart = format >= 3 && in.Within(0, 1, "the restart mark") == 1;
   const std::uint64_t keys = in.Unsigned();
   if (keys > kMostKeys) in.Fail("the save has too many values");
   for (std::uint64_t i = 0; in.ok() && i < keys; ++i) {

@@ -37,7 +37,8 @@ struct RunEvent {
 };
 
 struct RunRecording {
-  static constexpr int kFormat = 2;  // 1 had no less-motion wish (read as none)
+  // 1 had no less-motion wish (read as none), 2 no restart mark (read as an arrival).
+  static constexpr int kFormat = 3;
   // The largest recording read, compressed or not: a round of a simulated hour of busy play is a
   // few hundred kilobytes.
   static constexpr std::size_t kLargest = 4 << 20;
@@ -60,6 +61,7 @@ struct RunRecording {
   int screenWidth = static_cast<int>(eng::kReferenceScreen.x);
   int screenHeight = static_cast<int>(eng::kReferenceScreen.y);
   bool lessMotion = false;  // the device asked for less motion (the save's choice goes first)
+  bool restart = false;     // begun by Restart or Retry, not an arrival (no lucky gift then)
   std::vector<std::pair<std::string, int>> save;  // every saved value at the start, by key
 
   // The result it claims, as the round stood at its last frame.

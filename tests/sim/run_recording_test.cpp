@@ -29,6 +29,10 @@
 
 namespace {
 
+// A level and seed whose arrival offers the lucky gift.
+constexpr int kGiftLevel = 10;
+constexpr std::uint64_t kGiftSeed = 7;
+
 class Recordings : public ::testing::Test {
  protected:
   // A player's save, so that a round starts from more than a fresh one.
@@ -117,6 +121,20 @@ TEST_F(Recordings, TheDevicesWishForLessMotionIsPlayedBack) {
   app::RunRecording without = read;
   without.lessMotion = false;
   EXPECT_NE(Watch(without), played);
+}
+
+// Only an arrival at a level may offer the lucky gift: a round begun by Restart or Retry says so
+// in its recording, and is played back as one.
+TEST_F(Recordings, ARestartedRoundIsPlayedBackAsOne) {
+  std::vector<std::uint64_t> played;
+  const app::RunRecording arrival = Record(
+      {.scene = scenes::kLevel, .level = kGiftLevel, .seed = kGiftSeed, .autoplay = true}, played);
+  EXPECT_FALSE(arrival.restart);
+  app::RunRecording restarted = *app::DecodeRun(app::EncodeRun(arrival)).run;
+  EXPECT_EQ(Watch(restarted), played);
+  restarted.restart = true;
+  EXPECT_TRUE(app::DecodeRun(app::EncodeRun(restarted)).run->restart);
+  EXPECT_NE(Watch(restarted), played) << "the gift offered on arrival is not offered after Restart";
 }
 
 TEST_F(Recordings, ARoundOfTimeRushFitsInAFewKilobytes) {
