@@ -5,7 +5,12 @@
 import { fromBytes, toBytes } from './stored_text.js';
 
 const LEVELS = ['debug', 'info', 'warning', 'error'];
-const LINK = /^(https?:|mailto:)/i;
+
+// A link the page may open, as the desktop has it: a web or mail link with something after its
+// scheme, holding no blank, control or non-ASCII character.
+export function isOutsideLink(url) {
+  return /^(https?:\/\/|mailto:)[\x21-\x7e]+$/i.test(url);
+}
 
 // A browser may refuse its storage altogether (a private window, a blocked site) or refuse a
 // write (full, evicted): reads then find nothing and writes say they failed, and the game keeps
@@ -74,7 +79,7 @@ export function createHost({ files, sound, runs }) {
     stop: (voice, fade) => sound.stop(voice, fade),
     pauseSound: (paused) => sound.setPaused(paused),
     openUrl(url) {
-      if (!LINK.test(url)) {
+      if (!isOutsideLink(url)) {
         log(2, `not opening "${url}": only web and mail links are opened`);
         return;
       }

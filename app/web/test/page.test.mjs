@@ -3,18 +3,20 @@
 // two fingers smash two zombies in one frame, a level not open yet starts the menu and says why,
 // a reload keeps the save, a damaged save is kept
 // aside whole and the player is told, two tabs on one save leave it to one of them, a browser
-// that refuses its storage loses nothing, Escape and the browser's back are the
-// back key, sound starts with the first touch, links open in a new tab, the outside services
-// are the game's stand-ins, a hidden page pauses, the page installs and starts offline, a seeded
-// round plays as the native runner (TT_SIM, else build-test's) plays it, a round's kept run is
-// offered to share on its end dialog and stays in the browser's database over a reload, a shared
-// link opens the page watching its run to the end, and no error reaches the console.
+// that refuses its storage loses nothing, Escape and the browser's back are the back key, sound
+// starts with the first touch, links open in a new tab (only those the desktop opens), the
+// outside services are the game's stand-ins, a hidden page pauses, the page installs and starts
+// offline, a seeded round plays as the native runner (TT_SIM, else build-test's) plays it, a
+// round's kept run is offered to share on its end dialog and stays in the browser's database
+// over a reload, a shared link opens the page watching its run to the end, and no error reaches
+// the console.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
+import { isOutsideLink } from '../page/host.js';
 import { openBrowser, openPage, PHONE } from './browser.mjs';
 
 const ROOT = new URL('../../../', import.meta.url).pathname;
@@ -285,6 +287,28 @@ test('a link opens in a new tab and the game stays', async (t) => {
   const tab = await opened;
   assert.match(tab.url(), /^https:\/\/tombthumper\.net\/\?id=net\.tombthumper\.game/);
   assert.equal(await page.evaluate(() => tombthumper.scene()), 'Start');
+});
+
+test('the page opens the links the desktop opens, and no other', () => {
+  const cases = [
+    ['https://tombthumper.net/?id=net.tombthumper.game&hl=en', true],
+    ['HTTP://tombthumper.net', true],
+    ['mailto:feedback@tombthumper.net?subject=Tombthumper%20Feedback', true],
+    ['http:tombthumper.net', false],
+    ['https:/tombthumper.net', false],
+    ['javascript:alert(1)', false],
+    ['file:///etc/passwd', false],
+    ['-https://x', false],
+    ['https://', false],
+    ['mailto:', false],
+    ['https://a b', false],
+    ['https://a\nb', false],
+    ['https://a\x1b[2J', false],
+    ['https://a\x7f', false],
+    ['https://\u00e9', false],
+    ['', false],
+  ];
+  for (const [url, allowed] of cases) assert.equal(isOutsideLink(url), allowed, JSON.stringify(url));
 });
 
 test('the outside services are the game\'s stand-ins: the item bar\'s short break plays', async (t) => {
