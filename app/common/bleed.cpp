@@ -9,7 +9,6 @@ namespace app {
 namespace {
 
 constexpr float kWidth = eng::kReferenceScreen.x;
-constexpr float kHeight = eng::kReferenceScreen.y;
 constexpr float kNear = 1;  // reference pixels
 
 bool Near(float a, float b) {
@@ -23,7 +22,7 @@ bool IsBackground(std::string_view sprite) {
 
 }  // namespace
 
-int BleedOf(const eng::DrawItem& item) {
+int BleedOf(const eng::DrawItem& item, float canvas_height) {
   if (item.space != eng::DrawItem::Space::Canvas || item.kind != eng::DrawItem::Kind::Sprite ||
       item.clipped || item.rotation != 0 || item.color.a <= 0)
     return 0;
@@ -31,10 +30,10 @@ int BleedOf(const eng::DrawItem& item) {
   if (!full_width) return 0;
   const float top = item.center.y + item.size.y / 2;  // y runs up the reference screen
   const float bottom = item.center.y - item.size.y / 2;
-  if (top >= kHeight - kNear && bottom <= kNear)
+  if (top >= canvas_height - kNear && bottom <= kNear)
     return IsBackground(item.sprite.str()) ? kBleedCover : kBleedStretch;
   int flags = kBleedSides;
-  if (Near(top, kHeight)) flags |= kBleedUp;
+  if (Near(top, canvas_height)) flags |= kBleedUp;
   if (Near(bottom, 0)) flags |= kBleedDown;
   return flags;
 }

@@ -1,5 +1,5 @@
-// How a picture of the 720x1280 reference screen reaches into the bands that a window of another
-// shape leaves around the field: a picture over the whole screen covers the window, a strip along
+// How a picture of the canvas (720 across, 1280 or more high: eng::CanvasSizeFor) reaches into the
+// bands that a window of another shape leaves around it: a picture over the whole screen covers the window, a strip along
 // the whole width carries its outer edge on to the window's edges. Both front ends draw by it.
 #pragma once
 
@@ -15,7 +15,8 @@ enum BleedFlag : int {
   kBleedSides = 16,   // its outer columns carried out to the window's sides
 };
 
-// The bleed flags of a drawn item (0 for world items, texts, clipped or turned pictures).
-int BleedOf(const eng::DrawItem& item);
+// The bleed flags of a drawn item on a canvas `canvas_height` high (0 for world items, texts,
+// clipped or turned pictures).
+int BleedOf(const eng::DrawItem& item, float canvas_height);
 
 }  // namespace app

@@ -126,8 +126,7 @@ std::optional<ItemUse> BestUseOf(const eng::Engine& engine, int kind,
 
 eng::Vec2 WidgetOnScreen(const eng::Engine& engine, const eng::GameObject& widget) {
   const eng::Vec2 at = eng::ShownRect(*widget.GetComponent<eng::RectTransform>()).center();
-  const eng::Vec2 screen = engine.device().ScreenSize();
-  return {at.x * screen.x / eng::kReferenceScreen.x, at.y * screen.y / eng::kReferenceScreen.y};
+  return eng::CanvasToScreen(at, engine.device().ScreenSize());
 }
 
 eng::Vec2 ButtonOnScreen(const eng::Engine& engine, std::string_view button) {

@@ -11,12 +11,10 @@
 #include <optional>
 
 #include "platform/input.h"
-#include "platform/reference_screen.h"
 
 namespace app {
 namespace {
 
-constexpr float kScreenHeight = eng::kReferenceScreen.y;
 constexpr std::string_view kBlanks = " \t\r";
 
 bool ReadPhase(std::string_view word, ReplayTouch::Phase& out) {
@@ -138,12 +136,12 @@ Replay ReadReplayFile(const std::string& path) {
   return refused;
 }
 
-void Replay::Feed(std::int64_t frame, eng::Input& input) const {
+void Replay::Feed(std::int64_t frame, eng::Input& input, float screen_height) const {
   const auto first =
       std::lower_bound(touches.begin(), touches.end(), frame,
                        [](const ReplayTouch& t, std::int64_t f) { return t.frame < f; });
   for (auto t = first; t != touches.end() && t->frame == frame; ++t) {
-    const eng::Vec2 at{t->x, kScreenHeight - t->y};
+    const eng::Vec2 at{t->x, screen_height - t->y};
     switch (t->phase) {
       case ReplayTouch::Phase::Down:
         input.FingerDown(t->finger, at);

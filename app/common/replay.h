@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/quoted.h"
+#include "platform/reference_screen.h"
 
 namespace eng {
 class Input;
@@ -33,8 +34,10 @@ struct Replay {
   std::vector<ReplayTouch> touches;  // by frame, in file order within a frame
   std::string error;                 // the first bad line (quoted safely), empty when all were read
 
-  // Feeds the touches of `frame` (counted from 1) to the input, in file order.
-  void Feed(std::int64_t frame, eng::Input& input) const;
+  // Feeds the touches of `frame` (counted from 1) to the input, in file order, on a screen
+  // `screen_height` high (y is counted from its top).
+  void Feed(std::int64_t frame, eng::Input& input,
+            float screen_height = eng::kReferenceScreen.y) const;
 };
 
 Replay ParseReplay(std::string_view text);

@@ -1,5 +1,5 @@
-// The desktop as a device: the screen is the 720x1280 reference screen (the window is
-// letterboxed to it), vibration is a log line, the clock is the system's, web and mail links go
+// The desktop as a device: the screen is the canvas that fits the window (720 reference pixels
+// across, 1280 or more high; the window is letterboxed to it), vibration is a log line, the clock is the system's, web and mail links go
 // to the desktop's own handler for them (SDL starts it directly, with no shell between), and a
 // screen that must never sleep keeps the screen saver away.
 #pragma once
@@ -20,7 +20,7 @@ namespace desktop {
 class DesktopDevice final : public eng::Device {
  public:
   void Vibrate() override { eng::Log::Debug("device: vibrate"); }
-  eng::Vec2 ScreenSize() const override { return eng::kReferenceScreen; }
+  eng::Vec2 ScreenSize() const override { return screen; }
   void SetSleepTimeout(int timeout) override {
     sleepTimeout = timeout;
     if (timeout == kNeverSleep) {
@@ -44,6 +44,7 @@ class DesktopDevice final : public eng::Device {
       eng::Log::Warning("cannot open " + eng::Quoted(url) + ": " + SDL_GetError());
   }
 
+  eng::Vec2 screen = eng::kReferenceScreen;
   int sleepTimeout = 0;
 };
 

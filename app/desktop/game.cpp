@@ -227,7 +227,10 @@ class Game {
       HandleEvents();
       if (!running_) break;
       if (!rounds_.watching()) {
-        if (replay_) replay_->Feed(frame, rounds_.engine().input());
+        if (replay_) {
+          eng::Engine& engine = rounds_.engine();
+          replay_->Feed(frame, engine.input(), engine.device().ScreenSize().y);
+        }
         if (options_.autoplay) autoplayer_.Play(rounds_.engine());
         if (human_) human_->Play(rounds_.engine());
       }
@@ -238,6 +241,7 @@ class Game {
       const bool shot = !options_.screenshot.empty() && frame >= options_.afterFrames;
       // A screenshot run shows nobody its frames before the one it keeps.
       const bool shown = options_.screenshot.empty() || shot || !Unpaced();
+      screen_.SetCanvasHeight(eng::CanvasSizeFor(rounds_.engine().device().ScreenSize()).y);
       if (shown && screen_.Draw(rounds_.Drawn(), shot || frame == 1)) {
         if (shot) {
           const bool saved = screen_.SavePng(options_.screenshot);
@@ -258,6 +262,7 @@ class Game {
  private:
   app::Rounds::Setup Setup(eng::Resources& resources, app::RunFolder* runs,
                            app::DataVersion version) {
+    device_.screen = screen_.Shape();
     app::Rounds::Setup setup{
         .save = &prefs_,
         .front = {.audio = &audio_, .device = &device_, .resources = &resources},
@@ -338,7 +343,10 @@ class Game {
     }
   }
   void HandleWindow(Uint8 event) {
-    if (event == SDL_WINDOWEVENT_SIZE_CHANGED) screen_.Resized();
+    if (event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      screen_.Resized();
+      device_.screen = screen_.Shape();  // a round under way keeps the shape it started with
+    }
     if (event == SDL_WINDOWEVENT_EXPOSED) screen_.Invalidate();
     // A window left or minimised pauses the round in play (resumed by hand) and the sound.
     if (event == SDL_WINDOWEVENT_FOCUS_LOST || event == SDL_WINDOWEVENT_MINIMIZED)

@@ -10,6 +10,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/render_list.h"
+#include "platform/widgets.h"
 
 namespace desktop {
 namespace {
@@ -102,12 +103,24 @@ void Screen::Resized() {
   Invalidate();
 }
 
+eng::Vec2 Screen::Shape() const {
+  int w = kWidth, h = kHeight;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return eng::CanvasSizeFor({static_cast<float>(w), static_cast<float>(h)});
+}
+
+void Screen::SetCanvasHeight(float height) {
+  if (height == height_) return;
+  height_ = height;
+  Invalidate();
+}
+
 SDL_Rect Screen::Field() const {
   int w = kWidth, h = kHeight;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  const float scale = std::min(static_cast<float>(w) / kWidth, static_cast<float>(h) / kHeight);
+  const float scale = std::min(static_cast<float>(w) / kWidth, static_cast<float>(h) / height_);
   const int fw = static_cast<int>(std::lround(kWidth * scale));
-  const int fh = static_cast<int>(std::lround(kHeight * scale));
+  const int fh = static_cast<int>(std::lround(height_ * scale));
   return {(w - fw) / 2, (h - fh) / 2, fw, fh};
 }
 
@@ -119,7 +132,7 @@ eng::Vec2 Screen::ToField(float window_x, float window_y) const {
       (window_x * static_cast<float>(w) - static_cast<float>(f.x)) / static_cast<float>(f.w);
   const float py =
       (window_y * static_cast<float>(h) - static_cast<float>(f.y)) / static_cast<float>(f.h);
-  return {std::clamp(px, 0.0f, 1.0f) * kWidth, (1 - std::clamp(py, 0.0f, 1.0f)) * kHeight};
+  return {std::clamp(px, 0.0f, 1.0f) * kWidth, (1 - std::clamp(py, 0.0f, 1.0f)) * height_};
 }
 
 bool Screen::Draw(const std::vector<eng::DrawItem>& items, bool always) {
@@ -179,7 +192,7 @@ void Screen::DrawItems(const std::vector<eng::DrawItem>& items, std::size_t from
                        const SDL_Rect& field, bool& clipping) {
   for (std::size_t i = from; i < to; ++i) {
     const eng::DrawItem& item = items[i];
-    if (const int bleed = app::BleedOf(item)) {
+    if (const int bleed = app::BleedOf(item, height_)) {
       SDL_RenderSetClipRect(renderer_, nullptr);
       DrawBleed(item, bleed, field);
       SDL_RenderSetClipRect(renderer_, &field);
@@ -255,7 +268,7 @@ void Screen::DrawBleed(const eng::DrawItem& item, int bleed, const SDL_Rect& fie
   const float scale = static_cast<float>(field.w) / kWidth;
   const SDL_FRect box{
       static_cast<float>(field.x) + (item.center.x - item.size.x / 2) * scale,
-      static_cast<float>(field.y) + (kHeight - item.center.y - item.size.y / 2) * scale,
+      static_cast<float>(field.y) + (height_ - item.center.y - item.size.y / 2) * scale,
       item.size.x * scale, item.size.y * scale};
   SDL_Texture* texture = Tinted(item, box);
   if (!texture) return;
@@ -291,7 +304,7 @@ SDL_Rect Screen::ClipOf(const eng::DrawItem& item, const SDL_Rect& field) const 
   const float scale = static_cast<float>(field.w) / kWidth;
   const SDL_Rect mask{
       field.x + static_cast<int>(std::floor(item.clipMin.x * scale)),
-      field.y + static_cast<int>(std::floor((kHeight - item.clipMin.y - item.clipSize.y) * scale)),
+      field.y + static_cast<int>(std::floor((height_ - item.clipMin.y - item.clipSize.y) * scale)),
       static_cast<int>(std::ceil(item.clipSize.x * scale)),
       static_cast<int>(std::ceil(item.clipSize.y * scale))};
   SDL_Rect both;
@@ -305,7 +318,7 @@ void Screen::DrawOne(const eng::DrawItem& item, const SDL_Rect& field) {
   const eng::Vec2 center = item.center;
   const eng::Vec2 size = item.size;
   const SDL_FRect box{static_cast<float>(field.x) + (center.x - size.x / 2) * scale,
-                      static_cast<float>(field.y) + (kHeight - center.y - size.y / 2) * scale,
+                      static_cast<float>(field.y) + (height_ - center.y - size.y / 2) * scale,
                       size.x * scale, size.y * scale};
   if (item.kind == eng::DrawItem::Kind::Text) return DrawText(item, box, scale);
   SDL_Texture* texture = art_->Sprite(item.sprite, static_cast<int>(std::ceil(box.w)),

@@ -1,5 +1,6 @@
-// The game window: a portrait field of 720x1280 reference pixels letterboxed into a window of
-// any size, and the drawing of the engine's render list into it.
+// The game window: the game's canvas (720 reference pixels across, 1280 or more high as the
+// screen's shape makes it) letterboxed into a window of any size, and the drawing of the engine's
+// render list into it.
 #pragma once
 
 #include <SDL.h>
@@ -39,9 +40,13 @@ class Screen {
   void ToggleFullscreen();
   // The window changed size: the art is rasterized again at the new scale.
   void Resized();
-  // A point of the window, 0 to 1 across it, as a point of the reference screen in engine
-  // terms (pixels from the bottom-left corner, y up).
+  // A point of the window, 0 to 1 across it, as a point of the canvas in engine terms (pixels
+  // from the bottom-left corner, y up).
   eng::Vec2 ToField(float window_x, float window_y) const;
+  // The shape the game is told of: the canvas that fits the window (eng::CanvasSizeFor).
+  eng::Vec2 Shape() const;
+  // The canvas drawn from now on is this high (eng::CanvasSizeFor the drawn engine's screen).
+  void SetCanvasHeight(float height);
 
   // Draws a frame; Present shows it. Unless `always`, a frame that would look exactly like the
   // one shown is not drawn again and false comes back: the window keeps showing it.
@@ -85,6 +90,7 @@ class Screen {
   std::size_t steady_ = 0;  // the items kept through this stretch so far
   std::uint64_t frames_ = 0;
   SDL_Rect windowed_{};  // the window's place before it went full screen
+  float height_ = kHeight;  // of the canvas
 };
 
 }  // namespace desktop

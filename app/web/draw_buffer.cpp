@@ -4,15 +4,8 @@
 
 #include "common/bleed.h"
 #include "platform/game_object.h"
-#include "platform/reference_screen.h"
 
 namespace web {
-namespace {
-
-constexpr float kScreenHeight = eng::kReferenceScreen.y;
-
-}  // namespace
-
 std::string DrawLayoutJson() {
   const std::pair<const char*, int> columns[] = {{"kind", kKind},
                                                  {"sprite", kSprite},
@@ -54,12 +47,13 @@ std::string DrawLayoutJson() {
          ",\"flags\":" + object(flags) + "}";
 }
 
-bool DrawBuffer::Take(const std::vector<eng::DrawItem>& items) {
+bool DrawBuffer::Take(const std::vector<eng::DrawItem>& items, float height) {
   rows_.swap(last_rows_);
   rows_.clear();
   items_.clear();
-  for (const eng::DrawItem& item : items) Add(item);
-  bool same = rows_ == last_rows_ && items_.size() == last_texts_.size();
+  for (const eng::DrawItem& item : items) Add(item, height);
+  bool same = rows_ == last_rows_ && items_.size() == last_texts_.size() && height == height_;
+  height_ = height;
   for (std::size_t i = 0; same && i < items_.size(); ++i) same = items_[i]->text == last_texts_[i];
   if (same) return false;
   last_texts_.resize(items_.size());
@@ -79,8 +73,8 @@ const std::string& DrawBuffer::spriteName(int id) const {
   return sprite_names_[static_cast<std::size_t>(id)];
 }
 
-// An item as the list gives it, y turned to run down the screen.
-void DrawBuffer::Add(const eng::DrawItem& item) {
+// An item as the list gives it, y turned to run down the canvas, `height` high.
+void DrawBuffer::Add(const eng::DrawItem& item, float height) {
   const eng::Vec2 center = item.center;
   const eng::Vec2 size = item.size;
   const std::uint32_t id = item.sprite.id();
@@ -88,12 +82,12 @@ void DrawBuffer::Add(const eng::DrawItem& item) {
   if (sprite_names_[id].empty()) sprite_names_[id] = item.sprite.str();
   const int flags = (item.flipX ? kFlipX : 0) | (item.wrap ? kWrap : 0) |
                     (item.clipped ? kClipped : 0) | (item.shrink ? kShrink : 0) |
-                    app::BleedOf(item) * kBleedShift;
+                    app::BleedOf(item, height) * kBleedShift;
   const float row[kStride] = {
       item.kind == eng::DrawItem::Kind::Text ? 1.0f : 0.0f,
       static_cast<float>(id),
       center.x,
-      kScreenHeight - center.y,
+      height - center.y,
       size.x,
       size.y,
       -item.rotation,
@@ -105,7 +99,7 @@ void DrawBuffer::Add(const eng::DrawItem& item) {
       item.fontSize,
       static_cast<float>(item.align),
       item.clipMin.x,
-      kScreenHeight - item.clipMin.y - item.clipSize.y,
+      height - item.clipMin.y - item.clipSize.y,
       item.clipSize.x,
       item.clipSize.y,
   };

@@ -1,5 +1,5 @@
-// The render list as plain numbers for the page: every item placed in pixels of the reference
-// screen (y down), one row of kStride floats each.
+// The render list as plain numbers for the page: every item placed in pixels of the canvas (720
+// across, 1280 or more high; y down), one row of kStride floats each.
 #pragma once
 
 #include <cstdint>
@@ -42,22 +42,24 @@ std::string DrawLayoutJson();
 
 class DrawBuffer {
  public:
-  // Takes this frame's items; false when they would look exactly like the last ones taken. The
-  // items must stay as they are until the next call.
-  bool Take(const std::vector<eng::DrawItem>& items);
+  // Takes this frame's items, on a canvas `height` high; false when they would look exactly like
+  // the last ones taken. The items must stay as they are until the next call.
+  bool Take(const std::vector<eng::DrawItem>& items, float height);
 
   const float* rows() const { return rows_.data(); }
   int count() const { return static_cast<int>(rows_.size() / kStride); }
+  float height() const { return height_; }  // the canvas's, as last taken
   // The text of row `index`, empty for a picture.
   const std::string& text(int index) const;
   // The art name of a picture's id, for every id taken so far.
   const std::string& spriteName(int id) const;
 
  private:
-  void Add(const eng::DrawItem& item);
+  void Add(const eng::DrawItem& item, float height);
 
   std::vector<float> rows_;
   std::vector<float> last_rows_;
+  float height_ = eng::kReferenceScreen.y;
   std::vector<const eng::DrawItem*> items_;
   std::vector<std::string> last_texts_;
   std::vector<std::string> sprite_names_;  // by id

@@ -20,6 +20,7 @@
 namespace {
 
 std::unique_ptr<web::WebGame> game;
+eng::Vec2 screen{720, 1280};                            // the page's safe area, CSS pixels
 std::string answer;                                     // the last text handed to the page
 std::vector<std::pair<std::string, std::string>> kept;  // handed over before the start
 app::Pcm clip;                                          // the last clip made
@@ -56,6 +57,7 @@ EMSCRIPTEN_KEEPALIVE void tt_start(const char* mode, int level, double seed, int
                                                         .ownsSave = owns_save != 0,
                                                         .testStore = test_store != 0,
                                                         .adCards = ad_cards != 0,
+                                                        .screen = screen,
                                                         .kept = std::move(kept)});
   kept.clear();
 }
@@ -120,10 +122,21 @@ EMSCRIPTEN_KEEPALIVE const char* tt_sprite_name(int id) {
   return game->drawn().spriteName(id).c_str();
 }
 
-// A finger went down (0), moved (1) or lifted (2) at a point of the reference screen, in pixels
-// from its top-left corner.
+// The page's safe area is this large, in CSS pixels (before tt_start too): the shape of the
+// canvas of the menu and of the rounds started from now on.
+EMSCRIPTEN_KEEPALIVE void tt_screen(float width, float height) {
+  screen = {width, height};
+  if (game) game->SetScreen(screen);
+}
+// How high the canvas of the rows is (720 across), in its pixels.
+EMSCRIPTEN_KEEPALIVE float tt_canvas_height() {
+  return game->drawn().height();
+}
+
+// A finger went down (0), moved (1) or lifted (2) at a point of the canvas, in pixels from its
+// top-left corner.
 EMSCRIPTEN_KEEPALIVE void tt_finger(int phase, int finger, float x, float y) {
-  game->Finger(phase, finger, {x, eng::kReferenceScreen.y - y});
+  game->Finger(phase, finger, {x, game->drawn().height() - y});
 }
 
 EMSCRIPTEN_KEEPALIVE void tt_back() {
@@ -168,15 +181,15 @@ EMSCRIPTEN_KEEPALIVE int tt_clip_rate() {
   return clip.rate;
 }
 
-// For tests: where the live objects tagged `tag` are on the reference screen, in pixels from
-// its top-left corner, "x y" each, one a line.
+// For tests: where the live objects tagged `tag` are on the canvas, in pixels from its top-left
+// corner, "x y" each, one a line.
 EMSCRIPTEN_KEEPALIVE const char* tt_where(const char* tag) {
   answer.clear();
   const eng::Camera* camera = game->engine().MainCamera();
   if (!camera) return answer.c_str();
   for (const eng::GameObject* found : game->engine().FindAllWithTag(tag)) {
     const eng::Vec3 s = camera->WorldToScreenPoint(found->position());
-    answer += std::to_string(s.x) + " " + std::to_string(eng::kReferenceScreen.y - s.y) + "\n";
+    answer += std::to_string(s.x) + " " + std::to_string(game->drawn().height() - s.y) + "\n";
   }
   return answer.c_str();
 }

@@ -1,5 +1,7 @@
 #include "web/web_game.h"
 
+#include "platform/widgets.h"
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -47,6 +49,7 @@ WebGame::WebGame(const StartSettings& settings)
 }
 
 app::Rounds::Setup WebGame::Setup(const StartSettings& settings) {
+  SetScreen(settings.screen);
   app::Rounds::Setup setup{
       .save = &Loaded(prefs_),
       .front = {.audio = &audio_, .device = &device_, .resources = &resources_},
@@ -85,7 +88,15 @@ bool WebGame::Frame(float real_delta) {
     }
     if (steps == kMostSteps) owed_ = 0;
   }
-  return drawn_.Take(rounds_.Drawn());
+  return drawn_.Take(rounds_.Drawn(), CanvasHeight());
+}
+
+void WebGame::SetScreen(eng::Vec2 size) {
+  device_.screen = eng::CanvasSizeFor(size);
+}
+
+float WebGame::CanvasHeight() {
+  return eng::CanvasSizeFor(engine().device().ScreenSize()).y;
 }
 
 void WebGame::Finger(int phase, int finger, eng::Vec2 at) {

@@ -16,6 +16,7 @@
 #include "common/rounds.h"
 #include "platform/engine.h"
 #include "platform/file_prefs.h"
+#include "platform/reference_screen.h"
 #include "web/browser_storage.h"
 #include "web/draw_buffer.h"
 #include "web/page_resources.h"
@@ -35,6 +36,7 @@ struct StartSettings {
   bool ownsSave = true;    // false: another tab has the save, this one plays without saving
   bool testStore = false;  // ?store=test: the test store sells the packs, charging nothing
   bool adCards = false;    // ?ads=stand-in: a stand-in card for each advertisement
+  eng::Vec2 screen = eng::kReferenceScreen;               // the page's safe area, in CSS pixels
   std::vector<std::pair<std::string, std::string>> kept;  // the kept runs, by name, uncompressed
 };
 
@@ -55,6 +57,10 @@ class WebGame {
   // The page was hidden or shown again: as when the desktop window loses its focus, the sound
   // pauses and a round in play pauses until the player resumes it.
   void SetVisible(bool visible);
+  // The page's safe area is now this large (CSS pixels); a round under way keeps its shape.
+  void SetScreen(eng::Vec2 size);
+  // How high the canvas drawn is (eng::CanvasSizeFor the drawn engine's screen).
+  float CanvasHeight();
   // Watches a run (uncompressed, as a link carries it once inflated); why it cannot be, or empty.
   std::string Watch(std::string_view bytes);
   app::Rounds& rounds() { return rounds_; }

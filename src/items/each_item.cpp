@@ -48,12 +48,14 @@ std::string_view TagOf(int item) {
 }
 
 // The canvas's units follow the part of the screen its camera draws on; a dropped item keeps its
-// size in the world whatever that part is.
+// size in the world (as on the reference screen, 128 canvas units to a world unit) whatever that
+// part is and whatever the screen's shape.
 eng::Vec3 InWorldSize(const eng::Canvas& canvas, eng::Vec3 scale) {
+  constexpr float kReferenceHeight = 1280;
   const eng::Camera* camera = canvas.worldCamera.get();
   const float unit = canvas.gameObject().localScale().y;
   if (!camera || !(unit > 0)) return scale;
-  const float k = 2 * camera->orthographicSize / canvas.referenceSize.y / unit;
+  const float k = 2 * camera->orthographicSize / kReferenceHeight / unit;
   return {scale.x * k, scale.y * k, scale.z};
 }
 

@@ -408,7 +408,7 @@ void RenderList::Build(const Engine& engine) {
 }
 
 // The camera's view is a straight scaling of the world, so two points give it; the device's
-// pixels are then taken to the reference screen's.
+// pixels are then taken to the canvas's (CanvasSizeFor the device's screen).
 void RenderList::PlaceWorldItems(const Engine& engine) {
   const Camera* camera = engine.MainCamera();
   if (!camera) {
@@ -417,8 +417,9 @@ void RenderList::PlaceWorldItems(const Engine& engine) {
     return;
   }
   const Vec2 device = engine.device().ScreenSize();
-  const Vec2 to_reference{device.x >= 1 ? kReferenceScreen.x / device.x : 1,
-                          device.y >= 1 ? kReferenceScreen.y / device.y : 1};
+  const Vec2 canvas = CanvasSizeFor(device);
+  const Vec2 to_reference{device.x >= 1 ? canvas.x / device.x : 1,
+                          device.y >= 1 ? canvas.y / device.y : 1};
   const Vec3 origin = camera->WorldToScreenPoint({0, 0, 0});
   const Vec3 one = camera->WorldToScreenPoint({1, 1, 0});
   const Vec2 at{origin.x * to_reference.x, origin.y * to_reference.y};

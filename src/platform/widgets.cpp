@@ -1,5 +1,7 @@
 #include "platform/widgets.h"
 
+#include <algorithm>
+
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -32,10 +34,23 @@ Rect RectTransform::LaidOutIn(const Rect& outer) const {
   return {{pivot_at.x - size.x * pivot.x, pivot_at.y - size.y * pivot.y}, size};
 }
 
+Vec2 CanvasSizeFor(Vec2 screen_size) {
+  constexpr float kWide = kReferenceScreen.x, kHigh = kReferenceScreen.y;
+  if (!(screen_size.x > 0 && screen_size.y > 0)) return {kWide, kHigh};
+  const float high = kWide * screen_size.y / screen_size.x;
+  return {kWide, std::clamp(high, kHigh, kTallestCanvas)};
+}
+
 Vec2 ScreenToCanvas(Vec2 screen, Vec2 screen_size) {
   if (screen_size.x <= 0 || screen_size.y <= 0) return screen;
-  return {screen.x * kReferenceScreen.x / screen_size.x,
-          screen.y * kReferenceScreen.y / screen_size.y};
+  const Vec2 canvas = CanvasSizeFor(screen_size);
+  return {screen.x * canvas.x / screen_size.x, screen.y * canvas.y / screen_size.y};
+}
+
+Vec2 CanvasToScreen(Vec2 canvas_point, Vec2 screen_size) {
+  if (screen_size.x <= 0 || screen_size.y <= 0) return canvas_point;
+  const Vec2 canvas = CanvasSizeFor(screen_size);
+  return {canvas_point.x * screen_size.x / canvas.x, canvas_point.y * screen_size.y / canvas.y};
 }
 
 void Image::SetNativeSize() {
@@ -88,10 +103,15 @@ namespace eng {
 
 void Canvas::OnEnabled() {
   engine().drawList().Add(*this);
-  PlaceOverCamera();
+  OnFrame();
 }
 void Canvas::OnDisabled() {
   engine().drawList().Drop(*this);
+}
+
+void Canvas::OnFrame() {
+  referenceSize = CanvasSizeFor(engine().device().ScreenSize());
+  PlaceOverCamera();
 }
 
 // The canvas covers the whole screen at the camera's scale, so that its widgets and the world

@@ -1,5 +1,6 @@
 // User-interface widgets on a canvas: anchored rectangles, text and images. Canvas units are
-// those of the reference screen (720 by 1280), origin at the bottom left, y up.
+// those of the reference screen (720 across, 1280 high or taller on a tall screen), origin at the
+// bottom left, y up.
 #pragma once
 
 #include <string>
@@ -38,12 +39,13 @@ class Canvas final : public Component {
  public:
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;  // below 0 is drawn behind the world, 0 and above in front
-  Vec2 referenceSize = kReferenceScreen;
+  Vec2 referenceSize = kReferenceScreen;  // kept to CanvasSizeFor the device's screen
   Ref<Camera> worldCamera;
 
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnFrame() override { PlaceOverCamera(); }
+  // Its size follows the device's screen, and it keeps its place over its camera.
+  void OnFrame() override;
 
  private:
   void PlaceOverCamera();
@@ -85,8 +87,14 @@ bool RaysPassThrough(const GameObject& object);
 // Whether every group at or above `object` is interactable.
 bool GroupsInteractable(const GameObject& object);
 
-// A screen point (pixels from the bottom left) in canvas units of the reference screen.
+// The canvas of a screen of this size: 720 units across, and as high as the screen's shape makes
+// it from 1280 (the reference shape, and anything wider) up to kTallestCanvas; a screen taller
+// still shows that canvas across its width. A screen of no size has the reference canvas.
+inline constexpr float kTallestCanvas = 1680;
+Vec2 CanvasSizeFor(Vec2 screen_size);
+// A screen point (pixels from the bottom left) in canvas units, and back.
 Vec2 ScreenToCanvas(Vec2 screen, Vec2 screen_size);
+Vec2 CanvasToScreen(Vec2 canvas, Vec2 screen_size);
 // The canvas root above (or at) `object`, or nullptr.
 Canvas* RootCanvasOf(const GameObject& object);
 // The world point under a screen point on the plane of `rect`: through `camera` when one is

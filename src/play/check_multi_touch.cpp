@@ -62,8 +62,8 @@ void CheckMultiTouch::PlaceEdgeMarkers() {
   checkUp = engine().FindWithTag(tags::kCheckUp);
   const eng::Camera* camera = engine().MainCamera();
   if (!camera) return;
-  eng::Vec2 screen = engine().device().ScreenSize();
-  if (!(screen.x >= 1 && screen.y >= 1)) screen = {1, 1};
+  // The reference screen's, whatever the screen's shape: the items' reach is the same everywhere.
+  const eng::Vec2 screen{720, 1280};
   if (eng::GameObject* up = checkUp.get())
     up->SetLocalPosition(OverWholeScreen(*camera, screen, {0, screen.y + kCheckUpAboveScreen}));
   if (eng::GameObject* down = checkDown.get())

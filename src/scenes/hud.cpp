@@ -9,7 +9,9 @@
 namespace hud {
 
 void AddStrip(eng::Engine& engine, const PlayField& field) {
-  AddSlot(engine, field, "HudStrip", kStrip).gameObject().AddComponent<eng::Image>().sprite =
+  const float high = FieldBandOn(eng::CanvasSizeFor(engine.device().ScreenSize()).y).strip;
+  const Slot slot{{kStrip.at.x, -high / 2}, {kStrip.size.x, high}};
+  AddSlot(engine, field, "HudStrip", slot).gameObject().AddComponent<eng::Image>().sprite =
       "ui/hud_strip";
 }
 

@@ -19,7 +19,7 @@ inline constexpr eng::Vec2 kTopLeft{0, 1};
 
 // The strip behind both rows, opaque: the field's camera draws below it, so monsters walk in
 // from under its edge.
-inline constexpr Slot kStrip{{eng::kReferenceScreen.x / 2, -78}, {eng::kReferenceScreen.x, 156}};
+inline constexpr Slot kStrip{{eng::kReferenceScreen.x / 2, -78}, {eng::kReferenceScreen.x, 156}};  // the strip's height is FieldBand's
 // The item bar's backing along the bottom edge.
 inline constexpr float kBarHeight = 196;
 // The field's camera shows world y -5 to 5 from this height of the screen up to the strip, so
@@ -27,6 +27,24 @@ inline constexpr float kBarHeight = 196;
 inline constexpr float kFieldBottom = 220;
 inline constexpr float kScreenHeight = eng::kReferenceScreen.y;
 inline constexpr float kScreenWidth = eng::kReferenceScreen.x;
+// On a taller screen the strip keeps to the top and the bar to the bottom, and the field grows
+// between them as long as this much of the world's width stays in sight (the side walls stand at
+// 3.05); a taller screen still gives the rest to the strip and the bar.
+inline constexpr float kLeastHalfWidth = 3;
+
+// Where the field's camera draws on a canvas `height` high, and how high the strip and the bar's
+// backing stand so that they meet it.
+struct FieldBand {
+  float bottom, top;
+  float strip, bar;
+};
+inline constexpr FieldBand FieldBandOn(float height) {
+  const float most = kScreenWidth * 5 / kLeastHalfWidth;  // canvas units for ten world units
+  const float strip = kStrip.size.y;
+  const float room = height - strip - kFieldBottom;
+  const float spare = room > most ? (room - most) / 2 : 0;
+  return {kFieldBottom + spare, height - strip - spare, strip + spare, kBarHeight + spare};
+}
 
 // Row 1: the pause button, the running score (left-aligned, so it grows to the right and never
 // drifts), the three hearts (the first one lost is the rightmost) or the time-rush clock.

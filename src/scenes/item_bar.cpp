@@ -32,6 +32,9 @@ constexpr eng::Vec2 kCountSize{66, 54};
 constexpr float kCountFont = 34;
 constexpr float kRewardX = 315;           // the reward button, at the right end of the row
 constexpr eng::Vec2 kRewardSize{90, 90};  // 48 CSS pixels across on a phone
+// The three buttons stand a little towards the far end from the reward button, so that its
+// touch square stays clear of the last socket.
+constexpr float kRowShift = -12;
 
 const std::array<eng::AudioClip, 3> kDropClips{eng::AudioClip{"meat"}, eng::AudioClip{"lighting"},
                                                eng::AudioClip{"bomb"}};
@@ -115,9 +118,9 @@ namespace item_bar {
 eng::Button& AddItemBar(eng::Engine& engine, const PlayField& field) {
   eng::GameObject& canvas = field.canvas;
   engine.CreateObject("ItemManager").AddComponent<ItemManager>();
-  eng::RectTransform& back =
-      AddWidget(engine, canvas, "ItemBarBack", kBottomCentre, {0, hud::kBarHeight / 2},
-                {hud::kScreenWidth, hud::kBarHeight});
+  const float high = hud::FieldBandOn(eng::CanvasSizeFor(engine.device().ScreenSize()).y).bar;
+  eng::RectTransform& back = AddWidget(engine, canvas, "ItemBarBack", kBottomCentre, {0, high / 2},
+                                       {hud::kScreenWidth, high});
   back.gameObject().AddComponent<eng::Image>().sprite = "ui/item_bar";
   KeepBadgesClearOf(field.touch, back);
   eng::GameObject& marker = engine.CreateObject("MeatEndedDrag");
@@ -126,8 +129,8 @@ eng::Button& AddItemBar(eng::Engine& engine, const PlayField& field) {
   const float side = access_settings::LeftHand(engine.prefs()) ? -1.0f : 1.0f;
   std::array<EachItem*, 3> items{};
   for (std::size_t i = 0; i < items.size(); ++i)
-    items[i] =
-        &AddButton(engine, canvas, kKinds[i], side * (static_cast<float>(i) - 1) * kButtonGap);
+    items[i] = &AddButton(engine, canvas, kKinds[i],
+                          side * ((static_cast<float>(i) - 1) * kButtonGap + kRowShift));
   eng::Button& reward = AddRewardButton(engine, canvas, *items[0], side);
   items[0]->meatEndedDrag = &marker;
   items[2]->particleSystemBomb = &burst;

@@ -30,9 +30,10 @@ eng::Camera& AddCamera(eng::Engine& engine) {
   camera.SetPosition({0, 0, field::kCameraZ});
   camera.AddComponent<eng::AudioSource>().clip = {"click"};
   auto& view = camera.AddComponent<eng::Camera>();
-  const float top = hud::kScreenHeight - hud::kStrip.size.y;
-  view.viewMin = {0, hud::kFieldBottom / hud::kScreenHeight};
-  view.viewSize = {1, (top - hud::kFieldBottom) / hud::kScreenHeight};
+  const float high = eng::CanvasSizeFor(engine.device().ScreenSize()).y;
+  const hud::FieldBand band = hud::FieldBandOn(high);
+  view.viewMin = {0, band.bottom / high};
+  view.viewSize = {1, (band.top - band.bottom) / high};
   return view;
 }
 

@@ -2,11 +2,15 @@
 // huge boss.
 #include "common/autoplayer.h"
 
+#include "core/field_kinds.h"
 #include "core/play_state.h"
+#include "core/shared_values.h"
+#include "core/saved_keys.h"
 #include "core/scene_names.h"
 #include "core/tags.h"
 #include "monsters/huge_boss.h"
 #include "play/check_heart.h"
+#include "play/score.h"
 #include "support/play_fixture.h"
 #include "ui/ui_manager.h"
 
@@ -44,6 +48,47 @@ TEST_F(AutoplayerTest, TakesThePickupsThatCountInTheScene) {
     SpawnKind(c.pickup, {0, 1, 0});
     Play(30);  // the first wave is still above the screen
     EXPECT_EQ(CountTagged(c.pickup) == 0, c.taken) << c.scene << " " << c.pickup;
+  }
+}
+
+// The screen's shape is for drawing only: the same seed and the same touches in world units play
+// the same round on a reference screen, a tall phone and a taller screen still, items and all.
+TEST_F(AutoplayerTest, PlaysTheSameRoundOnEveryScreenShape) {
+  struct Outcome {
+    int score = 0, lost = 0, stock = 0;
+    std::vector<eng::Vec2> monsters;
+  };
+  std::vector<Outcome> outcomes;
+  for (std::string_view stock : {keys::kCountMeat, keys::kCountLighting, keys::kCountBomb})
+    prefs.SetInt(stock, 3);
+  const auto save = prefs.values();
+  for (eng::Vec2 screen : {eng::Vec2{720, 1280}, eng::Vec2{390, 844}, eng::Vec2{360, 840}}) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    device.screen = screen;
+    ResetSharedValues();
+    for (const auto& [key, value] : prefs.values())  // each round from the same save
+      if (!save.contains(key)) prefs.SetInt(key, 0);
+    for (const auto& [key, value] : save) prefs.SetInt(key, value);
+    player = app::Autoplayer();
+    engine.random().Seed(11);
+    LoadPlayScene(scenes::kSurvival);
+    Play(60 * 60);
+    Outcome& o = outcomes.emplace_back();
+    o.score = Score::score;
+    o.lost = CheckHeart::myheart;
+    for (std::string_view stock : {keys::kCountMeat, keys::kCountLighting, keys::kCountBomb})
+      o.stock += prefs.GetInt(stock, 0);
+    for (std::string_view tag : kFieldKinds)
+      for (const eng::GameObject* m : engine.FindAllWithTag(tag)) o.monsters.push_back(m->position().xy());
+  }
+  ASSERT_LT(outcomes[0].stock, 9) << "the round used items";
+  for (std::size_t i = 1; i < outcomes.size(); ++i) {
+    EXPECT_EQ(outcomes[i].score, outcomes[0].score);
+    EXPECT_EQ(outcomes[i].lost, outcomes[0].lost);
+    EXPECT_EQ(outcomes[i].stock, outcomes[0].stock);
+    ASSERT_EQ(outcomes[i].monsters.size(), outcomes[0].monsters.size());
+    for (std::size_t m = 0; m < outcomes[0].monsters.size(); ++m)
+      EXPECT_EQ(outcomes[i].monsters[m], outcomes[0].monsters[m]);
   }
 }
 

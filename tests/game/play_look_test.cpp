@@ -117,24 +117,39 @@ TEST_F(PlayLook, LevelPiecesNeverTouchFromLevelOneToAHundred) {
 // The camera draws the field between the strip and the item bar: a monster of the first spawn
 // row is born under the strip, the field's top edge meets the strip's lower edge, and the heart
 // line lies just over the bar, every monster's way down it in sight; items still hit in world
-// units.
-TEST_F(PlayLook, FieldLiesBetweenTheStripAndTheBar) {
-  for (std::string_view scene : {scenes::kLevel, scenes::kSurvival, scenes::kTimeMode}) {
-    SCOPED_TRACE(scene);
-    UIManager::level = 20;
-    LoadPlayScene(scene);
-    Frames(1);
-    const float strip_bottom = Strip().CanvasRect().min.y;
-    const float bar_top = Backing("ItemBarBack").CanvasRect().max().y;
-    const auto screen_y = [&](float world_y) { return ScreenOf({0, world_y}).y; };
-    EXPECT_GT(screen_y(field::kGridFirstRowY), strip_bottom);
-    EXPECT_NEAR(screen_y(5), strip_bottom, 0.5f);
-    const float heart_line = field::kHeartAreaY + field::kHeartAreaHeight / 2;
-    EXPECT_GT(screen_y(heart_line), bar_top);
-    EXPECT_LT(screen_y(heart_line), bar_top + 12);
-    // The edge markers and the canvas keep their places and sizes in the world.
-    EXPECT_NEAR(engine.FindWithTag(tags::kCheckUp)->position().y, 5 + 20.0f / 128, 1e-4f);
-    EXPECT_NEAR(engine.FindWithTag(tags::kCheckDown)->position().y, -5 - 40.0f / 128, 1e-4f);
+// units. On a taller screen the strip keeps to the top and the bar to the bottom and the field
+// grows between them, as long as the walls stay in sight; a taller one still gives the rest to
+// the strip and the bar.
+TEST_F(PlayLook, FieldLiesBetweenTheStripAndTheBarOnEveryShape) {
+  struct Case {
+    eng::Vec2 screen;
+    float canvas_height;
+  } cases[] = {{{720, 1280}, 1280}, {{390, 844}, 720.0f * 844 / 390}, {{360, 840}, 1680},
+               {{1280, 720}, 1280}};
+  for (const Case& c : cases) {
+    services.device.screen = c.screen;
+    for (std::string_view scene : {scenes::kLevel, scenes::kSurvival, scenes::kTimeMode}) {
+      SCOPED_TRACE(testing::Message() << scene << " on " << c.screen.x << "x" << c.screen.y);
+      UIManager::level = 20;
+      LoadPlayScene(scene);
+      Frames(1);
+      const Rect strip = Strip().CanvasRect();
+      const Rect bar = Backing("ItemBarBack").CanvasRect();
+      EXPECT_NEAR(strip.max().y, c.canvas_height, 0.5f);
+      EXPECT_NEAR(bar.min.y, 0, 0.5f);
+      const auto canvas_y = [&](float world_y) {
+        return eng::ScreenToCanvas(ScreenOf({0, world_y}), c.screen).y;
+      };
+      EXPECT_GT(canvas_y(field::kGridFirstRowY), strip.min.y);
+      EXPECT_NEAR(canvas_y(5), strip.min.y, 0.5f);
+      const float heart_line = field::kHeartAreaY + field::kHeartAreaHeight / 2;
+      EXPECT_GT(canvas_y(heart_line), bar.max().y);
+      EXPECT_LT(canvas_y(heart_line), bar.max().y + 12);
+      EXPECT_GE(engine.MainCamera()->halfWidth(), hud::kLeastHalfWidth - 1e-3f);
+      // The edge markers keep their places in the world.
+      EXPECT_NEAR(engine.FindWithTag(tags::kCheckUp)->position().y, 5 + 20.0f / 128, 1e-4f);
+      EXPECT_NEAR(engine.FindWithTag(tags::kCheckDown)->position().y, -5 - 40.0f / 128, 1e-4f);
+    }
   }
 }
 
@@ -149,20 +164,34 @@ TEST_F(PlayLook, WaveLabelReadsTheFirstWaveFromTheStart) {
   EXPECT_EQ(Named("WaveLabel").text, "wave 1/" + std::to_string(waves));
 }
 
-// The buttons of play are 48 CSS pixels across or more on a phone 390 pixels wide.
-TEST_F(PlayLook, PlayButtonsAreLargeEnoughToTouch) {
+// The buttons of play are 48 CSS pixels across or more on a phone 390 pixels wide, on the screen,
+// and the reward button's touch square clear of every item socket, in either hand's layout.
+TEST_F(PlayLook, PlayButtonsAreLargeEnoughToTouchAndApart) {
   constexpr float kLeast = 48.0f * 720 / 390;
-  LoadPlayScene(scenes::kLevel);
-  const eng::GameObject* pause = UIStoryManager::_instance->pauseButton.get();
-  ASSERT_NE(pause, nullptr);
-  std::vector<const eng::GameObject*> buttons{pause};
-  for (std::size_t i = 0; i < engine.FindWithTag(tags::kCanvas)->childCount(); ++i)
-    if (engine.FindWithTag(tags::kCanvas)->Child(i).name() == "RewardItem")
-      buttons.push_back(&engine.FindWithTag(tags::kCanvas)->Child(i));
-  ASSERT_EQ(buttons.size(), 2u);
-  for (const eng::GameObject* button : buttons) {
-    const Rect r = button->GetComponent<RectTransform>()->CanvasRect();
-    EXPECT_GE(std::min(r.size.x, r.size.y), kLeast) << button->name();
+  for (int left_hand : {0, 1}) {
+    SCOPED_TRACE(left_hand);
+    prefs.SetInt(keys::kLeftHand, left_hand);
+    LoadPlayScene(scenes::kLevel);
+    const eng::GameObject* pause = UIStoryManager::_instance->pauseButton.get();
+    ASSERT_NE(pause, nullptr);
+    std::vector<const eng::GameObject*> buttons{pause};
+    std::vector<Rect> sockets;
+    const eng::GameObject& canvas = *engine.FindWithTag(tags::kCanvas);
+    for (std::size_t i = 0; i < canvas.childCount(); ++i) {
+      const eng::GameObject& child = canvas.Child(i);
+      if (child.name() == "RewardItem") buttons.push_back(&child);
+      if (child.name().ends_with("Slot"))
+        sockets.push_back(child.GetComponent<RectTransform>()->CanvasRect());
+    }
+    ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_EQ(sockets.size(), 3u);
+    for (const eng::GameObject* button : buttons) {
+      const Rect r = button->GetComponent<RectTransform>()->CanvasRect();
+      EXPECT_GE(std::min(r.size.x, r.size.y), kLeast) << button->name();
+      EXPECT_TRUE(Inside(r, {{0, 0}, {720, 1280}})) << button->name();
+    }
+    const Rect reward = buttons[1]->GetComponent<RectTransform>()->CanvasRect();
+    for (const Rect& socket : sockets) EXPECT_FALSE(reward.Overlaps(socket));
   }
 }
 

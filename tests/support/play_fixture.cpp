@@ -153,8 +153,7 @@ void PlayFixture::Tap(eng::Vec2 world) {
 void PlayFixture::PressWidget(std::string_view tag, int finger) {
   const eng::Vec2 at =
       eng::ShownRect(*engine.FindWithTag(tag)->GetComponent<eng::RectTransform>()).center();
-  const eng::Vec2 screen = engine.device().ScreenSize();
-  engine.input().FingerDown(finger, {at.x * screen.x / 720, at.y * screen.y / 1280});
+  engine.input().FingerDown(finger, eng::CanvasToScreen(at, engine.device().ScreenSize()));
 }
 
 void PlayFixture::DropItem(std::string_view button_tag, eng::Vec2 world, int finger) {

@@ -72,6 +72,7 @@ async function start() {
   for (const run of kept) withBytes(game, run.bytes, (at, n) => game.ccall('tt_kept_run', null,
     ['string', 'number', 'number'], [run.name, at, n]));
   const s = startSettings();
+  Screen.tellShape(game);
   game.ccall('tt_start', null,
     ['string', 'number', 'number', 'number', 'string', 'number', 'number', 'number', 'number'],
     [s.mode, s.level, s.seed, s.autoplay, s.video, s.adCountTime, ownsSave ? 1 : 0, s.testStore,

@@ -1,12 +1,13 @@
-// The canvas: the reference screen's field letterboxed into the window's safe area at the
-// device's pixel ratio (2 at most), the background and the HUD's strips carried on over the
-// whole window, and the drawing of the game's rows (app/web/draw_buffer.h): pictures from the art, and text in the
-// game's font with a dark outline, as the desktop draws them.
+// The canvas: the game's canvas (720 across and 1280 or more high, as the safe area's shape makes
+// it) letterboxed into the window's safe area at the device's pixel ratio (2 at most), the
+// background and the HUD's strips carried on over the whole window, and the drawing of the game's
+// rows (app/web/draw_buffer.h): pictures from the art, and text in the game's font with a dark
+// outline, as the desktop draws them.
 import { Pictures } from './pictures.js';
 
 export const FONT = 'Tombthumper';
 
-// The reference screen's size, the columns of a row and the bits of its flags column, as the
+// The reference screen's size (the background art's; the canvas drawn is `height` high), the columns of a row and the bits of its flags column, as the
 // game gives them (app/web/draw_buffer.h); set by the first Screen.
 let WIDTH, HEIGHT;
 let KIND, SPRITE, X, Y, BOX_W, BOX_H, ROTATION, FLAGS, RED, GREEN, BLUE, ALPHA;
@@ -48,6 +49,7 @@ export class Screen {
     this.dirty = true; // the next frame is drawn even when the game's rows did not change
     this.shown = false; // a frame has been drawn
     this.pictures = new Pictures(art, log, () => (this.dirty = true));
+    this.height = HEIGHT; // of the canvas drawn
     this.resize();
     window.addEventListener('resize', () => this.resize());
   }
@@ -62,20 +64,36 @@ export class Screen {
       left: px('padding-left') };
   }
 
+  // Tells the game the shape of the safe area, which its canvas follows.
+  static tellShape(game) {
+    const inset = Screen.insets();
+    game._tt_screen(Math.max(1, window.innerWidth - inset.left - inset.right),
+      Math.max(1, window.innerHeight - inset.top - inset.bottom));
+  }
+
   resize() {
+    Screen.tellShape(this.game);
     const ratio = Math.min(window.devicePixelRatio || 1, MOST_RATIO);
     this.canvas.width = Math.max(1, Math.round(window.innerWidth * ratio));
     this.canvas.height = Math.max(1, Math.round(window.innerHeight * ratio));
     const inset = Screen.insets();
-    const safe = {
+    this.safe = {
       x: inset.left * ratio,
       y: inset.top * ratio,
       width: Math.max(1, this.canvas.width - (inset.left + inset.right) * ratio),
       height: Math.max(1, this.canvas.height - (inset.top + inset.bottom) * ratio),
+      ratio,
     };
-    const scale = Math.min(safe.width / WIDTH, safe.height / HEIGHT);
+    this.place();
+  }
+
+  // The canvas drawn, fitted into the safe area.
+  place() {
+    const safe = this.safe;
+    const ratio = safe.ratio;
+    const scale = Math.min(safe.width / WIDTH, safe.height / this.height);
     const width = Math.round(WIDTH * scale);
-    const height = Math.round(HEIGHT * scale);
+    const height = Math.round(this.height * scale);
     this.field = {
       x: Math.floor(safe.x + (safe.width - width) / 2),
       y: Math.floor(safe.y + (safe.height - height) / 2),
@@ -91,8 +109,8 @@ export class Screen {
   toField(clientX, clientY) {
     const f = this.field;
     const x = ((clientX * f.ratio - f.x) / f.width) * WIDTH;
-    const y = ((clientY * f.ratio - f.y) / f.height) * HEIGHT;
-    return { x: Math.min(Math.max(x, 0), WIDTH), y: Math.min(Math.max(y, 0), HEIGHT) };
+    const y = ((clientY * f.ratio - f.y) / f.height) * this.height;
+    return { x: Math.min(Math.max(x, 0), WIDTH), y: Math.min(Math.max(y, 0), this.height) };
   }
 
   // Whether the frame may be drawn: the first one waits (a moment at most) for its pictures, so
@@ -115,9 +133,14 @@ export class Screen {
   draw() {
     this.dirty = false;
     this.shown = true;
+    const game = this.game;
+    const height = game._tt_canvas_height();
+    if (height !== this.height) {
+      this.height = height;
+      this.place();
+    }
     const c = this.context;
     const f = this.field;
-    const game = this.game;
     const count = game._tt_row_count();
     const rows = this.rows();
     c.setTransform(1, 0, 0, 1, 0, 0);
