@@ -125,6 +125,10 @@ void Rounds::StartRound(const std::string& scene) {
   round_ = std::make_unique<RoundServices>(setup_.front, now, [this](eng::ShowResult result) {
     if (recorder_) recorder_->Add(RunEvent::Kind::VideoEnded, static_cast<int>(result));
   });
+  // The round is played on the screen's shape of its start, and played back on it.
+  const eng::Vec2 screen = round_->services().device->ScreenSize();
+  start.screenWidth = static_cast<int>(std::lround(screen.x));
+  start.screenHeight = static_cast<int>(std::lround(screen.y));
   StartEngine(round_->services(), seed);
   round_->Follow(*engine_);
   recorder_.emplace(std::move(start), *engine_);

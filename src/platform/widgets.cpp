@@ -1,6 +1,7 @@
 #include "platform/widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -37,7 +38,8 @@ Rect RectTransform::LaidOutIn(const Rect& outer) const {
 Vec2 CanvasSizeFor(Vec2 screen_size) {
   constexpr float kWide = kReferenceScreen.x, kHigh = kReferenceScreen.y;
   if (!(screen_size.x > 0 && screen_size.y > 0)) return {kWide, kHigh};
-  const float high = kWide * screen_size.y / screen_size.x;
+  // Whole units, so that a round's recorded screen is the one it was played on.
+  const float high = std::round(kWide * screen_size.y / screen_size.x);
   return {kWide, std::clamp(high, kHigh, kTallestCanvas)};
 }
 
