@@ -1,6 +1,7 @@
 // How a picture of the canvas (720 across, 1280 or more high: eng::CanvasSizeFor) reaches into the
-// bands that a window of another shape leaves around it: a picture over the whole screen covers the window, a strip along
-// the whole width carries its outer edge on to the window's edges. Both front ends draw by it.
+// bands that a window of another shape leaves around it: a picture over the whole screen covers the
+// window, a strip along the whole width carries its outer edge on to the window's edges. Both front
+// ends draw by it.
 #pragma once
 
 #include "platform/render_list.h"

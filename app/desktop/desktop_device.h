@@ -1,7 +1,7 @@
 // The desktop as a device: the screen is the canvas that fits the window (720 reference pixels
-// across, 1280 or more high; the window is letterboxed to it), vibration is a log line, the clock is the system's, web and mail links go
-// to the desktop's own handler for them (SDL starts it directly, with no shell between), and a
-// screen that must never sleep keeps the screen saver away.
+// across, 1280 or more high; the window is letterboxed to it), vibration is a log line, the clock
+// is the system's, web and mail links go to the desktop's own handler for them (SDL starts it
+// directly, with no shell between), and a screen that must never sleep keeps the screen saver away.
 #pragma once
 
 #include <SDL.h>

@@ -89,7 +89,7 @@ class Screen {
   bool still_clipping_ = false;
   std::size_t steady_ = 0;  // the items kept through this stretch so far
   std::uint64_t frames_ = 0;
-  SDL_Rect windowed_{};  // the window's place before it went full screen
+  SDL_Rect windowed_{};     // the window's place before it went full screen
   float height_ = kHeight;  // of the canvas
 };
 

@@ -1,6 +1,7 @@
 // The browser as a device: the screen is the canvas that fits the page's safe area (720
-// reference pixels across, 1280 or more high; the page letterboxes it), vibration and keeping the screen awake go to the browser where it offers them, the clock
-// is the page's, links open in a new tab, and the wish for less motion is the browser's.
+// reference pixels across, 1280 or more high; the page letterboxes it), vibration and keeping the
+// screen awake go to the browser where it offers them, the clock is the page's, links open in a new
+// tab, and the wish for less motion is the browser's.
 #pragma once
 
 #include <emscripten/html5.h>

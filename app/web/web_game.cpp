@@ -1,7 +1,5 @@
 #include "web/web_game.h"
 
-#include "platform/widgets.h"
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -10,6 +8,7 @@
 #include "core/saved_ranges.h"
 #include "core/scene_names.h"
 #include "platform/log.h"
+#include "platform/widgets.h"
 #include "ui/ui_manager.h"
 
 namespace web {

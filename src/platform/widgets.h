@@ -38,7 +38,7 @@ struct Rect {
 class Canvas final : public Component {
  public:
   std::string sortingLayerName = "Default";
-  int sortingOrder = 0;  // below 0 is drawn behind the world, 0 and above in front
+  int sortingOrder = 0;                   // below 0 is drawn behind the world, 0 and above in front
   Vec2 referenceSize = kReferenceScreen;  // kept to CanvasSizeFor the device's screen
   Ref<Camera> worldCamera;
 

@@ -4,9 +4,9 @@
 
 #include "core/field_kinds.h"
 #include "core/play_state.h"
-#include "core/shared_values.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
+#include "core/shared_values.h"
 #include "core/tags.h"
 #include "monsters/huge_boss.h"
 #include "play/check_heart.h"
@@ -79,7 +79,8 @@ TEST_F(AutoplayerTest, PlaysTheSameRoundOnEveryScreenShape) {
     for (std::string_view stock : {keys::kCountMeat, keys::kCountLighting, keys::kCountBomb})
       o.stock += prefs.GetInt(stock, 0);
     for (std::string_view tag : kFieldKinds)
-      for (const eng::GameObject* m : engine.FindAllWithTag(tag)) o.monsters.push_back(m->position().xy());
+      for (const eng::GameObject* m : engine.FindAllWithTag(tag))
+        o.monsters.push_back(m->position().xy());
   }
   ASSERT_LT(outcomes[0].stock, 9) << "the round used items";
   for (std::size_t i = 1; i < outcomes.size(); ++i) {

@@ -124,8 +124,7 @@ TEST_F(PlayLook, FieldLiesBetweenTheStripAndTheBarOnEveryShape) {
   struct Case {
     eng::Vec2 screen;
     float canvas_height;
-  } cases[] = {{{720, 1280}, 1280}, {{390, 844}, 1558}, {{360, 840}, 1680},
-               {{1280, 720}, 1280}};
+  } cases[] = {{{720, 1280}, 1280}, {{390, 844}, 1558}, {{360, 840}, 1680}, {{1280, 720}, 1280}};
   for (const Case& c : cases) {
     services.device.screen = c.screen;
     for (std::string_view scene : {scenes::kLevel, scenes::kSurvival, scenes::kTimeMode}) {
