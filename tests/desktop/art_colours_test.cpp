@@ -185,7 +185,18 @@ std::vector<std::string> MainFills(const std::vector<std::string>& files) {
 struct Creature {
   const char* name;
   std::vector<std::string> files;
+  // A picture whose shape marked "skin" lies right beside the child (the mother carries it), so
+  // that colour counts too, however little of the picture it covers.
+  std::string skin = {};
 };
+
+// The base colour of the shape marked id="skin" in a picture; empty when none is.
+std::string SkinFill(const std::string& file) {
+  const std::string svg = Read(std::string(TT_DATA_DIR) + "/art/" + file + ".svg");
+  static const std::regex skin(R"re(id="skin"[^>]*fill="(?:#|url\(#s)([0-9a-f]{6}))re");
+  std::smatch m;
+  return std::regex_search(svg, m, skin) ? m[1].str() : std::string();
+}
 
 TEST(ColourVision, TheChildDiffersFromEveryMonsterUnderEachDeficiency) {
   ASSERT_NEAR(DeltaE2000(FromHex("ffffff"), FromHex("000000")), 100, 0.01);
@@ -200,14 +211,18 @@ TEST(ColourVision, TheChildDiffersFromEveryMonsterUnderEachDeficiency) {
       {"capped burrower", {"cap/walk", "cap/burrowed"}},
       {"red-capped burrower", {"capred/walk", "capred/burrowed"}},
       {"ghost", {"ghost/walk", "ghost/burrowed"}},
-      {"mother", {"mother/walk"}},
+      {"mother", {"mother/walk"}, "mother/walk"},
       {"child zombie", {"childzombie/walk"}},
       {"huge boss", {"huge/Run", "huge/Hold"}},
   };
   double least = 1000;
   for (const Creature& monster : monsters) {
-    const std::vector<std::string> fills = MainFills(monster.files);
+    std::vector<std::string> fills = MainFills(monster.files);
     ASSERT_FALSE(fills.empty()) << monster.name;
+    if (!monster.skin.empty()) {
+      fills.push_back(SkinFill(monster.skin));
+      ASSERT_FALSE(fills.back().empty()) << "no shape marked \"skin\" in " << monster.skin;
+    }
     for (const Vision& vision : kVisions)
       for (const std::string& c : child)
         for (const std::string& m : fills) {
