@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/access_settings.h"
 #include "core/saved_counter.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
@@ -474,49 +475,56 @@ SettingSwitches UIManager::Switches() {
 
 // ---- timed routines ----
 
+// A screen's way in or out, shorter with less motion asked for (read as it is now).
+eng::WaitAwaiter UIManager::Moving(float seconds) const {
+  const bool less =
+      access_settings::ReduceMotion(engine().prefs(), engine().device().PrefersLessMotion());
+  return eng::WaitSeconds(less ? seconds * kLessMotionShare : seconds);
+}
+
 eng::Routine UIManager::DelayTap() {
   co_await eng::WaitSeconds(kHintSeconds);
   Show(doubleTab, false);
 }
 
 eng::Routine UIManager::DelayLoadMode() {
-  co_await eng::WaitSeconds(kLeaveSeconds);
+  co_await Moving(kLeaveSeconds);
   Show(start1, false);
 }
 
 eng::Routine UIManager::DelaySetFalseStart(eng::ObjectRef a) {
-  co_await eng::WaitSeconds(kOpenSeconds);
+  co_await Moving(kOpenSeconds);
   Show(a, true);
   Show(start1, false);
 }
 
 eng::Routine UIManager::DelaySetActive(float a, eng::ObjectRef child) {
-  co_await eng::WaitSeconds(a);
+  co_await Moving(a);
   Show(start1, true);
   Show(child, false);
 }
 
 eng::Routine UIManager::DelayBackGeneral(float a, eng::ObjectRef trueObject,
                                          eng::ObjectRef falseObject) {
-  co_await eng::WaitSeconds(a);
+  co_await Moving(a);
   Show(falseObject, false);
   Show(trueObject, true);
 }
 
 eng::Routine UIManager::DelayLoadTableLevel(float a, eng::ObjectRef bObject) {
-  co_await eng::WaitSeconds(a);
+  co_await Moving(a);
   Show(chooseMode, false);
   Show(bObject, true);
 }
 
 eng::Routine UIManager::DelayLoadSurvival(float a) {
-  co_await eng::WaitSeconds(a);
+  co_await Moving(a);
   Show(chooseMode, false);
   Show(buyItemDialog, true);
 }
 
 eng::Routine UIManager::DelayLoadDaily(float a) {
-  co_await eng::WaitSeconds(a);
+  co_await Moving(a);
   LoadModeScene();
 }
 
@@ -526,35 +534,35 @@ eng::Routine UIManager::DelayFalse(eng::ObjectRef a, float b) {
 }
 
 eng::Routine UIManager::DelayLoadBuyItem(float a) {
-  co_await eng::WaitSeconds(a);
+  co_await Moving(a);
   Show(tableLevel, false);
   Show(buyItemDialog, true);
 }
 
 eng::Routine UIManager::DelayBackFromBuy(float a) {
-  co_await eng::WaitSeconds(a);
+  co_await Moving(a);
   Show(buyItemDialog, false);
   Show(chooseMode, true);
 }
 
 eng::Routine UIManager::DelayShop(float a) {
-  co_await eng::WaitSeconds(a);
+  co_await Moving(a);
   Show(buyItemDialog, true);
   Show(shop, false);
 }
 
 eng::Routine UIManager::DelayPlaygame() {
-  co_await eng::WaitSeconds(kPlaySeconds);
+  co_await Moving(kPlaySeconds);
   LoadModeScene();
 }
 
 eng::Routine UIManager::DelayPlaygameForNoShop() {
-  co_await eng::WaitSeconds(kNoShopPlaySeconds);
+  co_await Moving(kNoShopPlaySeconds);
   LoadModeScene();
 }
 
 eng::Routine UIManager::DelayMorebrain(float a) {
-  co_await eng::WaitSeconds(a);
+  co_await Moving(a);
   Show(buyItemDialog, false);
   Show(shop, true);
 }

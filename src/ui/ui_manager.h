@@ -114,6 +114,9 @@ class UIManager : public eng::Component {
   void SetActiveVibrateChild(int a, eng::GameObject* b);
 
   // Timed routines, each waiting and then doing its one step.
+  // With less motion asked for, screens come and go in this share of their time.
+  static constexpr float kLessMotionShare = 0.4f;
+  eng::WaitAwaiter Moving(float seconds) const;
   eng::Routine DelayTap();
   eng::Routine DelayLoadMode();
   eng::Routine DelaySetFalseStart(eng::ObjectRef a);

@@ -139,6 +139,20 @@ TEST_F(Menu, BackFromTheItemShopLandsOnTheModeChoice) {
 
 // Pressed within 0.5 s of the play button, while the title is still leaving, the back key
 // shows the exit hint and also sends the mode choice back to the title.
+// With less motion asked for, a screen leaves in less than half its time.
+TEST_F(Menu, LessMotionShortensTheScreensWays) {
+  for (int less_motion : {0, 1}) {
+    SCOPED_TRACE(less_motion);
+    prefs.SetInt(keys::kReduceMotion, less_motion);
+    OpenMenu();
+    Click("PlayButton");
+    Seconds(0.25f);
+    EXPECT_EQ(Showing("start1"), less_motion == 0);
+    Seconds(0.3f);
+    EXPECT_FALSE(Showing("start1"));
+  }
+}
+
 TEST_F(Menu, OneBackPressReachesEveryShowingScreen) {
   OpenMenu();
   Click("PlayButton");
