@@ -217,6 +217,7 @@ void EachItem::TurnIntoItem(eng::GameObject& icon) {
     icon.AddComponent<eng::Animator>().controller = engine().LoadController(kLightingAnim);
     icon.AddComponent<Lighting>();
     icon.SetLocalScale(shown);
+    FlashScreen();
   } else if (chooseItem == kBomb) {
     bombAchi = CountUp(prefs, keys::Object(keys::kBombUsed));
     PlayDropSound(2);
@@ -230,6 +231,15 @@ void EachItem::TurnIntoItem(eng::GameObject& icon) {
     icon.AddComponent<Bomb>();
     icon.SetLocalScale(shown);
   }
+}
+
+void EachItem::FlashScreen() {
+  eng::GameObject* flash = strikeFlash.get();
+  const double now = engine().time().time();
+  if (!flash || (flashedAt_ >= 0 && now - flashedAt_ < kLeastFlashGap)) return;
+  flashedAt_ = now;
+  flash->SetActive(false);
+  flash->SetActive(true);
 }
 
 eng::Ref<eng::Text> EachItem::LabelOf(int item) const {

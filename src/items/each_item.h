@@ -48,7 +48,10 @@ class EachItem final : public eng::Component, public eng::DragHandler {
   int lightingAchi = 0;
   int bombAchi = 0;
   float bombRadius = 0;  // the bomb's blast circle, in canvas units
+  // A flash over the screen switched on afresh at a strike (drawn only), at most three a second.
+  eng::ObjectRef strikeFlash;
   static inline eng::Ref<EachItem> instanceEI;
+  static constexpr double kLeastFlashGap = 0.34;  // seconds of play between two flashes
 
   // The world y of the meat line; 15 when the marker is missing.
   float MeatLine() const;
@@ -95,8 +98,10 @@ class EachItem final : public eng::Component, public eng::DragHandler {
   void LowerCount();
   void Grant(int chosen, int amount, bool count_up);
   void PlayDropSound(int clip);
+  void FlashScreen();
 
-  int itemsOnField_ = 0;  // dropped items of this button whose lifetime has not ended
+  double flashedAt_ = -1;  // play time of the last strike flash; below 0 while none
+  int itemsOnField_ = 0;   // dropped items of this button whose lifetime has not ended
 };
 
 inline const SharedValues kEachItemValues{

@@ -107,7 +107,9 @@ void CheckMultiTouch::ProbeKills(eng::Vec2 point) {
   if (!any) CheckHeart::comboInt = 0;
   for (const auto& probe : hittt) {
     eng::Collider* body = probe.get();
+    const int before = Score::score;
     if (body && Smash(body->gameObject())) {
+      ShowScorePop(body->gameObject(), Score::score - before);
       KillCount::Add(body->gameObject().tag());
       engine().Remove(body->gameObject());
       return;
@@ -263,6 +265,22 @@ void CheckMultiTouch::Convert(const eng::GameObject& WorldObject, eng::RectTrans
                on_screen.y / screen.y * size.y - 0.45f * size.y};
   if (at.x > 100) at.x -= 80;
   UI_Element.anchoredPosition = at;
+}
+
+// "+points" a little over the kill, kept clear of the HUD, the badges and the children as a badge
+// is; the next pop in turn, started afresh.
+void CheckMultiTouch::ShowScorePop(const eng::GameObject& hit, int points) {
+  constexpr float kAboveKill = 70;  // canvas units, over the kill's badge
+  if (points <= 0 || scorePops.empty()) return;
+  eng::RectTransform* pop = scorePops[nextPop_++ % scorePops.size()].get();
+  if (!pop) return;
+  eng::GameObject& object = pop->gameObject();
+  if (auto* text = object.GetComponent<eng::Text>()) text->text = "+" + std::to_string(points);
+  Convert(hit, *pop);
+  pop->anchoredPosition.y += kAboveKill;
+  KeepBadgeInView(*pop);
+  object.SetActive(false);
+  object.SetActive(true);
 }
 
 // A kill near an edge or under the HUD would hide its badge, one beside another kill would stack

@@ -44,6 +44,8 @@ class CheckMultiTouch : public eng::Component {
   eng::ObjectRef checkUp;
   std::vector<eng::Ref<eng::RectTransform>> combo;         // ten badges, a text as first child
   std::vector<eng::Ref<eng::RectTransform>> hudKeepClear;  // HUD pieces a badge never covers
+  // The points a kill won, floating up over it (drawn only), a text each, used in turn.
+  std::vector<eng::Ref<eng::RectTransform>> scorePops;
   std::vector<eng::Vec3> circleRaycastVt = std::vector<eng::Vec3>(4);
   float offset = 0;
   std::vector<eng::Ref<eng::Collider>> hittt;
@@ -59,6 +61,7 @@ class CheckMultiTouch : public eng::Component {
 
  private:
   bool holdAssist_ = false;  // one tap holds the huge boss, a second lets it go
+  std::size_t nextPop_ = 0;
   void PlaceEdgeMarkers();
   void HandleTouch(const eng::Touch& touch);
   void ProbeKills(eng::Vec2 point);
@@ -71,6 +74,7 @@ class CheckMultiTouch : public eng::Component {
   void ComboKill(int base, const eng::GameObject& hit);
   void ShowComboBadge(const eng::GameObject& hit);
   void KeepBadgeInView(eng::RectTransform& badge);
+  void ShowScorePop(const eng::GameObject& hit, int points);
   void AddChildren(std::vector<eng::Rect>& out, eng::Vec2 canvas);
   static bool HeldNow(const eng::GameObject& huge);
   void PlayClip(int index);

@@ -7,12 +7,15 @@
 #include "core/tags.h"
 #include "items/each_item.h"
 #include "items/item_manager.h"
+#include "platform/animator.h"
 #include "platform/button.h"
 #include "platform/engine.h"
 #include "platform/particles.h"
+#include "scenes/animations.h"
 #include "scenes/hud_layout.h"
 #include "scenes/play_field.h"
 #include "scenes/widget_builders.h"
+#include "ui/self_hide.h"
 
 namespace {
 
@@ -35,6 +38,10 @@ constexpr eng::Vec2 kRewardSize{90, 90};  // 48 CSS pixels across on a phone
 // The three buttons stand a little towards the far end from the reward button, so that its
 // touch square stays clear of the last socket.
 constexpr float kRowShift = -12;
+// The strike's flash over the screen: one short fade, well under three a second.
+constexpr float kStrikeFlashSeconds = 0.25f;
+constexpr float kStrikeFlash = 0.5f;
+constexpr float kSoftStrikeFlash = 0.18f;
 
 const std::array<eng::AudioClip, 3> kDropClips{eng::AudioClip{"meat"}, eng::AudioClip{"lighting"},
                                                eng::AudioClip{"bomb"}};
@@ -96,6 +103,23 @@ eng::GameObject& AddBombParticles(eng::Engine& engine) {
   return burst;
 }
 
+// A pale flash over the whole screen at a lightning strike; fainter with less motion asked for.
+eng::GameObject& AddStrikeFlash(eng::Engine& engine, eng::GameObject& canvas) {
+  eng::RectTransform& rect = AddWidget(engine, canvas, "StrikeFlash", {0, 0}, {0, 0}, {0, 0});
+  rect.anchorMax = {1, 1};
+  eng::GameObject& flash = rect.gameObject();
+  flash.AddComponent<eng::Image>().sprite = "ui/strike_flash";
+  flash.AddComponent<eng::CanvasGroup>().blocksRaycasts = false;
+  const float alpha =
+      access_settings::ReduceMotion(engine.prefs(), engine.device().PrefersLessMotion())
+          ? kSoftStrikeFlash
+          : kStrikeFlash;
+  flash.AddComponent<eng::Animator>().controller = anims::Flash(kStrikeFlashSeconds, alpha);
+  flash.AddComponent<SelfHide>();
+  flash.SetActive(false);
+  return flash;
+}
+
 // The reward button: a rewarded video whose reward is an item. It shows only while a video is
 // ready (the advertising component looks after it by its tag).
 eng::Button& AddRewardButton(eng::Engine& engine, eng::GameObject& canvas, EachItem& item,
@@ -134,6 +158,7 @@ eng::Button& AddItemBar(eng::Engine& engine, const PlayField& field) {
   eng::Button& reward = AddRewardButton(engine, canvas, *items[0], side);
   items[0]->meatEndedDrag = &marker;
   items[2]->particleSystemBomb = &burst;
+  items[1]->strikeFlash = &AddStrikeFlash(engine, canvas);
   for (EachItem* item : items) {
     item->currentMeatTxt = items[0]->gameObject().Child(1).GetComponent<eng::Text>();
     item->currentLightingTxt = items[1]->gameObject().Child(1).GetComponent<eng::Text>();

@@ -23,6 +23,8 @@
 namespace {
 
 constexpr eng::Color kBadgeInk{0.55f, 0.1f, 0.16f, 1};
+constexpr eng::Color kPopGold{1, 0.87f, 0.36f, 1};
+constexpr int kScorePops = 6;
 
 eng::Camera& AddCamera(eng::Engine& engine) {
   eng::GameObject& camera = engine.CreateObject("Main Camera");
@@ -84,6 +86,19 @@ eng::RectTransform& AddBadge(eng::Engine& engine, eng::GameObject& canvas, int i
   return rect;
 }
 
+// A score pop: the points of a kill in gold, floating up and fading as a badge does.
+eng::RectTransform& AddScorePop(eng::Engine& engine, eng::GameObject& canvas, int index) {
+  eng::Text& text = widgets::AddText(engine, canvas, "ScorePop" + std::to_string(index),
+                                     {0.5f, 0.5f}, {0, 0}, {150, 56}, 40);
+  text.color = kPopGold;
+  text.shrinkToFit = true;
+  eng::GameObject& pop = text.gameObject();
+  pop.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kComboBadge);
+  pop.AddComponent<SelfHide>();
+  pop.SetActive(false);
+  return *pop.GetComponent<eng::RectTransform>();
+}
+
 // The user interface root, shown over the camera so that dropped items lie on the field.
 eng::GameObject& AddCanvas(eng::Engine& engine, eng::Camera& camera) {
   eng::GameObject& root = engine.CreateObject("Canvas");
@@ -95,10 +110,12 @@ eng::GameObject& AddCanvas(eng::Engine& engine, eng::Camera& camera) {
   return root;
 }
 
-// The combo badges and the text that counts the brains picked up.
+// The combo badges, the score pops and the text that counts the brains picked up.
 eng::Text& AddTouchWidgets(eng::Engine& engine, const PlayField& field) {
   for (int i = 0; i < CheckMultiTouch::kBadges; ++i)
     field.touch.combo.emplace_back(&AddBadge(engine, field.canvas, i));
+  for (int i = 0; i < kScorePops; ++i)
+    field.touch.scorePops.emplace_back(&AddScorePop(engine, field.canvas, i));
   return hud::AddSlotText(engine, field, "BonusText", hud::kBonus, eng::Text::Align::Right);
 }
 

@@ -339,6 +339,50 @@ TEST_F(PlayLook, DroppedItemsAreDrawnUnderTheHud) {
   }
 }
 
+// A kill shows the points it won just over it; a lightning strike flashes the whole screen once,
+// fainter with less motion asked for, and a strike that follows within a third of a second does
+// not flash again.
+TEST_F(PlayLook, KillsShowTheirPointsAndStrikesFlash) {
+  const auto drawn_alpha = [&](std::string_view sprite) {
+    for (const eng::DrawItem& d : engine.renderList().items())
+      if (d.sprite.str() == sprite) return d.color.a;
+    return 0.0f;
+  };
+  for (int less_motion : {0, 1}) {
+    SCOPED_TRACE(less_motion);
+    prefs.SetInt(keys::kReduceMotion, less_motion);
+    prefs.SetInt(keys::kCountLighting, 3);
+    LoadPlayScene(scenes::kLevel);
+    CloseHoldingDialog();
+    SpawnKind(tags::kZombie, {1, 0, 0});
+    const int before = Score::score;
+    Tap({1, 0});
+    const auto& pops = engine.FindComponent<CheckMultiTouch>()->scorePops;
+    const auto shown = std::find_if(pops.begin(), pops.end(),
+                                    [](const auto& pop) { return pop->gameObject().activeSelf(); });
+    ASSERT_NE(shown, pops.end());
+    EXPECT_EQ((*shown)->gameObject().GetComponent<eng::Text>()->text,
+              "+" + std::to_string(Score::score - before));
+    const eng::Vec2 kill = eng::ScreenToCanvas(ScreenOf({1, 0}), device.screen);
+    const Rect pop = (*shown)->CanvasRect();
+    EXPECT_LT(std::abs(pop.center().x - kill.x), 120);
+    EXPECT_GT(pop.center().y, kill.y);
+    EXPECT_LT(pop.center().y, kill.y + 160);
+
+    DropItem(tags::kLightingbtb, {0, 1});
+    Frames(1);
+    const float flash = drawn_alpha("ui/strike_flash");
+    EXPECT_GT(flash, 0.1f);
+    EXPECT_LE(flash, less_motion ? 0.2f : 0.5f);
+    Seconds(0.2f);
+    const float fading = drawn_alpha("ui/strike_flash");
+    DropItem(tags::kLightingbtb, {0, -1});
+    Frames(1);
+    EXPECT_LE(drawn_alpha("ui/strike_flash"), fading)
+        << "a second flash within a third of a second";
+  }
+}
+
 // Every dialog of the play scenes (the stories, the missions, the lucky reward, the rate prompt,
 // the pause and end dialogs, the timed modes' list of plates) holds its pictures and buttons
 // inside its frame; only the end dialogs' emblem stands on the frame's top edge. The game-over
