@@ -18,8 +18,8 @@ struct Slot {
 inline constexpr eng::Vec2 kTopLeft{0, 1};
 
 // The strip behind both rows, opaque: the field's camera draws below it, so monsters walk in
-// from under its edge.
-inline constexpr Slot kStrip{{eng::kReferenceScreen.x / 2, -78}, {eng::kReferenceScreen.x, 156}};  // the strip's height is FieldBand's
+// from under its edge (on a taller screen it is FieldBand's height).
+inline constexpr Slot kStrip{{eng::kReferenceScreen.x / 2, -78}, {eng::kReferenceScreen.x, 156}};
 // The item bar's backing along the bottom edge.
 inline constexpr float kBarHeight = 196;
 // The field's camera shows world y -5 to 5 from this height of the screen up to the strip, so
