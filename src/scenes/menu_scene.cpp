@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/saved_keys.h"
 #include "core/tags.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -21,6 +22,7 @@
 #include "services/iap_zombie.h"
 #include "ui/access_settings_panel.h"
 #include "ui/badge_icon_look.h"
+#include "ui/buy_look.h"
 #include "ui/cam.h"
 #include "ui/help_screen.h"
 #include "ui/page_dots.h"
@@ -90,6 +92,7 @@ void WireController(const ui_layout::Layout& layout, UIManager& m, const GameSet
   m.countLightingTxt = Part<eng::Text>(layout, "LightingCount");
   m.countBombTxt = Part<eng::Text>(layout, "BombCount");
   m.morebrain = layout.Find("MoreBrains");
+  m.notEnoughBrains = layout.Find("NotEnoughBrains");
   m.BgSoundChild = layout.Find("BGMusicOff");
   m.BtbSoundChild = layout.Find("SoundOff");
   m.VibrateChild = layout.Find("VibrateOff");
@@ -165,6 +168,26 @@ void AddBrainShop(const ui_layout::Layout& layout) {
   shop.noStoreLook = layout.Find("ShopQuiet");
 }
 
+// Each Buy button of the item shop looks as a tap on it would act.
+void AddBuyLooks(const ui_layout::Layout& layout) {
+  const struct {
+    const char* button;
+    int price;
+    std::string_view key;
+  } buys[] = {{"BuyMeat", 5, keys::kCountMeat},
+              {"BuyLighting", 10, keys::kCountLighting},
+              {"BuyBomb", 15, keys::kCountBomb}};
+  for (const auto& buy : buys) {
+    eng::GameObject* button = layout.Find(buy.button);
+    if (!button) continue;
+    auto& look = button->AddComponent<BuyLook>();
+    look.price = buy.price;
+    look.key = buy.key;
+    look.face = Part<eng::Image>(layout, buy.button);
+    look.priceText = Part<eng::Text>(layout, (std::string(buy.button) + "Price").c_str());
+  }
+}
+
 // The settings' access rows, on the menu controller's object so that its buttons reach them.
 void AddAccessRows(const ui_layout::Layout& layout, UIManager& manager) {
   auto& rows = manager.gameObject().AddComponent<AccessSettingsPanel>();
@@ -231,6 +254,7 @@ void BuildMenuScene(eng::Engine& engine, const MenuData& data) {
   AddAchievements(engine, layout, data.achievements);
   AddHelp(engine, layout);
   AddBrainShop(layout);
+  AddBuyLooks(layout);
   AddTitleTouchSwitch(layout);
   AddAccessRows(layout, manager);
   GreyWhileLocked(layout, manager);

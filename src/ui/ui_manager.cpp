@@ -31,6 +31,7 @@ constexpr float kLockNoticeSeconds = 1;
 constexpr float kPlaySeconds = 0.45f;
 constexpr float kNoShopPlaySeconds = 0.68f;
 constexpr float kBumpSeconds = 0.3f;
+constexpr float kNotEnoughSeconds = 0.8f;  // the notice, before the brain shop opens
 constexpr float kBumpScale = 1.2f;
 
 constexpr std::string_view kFeedbackSubject = "Tombthumper Feedback";
@@ -408,7 +409,11 @@ void UIManager::BuyItem(int priceEachItem) {
   IAPZombie::countBrainHit =
       engine().prefs().GetInt(keys::kCountBrainHit, IAPZombie::countBrainHit);
   if (IAPZombie::countBrainHit < priceEachItem) {
-    MoreBraian(morebrain.get());
+    if (!notEnoughBrains) return MoreBraian(morebrain.get());
+    if (!Showing(notEnoughBrains)) {  // a second tap meanwhile changes nothing
+      Show(notEnoughBrains, true);
+      StartRoutine(DelayNotEnoughBrains());
+    }
     return;
   }
   eng::Prefs& prefs = engine().prefs();
@@ -565,6 +570,13 @@ eng::Routine UIManager::DelayMorebrain(float a) {
   co_await Moving(a);
   Show(buyItemDialog, false);
   Show(shop, true);
+}
+
+eng::Routine UIManager::DelayNotEnoughBrains() {
+  co_await eng::WaitSeconds(kNotEnoughSeconds);
+  Show(notEnoughBrains, false);
+  Trigger(buyItemDialog, "isPlay");
+  StartRoutine(DelayMorebrain(kLeaveSeconds));
 }
 
 eng::Routine UIManager::DelaySetScaleTxt(float a, eng::ObjectRef b) {

@@ -68,6 +68,7 @@ class UIManager : public eng::Component {
   eng::Ref<eng::Text> countLightingTxt;
   eng::Ref<eng::Text> countBombTxt;
   eng::ObjectRef morebrain;
+  eng::ObjectRef notEnoughBrains;  // the item shop's word on a price the brains do not reach
   int BGsoundInt = 0;
   int BtbSoundInt = 0;
   int vibrateInt = 0;
@@ -132,6 +133,8 @@ class UIManager : public eng::Component {
   eng::Routine DelayPlaygame();
   eng::Routine DelayPlaygameForNoShop();
   eng::Routine DelayMorebrain(float a);
+  // "Not enough brains" for a moment, then the brain shop.
+  eng::Routine DelayNotEnoughBrains();
   eng::Routine DelaySetScaleTxt(float a, eng::ObjectRef b);
 
  private:

@@ -18,6 +18,7 @@
 #include "services/iap_zombie.h"
 #include "support/menu_fixture.h"
 #include "support/panel_fit.h"
+#include "ui/buy_look.h"
 #include "ui/ui_manager.h"
 
 namespace {
@@ -254,7 +255,29 @@ TEST_F(Menu, PurchasesTakeBrainsUpToTheCap) {
     EXPECT_FLOAT_EQ(Widget(texts[item]).localScale().x, c.bump ? 1.2f : 1) << at;
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(Widget(texts[item]).localScale().x, 1) << at;
+    EXPECT_EQ(Showing("NotEnoughBrains"), c.brain_shop) << at << ": the shop says why first";
+    EXPECT_FALSE(Showing("shop")) << at;
+    Seconds(0.8f);
     EXPECT_EQ(Showing("shop"), c.brain_shop) << at;
+    EXPECT_FALSE(Showing("NotEnoughBrains")) << at;
+  }
+}
+
+// A Buy button is grey while its item is stocked as high as a purchase may take it, and its
+// price is red while the brains fall short of it.
+TEST_F(Menu, BuyButtonsLookAsATapWouldAct) {
+  const struct {
+    int brains, count;
+    bool grey, short_price;
+  } cases[] = {
+      {20, 3, false, false}, {4, 3, false, true}, {20, 1198, true, false}, {4, 1198, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.brains << " brains, " << c.count);
+    OpenShopWith(c.brains, 5, c.count);
+    Frames(1);
+    EXPECT_EQ(Widget("BuyMeat").GetComponent<eng::Image>()->color == BuyLook::kGreyFace, c.grey);
+    EXPECT_EQ(Widget("BuyMeatPrice").GetComponent<eng::Text>()->color == BuyLook::kShortPrice,
+              c.short_price);
   }
 }
 
