@@ -1,11 +1,13 @@
 #include "common/state_hash.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
 
 #include "core/shared_values.h"
 #include "platform/engine.h"
+#include "platform/widgets.h"
 
 namespace app {
 namespace {
@@ -47,6 +49,32 @@ class Hasher final : public SharedValueSink {
   std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
+// A canvas shown over a camera stands where the screen's shape puts it, and what lies on it is
+// placed in its units: for those the place and size in the world are hashed, to a 256th of a world
+// unit, and the canvas's own not at all, so that a round hashes alike on a screen of any shape.
+bool OnCanvasOverCamera(const eng::GameObject& o) {
+  const eng::Canvas* canvas = o.GetComponentInParent<eng::Canvas>();
+  return canvas && canvas->worldCamera;
+}
+
+eng::Vec3 Rounded(eng::Vec3 v) {
+  const auto round = [](float f) { return std::round(f * 256) / 256; };
+  return {round(v.x), round(v.y), round(v.z)};
+}
+
+void HashPlace(Hasher& h, const eng::GameObject& o) {
+  if (!OnCanvasOverCamera(o)) {
+    h.Vec(o.localPosition());
+    h.Float(o.localRotation());
+    h.Vec(o.localScale());
+    return;
+  }
+  if (o.GetComponent<eng::Canvas>()) return;
+  h.Vec(Rounded(o.position()));
+  h.Float(o.localRotation());
+  h.Vec(Rounded(o.lossyScale()));
+}
+
 void HashObjects(Hasher& h, const eng::Engine& engine) {
   const eng::GameObject* last = nullptr;
   for (const eng::Component* c : engine.componentsInOrder()) {
@@ -57,9 +85,7 @@ void HashObjects(Hasher& h, const eng::Engine& engine) {
       h.Text(o.name());
       h.Text(o.tag());
       h.Int(o.activeSelf());
-      h.Vec(o.localPosition());
-      h.Float(o.localRotation());
-      h.Vec(o.localScale());
+      HashPlace(h, o);
     }
     h.Int(c->enabled());
   }

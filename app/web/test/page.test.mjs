@@ -251,7 +251,8 @@ test('Escape and the browser\'s back step back in the menu, and the page stays',
       addEventListener('popstate', done, { once: true });
       history.back();
     }))]) {
-    await touch(page, [[360, 608]]); // Play
+    const play = (await texts(page)).find((t) => t.text === 'Play');
+    await touch(page, [[play.x, play.y]]);
     assert.ok((await shown()).includes('Choose a mode'));
     await back();
     const texts = await shown();
@@ -283,7 +284,8 @@ test('a link opens in a new tab and the game stays', async (t) => {
   await context.route(/^https?:\/\/(?!127\.0\.0\.1)/, (route) => route.fulfill({ body: 'store page' }));
   await advance(page, 90);
   const opened = context.waitForEvent('page');
-  await touch(page, [[360, 1170]]); // the rate button
+  const [rate] = await page.evaluate(() => tombthumper.pictures('menu/icon_star'));
+  await touch(page, [rate]); // the rate button
   const tab = await opened;
   assert.match(tab.url(), /^https:\/\/tombthumper\.net\/\?id=net\.tombthumper\.game/);
   assert.equal(await page.evaluate(() => tombthumper.scene()), 'Start');
