@@ -7,6 +7,7 @@
 
 #include "core/shared_values.h"
 #include "platform/engine.h"
+#include "platform/physics.h"
 #include "platform/widgets.h"
 
 namespace app {
@@ -50,8 +51,9 @@ class Hasher final : public SharedValueSink {
 };
 
 // A canvas shown over a camera stands where the screen's shape puts it, and what lies on it is
-// placed in its units: for those the place and size in the world are hashed, to a 256th of a world
-// unit, and the canvas's own not at all, so that a round hashes alike on a screen of any shape.
+// placed in its units: of those only what has a body in the world (a dropped item) is hashed,
+// by its place and size in the world to a 256th of a world unit, so that a round hashes alike on
+// a screen of any shape.
 bool OnCanvasOverCamera(const eng::GameObject& o) {
   const eng::Canvas* canvas = o.GetComponentInParent<eng::Canvas>();
   return canvas && canvas->worldCamera;
@@ -69,7 +71,7 @@ void HashPlace(Hasher& h, const eng::GameObject& o) {
     h.Vec(o.localScale());
     return;
   }
-  if (o.GetComponent<eng::Canvas>()) return;
+  if (!o.GetComponent<eng::Body>()) return;  // drawn only: the HUD, a dragged icon
   h.Vec(Rounded(o.position()));
   h.Float(o.localRotation());
   h.Vec(Rounded(o.lossyScale()));

@@ -251,7 +251,7 @@ test('Escape and the browser\'s back step back in the menu, and the page stays',
       addEventListener('popstate', done, { once: true });
       history.back();
     }))]) {
-    const play = (await texts(page)).find((t) => t.text === 'Play');
+    const play = (await page.evaluate(() => tombthumper.texts())).find((t) => t.text === 'Play');
     await touch(page, [[play.x, play.y]]);
     assert.ok((await shown()).includes('Choose a mode'));
     await back();
