@@ -2,7 +2,6 @@
 // huge boss.
 #include "common/autoplayer.h"
 
-#include "core/field_kinds.h"
 #include "core/play_state.h"
 #include "core/saved_keys.h"
 #include "core/scene_names.h"
@@ -10,6 +9,7 @@
 #include "core/tags.h"
 #include "monsters/huge_boss.h"
 #include "play/check_heart.h"
+#include "play/monster_kinds.h"
 #include "play/score.h"
 #include "support/play_fixture.h"
 #include "ui/ui_manager.h"
@@ -78,7 +78,7 @@ TEST_F(AutoplayerTest, PlaysTheSameRoundOnEveryScreenShape) {
     o.lost = CheckHeart::myheart;
     for (std::string_view stock : {keys::kCountMeat, keys::kCountLighting, keys::kCountBomb})
       o.stock += prefs.GetInt(stock, 0);
-    for (std::string_view tag : kFieldKinds)
+    for (std::string_view tag : FieldKindTags())
       for (const eng::GameObject* m : engine.FindAllWithTag(tag))
         o.monsters.push_back(m->position().xy());
   }
