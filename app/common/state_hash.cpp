@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/shared_values.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/widgets.h"
