@@ -66,33 +66,59 @@ double MomentaryMaxLufs(const std::vector<float>& samples, int rate) {
   return loudest > 0 ? -0.691 + 10 * std::log10(loudest) : -std::numeric_limits<double>::infinity();
 }
 
-double TruePeakDb(const std::vector<float>& samples) {
-  // Each of the three points between two samples from a windowed sinc of 12 taps a side.
-  constexpr int kPhases = 4;
-  constexpr int kTaps = 12;
-  double taps[kPhases][2 * kTaps];
-  for (int p = 1; p < kPhases; ++p) {
-    for (int t = 0; t < 2 * kTaps; ++t) {
-      const double x = (t - kTaps + 1) - static_cast<double>(p) / kPhases;
-      const double sinc = std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
-      const double hann = 0.5 + 0.5 * std::cos(std::numbers::pi * x / kTaps);
-      taps[p][t] = sinc * hann;
+// The interpolator's taps: each of the three points between two samples from a windowed sinc of
+// 12 taps a side.
+constexpr int kPhases = 4;
+constexpr int kTaps = 12;
+struct Taps {
+  double at[kPhases][2 * kTaps] = {};
+  Taps() {
+    for (int p = 1; p < kPhases; ++p) {
+      for (int t = 0; t < 2 * kTaps; ++t) {
+        const double x = (t - kTaps + 1) - static_cast<double>(p) / kPhases;
+        const double sinc = std::sin(std::numbers::pi * x) / (std::numbers::pi * x);
+        const double hann = 0.5 + 0.5 * std::cos(std::numbers::pi * x / kTaps);
+        at[p][t] = sinc * hann;
+      }
     }
   }
+};
+
+double TruePeakDb(const std::vector<float>& samples) {
+  const Taps taps;
   const auto n = static_cast<long>(samples.size());
+  const float* s = samples.data();
   double peak = 0;
   for (long i = 0; i < n; ++i) {
-    peak = std::max(peak, static_cast<double>(std::abs(samples[i])));
-    for (int p = 1; p < kPhases; ++p) {
-      double v = 0;
-      for (int t = 0; t < 2 * kTaps; ++t) {
-        const long at = i + t - kTaps + 1;
-        if (at >= 0 && at < n) v += taps[p][t] * samples[at];
-      }
-      peak = std::max(peak, std::abs(v));
+    peak = std::max(peak, static_cast<double>(std::abs(s[i])));
+    double v[kPhases] = {};
+    const long from = i - kTaps + 1;
+    if (from >= 0 && from + static_cast<long>(2 * kTaps) <= n) {
+      // Away from the ends every tap has its sample: the phases summed side by side.
+      for (int t = 0; t < 2 * kTaps; ++t)
+        for (int p = 1; p < kPhases; ++p) v[p] += taps.at[p][t] * s[from + t];
+    } else {
+      for (int t = 0; t < 2 * kTaps; ++t)
+        if (from + t >= 0 && from + t < n)
+          for (int p = 1; p < kPhases; ++p) v[p] += taps.at[p][t] * s[from + t];
     }
+    for (int p = 1; p < kPhases; ++p) peak = std::max(peak, std::abs(v[p]));
   }
   return Db(peak);
+}
+
+double TruePeakBoundDb(const std::vector<float>& samples) {
+  static const double gain = [] {
+    const Taps taps;
+    double most = 1;
+    for (int p = 1; p < kPhases; ++p) {
+      double sum = 0;
+      for (double tap : taps.at[p]) sum += std::abs(tap);
+      most = std::max(most, sum);
+    }
+    return most * (1 + 1e-9);  // over the rounding of any sum of the taps
+  }();
+  return SamplePeakDb(samples) + Db(gain);
 }
 
 double SamplePeakDb(const std::vector<float>& samples) {

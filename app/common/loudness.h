@@ -14,6 +14,10 @@ double MomentaryMaxLufs(const std::vector<float>& samples, int rate);
 // The highest level the waveform reaches between and at its samples, in dB of full scale.
 double TruePeakDb(const std::vector<float>& samples);
 
+// A level no true peak of `samples` reaches: the sample peak raised by the most the interpolator
+// can add, in dB of full scale. Quick to find where the true peak itself is not needed.
+double TruePeakBoundDb(const std::vector<float>& samples);
+
 // The plain highest sample, in dB of full scale.
 double SamplePeakDb(const std::vector<float>& samples);
 

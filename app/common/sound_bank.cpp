@@ -124,7 +124,11 @@ double Oscillate(Wave wave, double phase, double step, double width, Rng& rng) {
 class Svf {
  public:
   double Run(double in, double cutoff, double q, Filter type) {
-    double g = std::tan(kPi * std::min(cutoff, 0.45 * kRate) / kRate);
+    if (cutoff != cutoff_) {  // a cutoff that holds still is not worked out again
+      cutoff_ = cutoff;
+      g_ = std::tan(kPi * std::min(cutoff, 0.45 * kRate) / kRate);
+    }
+    const double g = g_;
     double k = 1 / q;
     double a1 = 1 / (1 + g * (g + k));
     double a2 = g * a1;
@@ -140,6 +144,8 @@ class Svf {
  private:
   double band_state_ = 0;
   double low_state_ = 0;
+  double cutoff_ = -1;
+  double g_ = 0;
 };
 
 // One sound event: a waveform whose pitch glides, through an optional moving filter, shaped by
@@ -181,13 +187,17 @@ void Add(Track& track, double at, const Voice& voice, Rng& rng) {
   int count = SampleCount(length);
   if (!track.wraps) count = std::min(count, size - first);
   const double glide = voice.glide > 0 ? voice.glide : length;
+  // The pitch once the glide is over; a voice without wobbles skips their sines.
+  const double landed = Slide(voice.freq, voice.freq_to, 1);
   double phase = 0;
   Svf svf;
   for (int i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / kRate;
     const double env = voice.env.At(t);
-    const double wobble = 1 + voice.vibrato * std::sin(2 * kPi * voice.vibrato_hz * t);
-    const double step = Slide(voice.freq, voice.freq_to, t / glide) * wobble / kRate;
+    const double wobble =
+        voice.vibrato == 0 ? 1 : 1 + voice.vibrato * std::sin(2 * kPi * voice.vibrato_hz * t);
+    const double pitch = t >= glide ? landed : Slide(voice.freq, voice.freq_to, t / glide);
+    const double step = pitch * wobble / kRate;
     double s = Oscillate(voice.wave, phase, step, voice.width, noise);
     phase += step;
     phase -= std::floor(phase);
@@ -195,7 +205,9 @@ void Add(Track& track, double at, const Voice& voice, Rng& rng) {
       const double x = voice.sweep == Sweep::kWithEnvelope ? env : t / length;
       s = svf.Run(s, Slide(voice.cutoff, voice.cutoff_to, x), voice.q, voice.filter);
     }
-    const double growl = 1 - voice.growl * (0.5 + 0.5 * std::sin(2 * kPi * voice.growl_hz * t));
+    const double growl =
+        voice.growl == 0 ? 1
+                         : 1 - voice.growl * (0.5 + 0.5 * std::sin(2 * kPi * voice.growl_hz * t));
     track.samples[(first + i) % size] += static_cast<float>(s * env * growl * voice.gain);
   }
 }
@@ -910,9 +922,12 @@ Pcm Finish(Track track, Category category) {
   if (!track.wraps) FadeEdges(track.samples);
   const double target = category == Category::kMusic ? kMusicLufs : kEffectLufs;
   const double loudness = MomentaryMaxLufs(track.samples, kRate);
-  const double gain_db = std::isfinite(loudness)
-                             ? std::min(target - loudness, kCeilingDb - TruePeakDb(track.samples))
-                             : 0;
+  // The true peak is found only where the ceiling might stand lower than the loudness asks.
+  const auto ceiling = [&] {
+    if (kCeilingDb - TruePeakBoundDb(track.samples) >= target - loudness) return target - loudness;
+    return kCeilingDb - TruePeakDb(track.samples);
+  };
+  const double gain_db = std::isfinite(loudness) ? std::min(target - loudness, ceiling()) : 0;
   const double scale = std::pow(10.0, gain_db / 20) * 32767;
   Pcm pcm;
   pcm.samples.reserve(track.samples.size());

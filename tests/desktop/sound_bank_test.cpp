@@ -102,6 +102,24 @@ TEST(SoundBankTest, EffectsAreLevelledAlikeAndTheMusicSitsUnderThem) {
   }
 }
 
+// The bound that spares the levelling a true-peak search must never lie under the true peak:
+// signals whose curve peaks between their samples, at an end and in the middle.
+TEST(SoundBankTest, TruePeakBoundLiesOverTheTruePeak) {
+  std::vector<std::vector<float>> signals;
+  std::vector<float> quarter(400), nyquist(400), impulse(50, 0.0f), edge{0.9f, -0.9f, 0.9f};
+  for (std::size_t i = 0; i < quarter.size(); ++i) {
+    quarter[i] = static_cast<float>(0.7 * std::sin(0.5 * 3.14159265358979 * (i + 0.5)));
+    nyquist[i] = i % 2 ? -0.8f : 0.8f;
+  }
+  impulse[25] = 1;
+  for (const auto& signal : {quarter, nyquist, impulse, edge}) {
+    const double peak = app::TruePeakDb(signal);
+    EXPECT_GE(peak, app::SamplePeakDb(signal));
+    EXPECT_GE(app::TruePeakBoundDb(signal), peak);
+  }
+  EXPECT_GT(app::TruePeakDb(quarter), app::SamplePeakDb(quarter) + 2);  // a peak between samples
+}
+
 TEST(SoundBankTest, MusicIsQuietUnderTheEffectsAndNeverDropsOut) {
   const app::Pcm music = app::Synthesize("music");
   EXPECT_LE(Peak(music.samples), 18400);  // -5 dBFS
