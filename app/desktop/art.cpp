@@ -56,6 +56,7 @@ Art::~Art() {
 }
 
 void Art::Clear() {
+  ++generation_;
   for (auto& [name, r] : sprites_)
     if (r.texture) SDL_DestroyTexture(r.texture);
   sprites_.clear();
@@ -75,6 +76,7 @@ SDL_Texture* Art::Sprite(const std::string& name, int width, int height) {
     const bool big_enough = width <= r.width * kRegrowAbove && height <= r.height * kRegrowAbove;
     if (missing || big_enough) return r.texture;
     if (r.texture) SDL_DestroyTexture(r.texture);
+    ++generation_;
     width = std::max(width, r.width);
     height = std::max(height, r.height);
   }
@@ -94,6 +96,7 @@ SDL_Texture* Art::TakeFinished(const std::string& name) {
   auto& [job, size] = rasterizing_[name];
   if (job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
   SDL_Texture* texture = MakeTexture(name, job.get());
+  ++generation_;
   sprites_[name] = texture ? Raster{texture, size.x, size.y} : Raster{nullptr, -1, -1};
   rasterizing_.erase(name);
   return texture;

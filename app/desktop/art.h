@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <future>
 #include <map>
 #include <string>
@@ -32,6 +33,9 @@ class Art {
   void Clear();
   // Some picture is still being made: frames that would show it must be drawn again.
   bool Waiting() const { return !rasterizing_.empty(); }
+  // Counts the times a picture already asked for changed (made again larger, arrived from the
+  // worker, forgotten): items drawn before may look otherwise now.
+  std::uint64_t Generation() const { return generation_; }
 
  private:
   struct Raster {
@@ -56,6 +60,7 @@ class Art {
   std::map<std::string, Label> labels_;
   std::map<int, TTF_Font*> fonts_;
   bool background_work_;
+  std::uint64_t generation_ = 0;
   std::map<std::string, std::pair<std::future<SDL_Surface*>, SDL_Point>> rasterizing_;
 };
 

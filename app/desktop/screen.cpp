@@ -26,6 +26,22 @@ SDL_Point StartSize() {
 
 constexpr int kIconSize = 256;
 
+// A frame that changes more than this share of the window is drawn whole.
+constexpr double kMostDamage = 0.5;
+
+SDL_Rect Within(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{};
+  if (!SDL_IntersectRect(&a, &b, &both)) return {a.x, a.y, 0, 0};
+  return both;
+}
+
+// The pixels a box of window pixels may touch, a pixel more each way.
+SDL_Rect Around(float x, float y, float w, float h) {
+  const int left = static_cast<int>(std::floor(x)) - 1, top = static_cast<int>(std::floor(y)) - 1;
+  return {left, top, static_cast<int>(std::ceil(x + w)) + 1 - left,
+          static_cast<int>(std::ceil(y + h)) + 1 - top};
+}
+
 Uint8 Channel(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
@@ -57,6 +73,9 @@ Screen::Screen(const std::string& title, const std::string& art_folder,
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  keeps_picture_ =
+      SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   art_ = std::make_unique<Art>(renderer_, art_folder, font_path, played);
 }
 
@@ -143,8 +162,6 @@ bool Screen::Draw(const std::vector<eng::DrawItem>& items, bool always) {
   std::size_t kept = 0;
   if (shown_valid_)
     while (kept < items.size() && kept < shown_.size() && items[kept] == shown_[kept]) ++kept;
-  shown_ = items;
-  shown_valid_ = true;
   const SDL_Rect field = Field();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -160,20 +177,118 @@ bool Screen::Draw(const std::vector<eng::DrawItem>& items, bool always) {
       compose = ComposeStill(items, steady_, w, h);
     steady_ = items.size();
   }
-  bool clipping = false;
-  std::size_t from = 0;
-  if (compose || (still_holds && still_count_ > 0)) {
-    SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, still_, nullptr, nullptr);
-    from = still_count_;
-    clipping = still_clipping_;
+  const bool on_still = compose || still_holds;
+  if (compose) ++still_generation_;
+  const std::size_t from = on_still ? still_count_ : 0;
+  const std::uint64_t base = on_still ? still_generation_ : 0;
+  std::vector<Extent> at(items.size());
+  if (keeps_picture_)
+    for (std::size_t i = from; i < items.size(); ++i) at[i] = ExtentOf(items[i], field);
+  const bool partial = keeps_picture_ && !always && shown_valid_ && base == shown_base_ &&
+                       art_->Generation() == shown_art_ && shown_at_.size() == shown_.size() &&
+                       !art_->Waiting();
+  Damage damage;
+  if (partial) damage = Changed(shown_, shown_at_, items, at, from);
+  if (partial && damage.Area() <= kMostDamage * w * h) {
+    DrawDamage(items, from, at, damage, field);
   } else {
-    Ground(field);
+    bool clipping = false;
+    if (on_still) {
+      SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, still_, nullptr, nullptr);
+      clipping = still_clipping_;
+    } else {
+      Ground(field);
+    }
+    SDL_RenderSetClipRect(renderer_, &field);
+    DrawItems(items, from, items.size(), field, clipping);
+    SDL_RenderSetClipRect(renderer_, nullptr);
   }
-  SDL_RenderSetClipRect(renderer_, &field);
-  DrawItems(items, from, items.size(), field, clipping);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  shown_ = items;
+  shown_valid_ = true;
+  shown_at_ = std::move(at);
+  shown_base_ = base;
+  shown_art_ = art_->Generation();
   return true;
+}
+
+void Screen::DrawDamage(const std::vector<eng::DrawItem>& items, std::size_t from,
+                        const std::vector<Extent>& at, const Damage& damage,
+                        const SDL_Rect& field) {
+  for (const SDL_Rect& part : damage.rects()) {
+    SDL_RenderSetClipRect(renderer_, &part);
+    if (from > 0) {
+      SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, still_, &part, &part);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, 14, 10, 20, 255);
+      SDL_RenderFillRect(renderer_, &part);
+      SDL_SetRenderDrawColor(renderer_, 18, 22, 30, 255);
+      const SDL_Rect ground = Within(field, part);
+      if (ground.w > 0 && ground.h > 0) SDL_RenderFillRect(renderer_, &ground);
+    }
+    for (std::size_t i = from; i < items.size(); ++i) {
+      const eng::DrawItem& item = items[i];
+      if (at[i].rect.w <= 0 || !SDL_HasIntersection(&at[i].rect, &part)) continue;
+      if (const int bleed = app::BleedOf(item, height_)) {
+        SDL_RenderSetClipRect(renderer_, &part);
+        DrawBleed(item, bleed, field);
+        if (bleed & (app::kBleedCover | app::kBleedStretch)) continue;
+      }
+      const SDL_Rect clip = Within(item.clipped ? ClipOf(item, field) : field, part);
+      if (clip.w <= 0 || clip.h <= 0) continue;
+      SDL_RenderSetClipRect(renderer_, &clip);
+      DrawOne(item, field);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Where an item will be drawn; a picture carried beyond the field takes the whole window.
+Extent Screen::ExtentOf(const eng::DrawItem& item, const SDL_Rect& field) {
+  int w = kWidth, h = kHeight;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const float scale = static_cast<float>(field.w) / kWidth;
+  const SDL_FRect box{
+      static_cast<float>(field.x) + (item.center.x - item.size.x / 2) * scale,
+      static_cast<float>(field.y) + (height_ - item.center.y - item.size.y / 2) * scale,
+      item.size.x * scale, item.size.y * scale};
+  if (const int bleed = app::BleedOf(item, height_)) {
+    if (bleed & (app::kBleedCover | app::kBleedStretch)) return {{0, 0, w, h}, true};
+    // The picture and its rows and columns carried on to the window's edges.
+    SDL_Rect r = Around(box.x, box.y, box.w, box.h);
+    const int right = r.x + r.w, bottom = r.y + r.h;
+    if (bleed & app::kBleedUp) r.y = 0;
+    if (bleed & app::kBleedSides) r.x = 0;
+    r.w = ((bleed & app::kBleedSides) ? w : right) - r.x;
+    r.h = ((bleed & app::kBleedDown) ? h : bottom) - r.y;
+    return {Within(r, {0, 0, w, h}), true};
+  }
+  const SDL_Rect inside = item.clipped ? ClipOf(item, field) : field;
+  if (item.kind == eng::DrawItem::Kind::Text) {
+    SDL_FRect at{};
+    if (!PlaceText(item, box, scale, at)) return {};
+    const float outline = std::max(1.0f, 2 * scale);
+    return {Within(Around(at.x - outline, at.y - outline, at.w + 2 * outline, at.h + 2 * outline),
+                   inside),
+            false};
+  }
+  if (box.w < 0.5f || box.h < 0.5f) return {};
+  SDL_Texture* texture = art_->Sprite(item.sprite, static_cast<int>(std::ceil(box.w)),
+                                      static_cast<int>(std::ceil(box.h)));
+  if (!texture) return {};
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  if (item.rotation != 0) {
+    const double turn = item.rotation * 3.14159265358979 / 180;
+    const auto c = static_cast<float>(std::fabs(std::cos(turn)));
+    const auto s = static_cast<float>(std::fabs(std::sin(turn)));
+    const float rw = box.w * c + box.h * s, rh = box.w * s + box.h * c;
+    const float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+    return {Within(Around(cx - rw / 2 - 2, cy - rh / 2 - 2, rw + 4, rh + 4), inside), true};
+  }
+  const bool whole = item.flipX || static_cast<int>(box.w) != tw || static_cast<int>(box.h) != th;
+  return {Within(Around(box.x, box.y, box.w, box.h), inside), whole};
 }
 
 // The window's ground: the night's ink beside the field, the field's own colour under it.
@@ -339,7 +454,8 @@ void Screen::DrawOne(const eng::DrawItem& item, const SDL_Rect& field) {
 }
 
 // Text in its box: centred vertically, aligned left, centre or right, with a dark outline.
-void Screen::DrawText(const eng::DrawItem& item, SDL_FRect box, float scale) {
+SDL_Texture* Screen::PlaceText(const eng::DrawItem& item, const SDL_FRect& box, float scale,
+                               SDL_FRect& at) {
   int w = 0, h = 0;
   int pixels = static_cast<int>(std::lround(item.fontSize * scale));
   const int wrap = item.wrap ? static_cast<int>(box.w) : 0;
@@ -348,23 +464,30 @@ void Screen::DrawText(const eng::DrawItem& item, SDL_FRect box, float scale) {
     pixels = static_cast<int>(static_cast<float>(pixels) * box.w / static_cast<float>(w));
     texture = art_->Text(item.text, pixels, w, h, wrap, item.align);
   }
-  if (!texture) return;
+  if (!texture) return nullptr;
   float x = box.x + (box.w - static_cast<float>(w)) / 2;
   if (item.align == 0) x = box.x;
   if (item.align == 2) x = box.x + box.w - static_cast<float>(w);
   const float y = box.y + (box.h - static_cast<float>(h)) / 2;
+  at = {x, y, static_cast<float>(w), static_cast<float>(h)};
+  return texture;
+}
+
+void Screen::DrawText(const eng::DrawItem& item, SDL_FRect box, float scale) {
+  SDL_FRect at{};
+  SDL_Texture* texture = PlaceText(item, box, scale, at);
+  if (!texture) return;
+  const float x = at.x, y = at.y, w = at.w, h = at.h;
   const float outline = std::max(1.0f, 2 * scale);
   SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
   SDL_SetTextureColorMod(texture, 20, 16, 24);
   for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
     const SDL_FRect shadow{x + static_cast<float>(dx) * outline,
-                           y + static_cast<float>(dy) * outline, static_cast<float>(w),
-                           static_cast<float>(h)};
+                           y + static_cast<float>(dy) * outline, w, h};
     SDL_RenderCopyF(renderer_, texture, nullptr, &shadow);
   }
   SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
                          Channel(item.color.b));
-  const SDL_FRect at{x, y, static_cast<float>(w), static_cast<float>(h)};
   SDL_RenderCopyF(renderer_, texture, nullptr, &at);
 }
 

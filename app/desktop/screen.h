@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "desktop/art.h"
+#include "desktop/damage.h"
 #include "desktop/window_place.h"
 #include "platform/math.h"
 #include "platform/reference_screen.h"
@@ -55,6 +56,7 @@ class Screen {
   // The window's content was lost (uncovered, resized): the next frame is drawn whole.
   void Invalidate() {
     shown_valid_ = false;
+    shown_at_.clear();
     still_count_ = 0;
   }
   // Writes the frame drawn but not yet presented to a PNG file.
@@ -71,6 +73,13 @@ class Screen {
   void DrawText(const eng::DrawItem& item, SDL_FRect box, float scale);
   SDL_Texture* Tinted(const eng::DrawItem& item, const SDL_FRect& box);
   void DrawBleed(const eng::DrawItem& item, int bleed, const SDL_Rect& field);
+  // Where the text goes, with its texture (null when there is none).
+  SDL_Texture* PlaceText(const eng::DrawItem& item, const SDL_FRect& box, float scale,
+                         SDL_FRect& at);
+  Extent ExtentOf(const eng::DrawItem& item, const SDL_Rect& field);
+  // Only the damaged parts: the layer under the items put back there, the items over it redrawn.
+  void DrawDamage(const std::vector<eng::DrawItem>& items, std::size_t from,
+                  const std::vector<Extent>& at, const Damage& damage, const SDL_Rect& field);
 
   void SetIcon(const std::string& art_folder);
 
@@ -79,6 +88,13 @@ class Screen {
   std::unique_ptr<Art> art_;
   std::vector<eng::DrawItem> shown_;  // the items of the frame on screen
   bool shown_valid_ = false;
+  // A renderer that keeps the picture between frames (drawing in software) redraws only the
+  // parts a frame changes; these tell what is on screen.
+  bool keeps_picture_ = false;
+  std::vector<Extent> shown_at_;  // where each item shown was drawn
+  std::uint64_t shown_base_ = 0;  // the still layer under them (its composition), 0 for none
+  std::uint64_t shown_art_ = 0;   // the art's generation they were drawn with
+  std::uint64_t still_generation_ = 0;
   // The still layer: the ground and the first items, drawn once into a texture of the window's
   // size while they stay as they are.
   static constexpr int kStillEvery = 30;  // frames in a stretch
