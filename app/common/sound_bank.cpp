@@ -75,7 +75,10 @@ struct Envelope {
     if (t < 0 || t >= Length()) return 0;
     if (t < attack) return 0.5 - 0.5 * std::cos(kPi * t / attack);
     if (t < attack + hold) return 1;
-    return std::pow(1 - (t - attack - hold) / release, curve);
+    const double fall = 1 - (t - attack - hold) / release;
+    if (curve == 1) return fall;  // the same values as the power, found far sooner
+    if (curve == 2) return fall * fall;
+    return std::pow(fall, curve);
   }
 };
 

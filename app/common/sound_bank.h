@@ -11,6 +11,10 @@
 
 namespace app {
 
+// Changes whenever some clip would come out otherwise: clips kept from another version are made
+// again.
+constexpr int kSynthesisVersion = 1;
+
 // Uncompressed 16-bit audio; with more than one channel the samples are interleaved.
 struct Pcm {
   int rate = 44100;

@@ -85,6 +85,15 @@ std::string WindowPlacePath(const Options& options) {
   return path;
 }
 
+// The synthesized clips are kept beside the save too.
+std::string SoundFolder(const Options& options) {
+  if (!options.prefsPath.empty()) return options.prefsPath + ".sounds";
+  char* folder = SDL_GetPrefPath("tombthumper", "tombthumper");
+  std::string path = folder ? std::string(folder) + "sounds" : "";
+  SDL_free(folder);
+  return path;
+}
+
 // A size from the command line (the window centred), else where the window was last time.
 std::optional<WindowPlace> StartPlace(const Options& options, eng::FileAccess& files,
                                       const std::string& path) {
@@ -191,11 +200,12 @@ std::uint64_t SeedFrom(const Options& options) {
 class Game {
  public:
   Game(const Options& options, eng::Resources& resources, eng::MemoryPrefs& prefs, Screen& screen,
-       app::RunFolder* runs, app::DataVersion version)
+       app::RunFolder* runs, app::DataVersion version, std::string sound_folder)
       : options_(options),
         screen_(screen),
         prefs_(prefs),
         seed_(SeedFrom(options)),
+        audio_(std::move(sound_folder)),
         outside_({.quiet = MatchesRunner(options),
                   .video = options.video,
                   .adCountTime = options.adCountTime,
@@ -435,7 +445,9 @@ int RunGame(const Options& options) {
     ReportNoDisplay();
     return 1;
   }
-  Game game(options, resources, save.prefs(), screen, &runs, version);
+  // Only the copy that owns the save keeps the clips it makes beside it.
+  Game game(options, resources, save.prefs(), screen, &runs, version,
+            save.saving() ? SoundFolder(options) : std::string());
   if (replay) game.set_replay(std::move(*replay));
   game.Start(std::move(watched));
   const int result = game.Run(started);

@@ -16,7 +16,8 @@ constexpr int kUpdatesBeforeSound = 20;  // a third of a second: the first pictu
 
 }  // namespace
 
-MixerAudio::MixerAudio() : mixer_(kRate), block_(kBlock) {
+MixerAudio::MixerAudio(std::string cache_folder)
+    : cache_(std::move(cache_folder)), mixer_(kRate), block_(kBlock) {
   SDL_AudioSpec want{};
   want.freq = kRate;
   want.format = AUDIO_S16SYS;
@@ -57,11 +58,14 @@ void MixerAudio::Fill(void* self, Uint8* stream, int bytes) {
 
 void MixerAudio::TakeReadyClips() {
   std::vector<std::pair<std::string, app::Pcm>> ready;
+  std::vector<std::string> notes;
   {
     std::lock_guard<std::mutex> hold(made_.lock);
     ready.swap(made_.clips);
+    notes.swap(made_.notes);
   }
   for (auto& [name, pcm] : ready) clips_.emplace(name, std::move(pcm));
+  for (const std::string& note : notes) eng::Log::Warning(note);
 }
 
 void MixerAudio::Update() {
@@ -71,9 +75,11 @@ void MixerAudio::Update() {
     started_ = true;
     synthesis_ = std::async(std::launch::async, [this] {
       for (std::string_view name : app::ClipNames()) {
-        app::Pcm pcm = app::Synthesize(name);
+        std::vector<std::string> notes;
+        app::Pcm pcm = cache_.Clip(name, notes);
         std::lock_guard<std::mutex> hold(made_.lock);
         made_.clips.emplace_back(std::string(name), std::move(pcm));
+        made_.notes.insert(made_.notes.end(), notes.begin(), notes.end());
       }
     });
   }

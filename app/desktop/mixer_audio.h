@@ -1,6 +1,7 @@
 // Sound on the desktop: the game's own mixer (common/sound_mixer.h) fed to an SDL audio device.
 // The clips are synthesized on a worker thread a moment after the window is up (after the first
-// frames and their pictures), each handed over as soon as it is made, the short effects first. A
+// frames and their pictures), or read where they were kept (sound_cache.h), each handed over as
+// soon as it is ready, the short effects first. A
 // clip asked for before it is ready is skipped, except a looping one (the music), which starts
 // as soon as it is ready.
 #pragma once
@@ -16,14 +17,16 @@
 #include <vector>
 
 #include "common/sound_mixer.h"
+#include "desktop/sound_cache.h"
 #include "platform/audio.h"
 
 namespace desktop {
 
 class MixerAudio final : public eng::AudioBackend {
  public:
-  // Opens the audio device; without one the game stays silent.
-  MixerAudio();
+  // Opens the audio device; without one the game stays silent. The clips made are kept in
+  // `cache_folder` (none kept when it is empty).
+  explicit MixerAudio(std::string cache_folder = {});
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
@@ -40,6 +43,7 @@ class MixerAudio final : public eng::AudioBackend {
   struct Made {
     std::mutex lock;
     std::vector<std::pair<std::string, app::Pcm>> clips;
+    std::vector<std::string> notes;  // for the log
   };
   static void Fill(void* self, Uint8* stream, int bytes);
   void TakeReadyClips();
@@ -47,6 +51,7 @@ class MixerAudio final : public eng::AudioBackend {
   void Start(std::uint64_t voice, const std::string& name, const app::Pcm& pcm, bool loop);
 
   SDL_AudioDeviceID device_ = 0;
+  SoundCache cache_;
   app::SoundMixer mixer_;  // used under the device's lock
   std::vector<float> block_;
   Made made_;

@@ -102,6 +102,21 @@ TEST(SoundBankTest, EffectsAreLevelledAlikeAndTheMusicSitsUnderThem) {
   }
 }
 
+// Clips kept on the desktop are trusted while the synthesis version stays: any change to what
+// the clips come out as must come with a new app::kSynthesisVersion (and this figure taken
+// again), else players would keep hearing the old clips.
+TEST(SoundBankTest, TheClipsAreTheOnesTheirSynthesisVersionNames) {
+  std::uint64_t all = 1469598103934665603ull;  // FNV-1a of each clip's samples, then of those
+  for (std::string_view name : app::ClipNames()) {
+    std::uint64_t clip = 1469598103934665603ull;
+    for (std::int16_t s : app::Synthesize(name).samples)
+      clip = (clip ^ static_cast<std::uint16_t>(s)) * 1099511628211ull;
+    all = (all ^ clip) * 1099511628211ull;
+  }
+  EXPECT_EQ(app::kSynthesisVersion, 1);
+  EXPECT_EQ(all, 0xffa648df158a1087ull);
+}
+
 // The bound that spares the levelling a true-peak search must never lie under the true peak:
 // signals whose curve peaks between their samples, at an end and in the middle.
 TEST(SoundBankTest, TruePeakBoundLiesOverTheTruePeak) {
