@@ -38,16 +38,13 @@ std::string ValuesOf(const templates::MonsterTuning& t) {
   for (const auto& [key, points] : t.touchPoints) out << ' ' << key << ' ' << points;
   out << ';';
   for (const auto& z : t.zombies) Put(out, z);
-  Put(out, t.dog);
+  for (const auto& [tag, values] : t.kinds) Put(out, values);
   out << t.dirCheo.x << ' ' << t.dirCheo.y << ' ' << t.dirCheo.z << ';';
   for (const auto& c : t.caps) Put(out, c);
   Put(out, t.ghosts);
   Put(out, t.huge);
   out << t.huge.hugeScore << ' ' << t.huge.holdSeconds << ';';
   for (const auto& d : t.huge.drops) out << d << ',';
-  Put(out, t.mother);
-  Put(out, t.child);
-  Put(out, t.childZombie);
   for (const auto& b : t.bosses) out << b << ',';
   return out.str();
 }

@@ -28,6 +28,6 @@ void Bomb::OnTriggerEnter(eng::GameObject& other) {
   // Every corpse lies at a random turn, drawn for each kind that has corpses, even when this
   // monster's is missing.
   float turn = 0;
-  if (kind->corpse) turn = static_cast<float>(engine().random().Range(0, 360));
+  if (kind->body.corpse) turn = static_cast<float>(engine().random().Range(0, 360));
   KillByItem(other, *kind, CorpseUse::Touch, turn, touch->*kind->score);
 }

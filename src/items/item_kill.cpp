@@ -17,7 +17,7 @@ void FindTouchHandler(const eng::Component& item, eng::ObjectRef& multi,
 void KillByItem(eng::GameObject& monster, const MonsterKind& kind, CorpseUse use, float rotation,
                 int score) {
   eng::Engine& engine = monster.engine();
-  if (const eng::Template* corpse = kind.corpse ? kind.corpse(monster, use) : nullptr)
+  if (const eng::Template* corpse = kind.body.corpse ? kind.body.corpse(monster, use) : nullptr)
     engine.Instantiate(*corpse, monster.position(), rotation);
   Score::score = SaturatingAdd(Score::score, score);
   KillCount::Add(kind.CountedAs());

@@ -232,7 +232,8 @@ void CheckMultiTouch::HoldHuge(eng::GameObject& huge, bool held) {
 
 // A copy of the monster's corpse where it died, turned by a whole number of degrees.
 void CheckMultiTouch::LeaveCorpse(const MonsterKind& kind, const eng::GameObject& hit) {
-  const eng::Template* corpse = kind.corpse ? kind.corpse(hit, CorpseUse::Touch) : nullptr;
+  const eng::Template* corpse =
+      kind.body.corpse ? kind.body.corpse(hit, CorpseUse::Touch) : nullptr;
   if (!corpse) return;
   const float turn = static_cast<float>(engine().random().Range(0, 360));
   engine().Instantiate(*corpse, hit.position(), turn);

@@ -10,6 +10,7 @@
 #include "monsters/child_zombie_boss.h"
 #include "monsters/dog_boss.h"
 #include "monsters/ghosts_boss.h"
+#include "monsters/huge_boss.h"
 #include "monsters/mother_child_boss.h"
 #include "monsters/zombie_movement.h"
 #include "platform/engine.h"
@@ -18,23 +19,6 @@
 namespace {
 
 using S = TouchStep;
-
-// The corpse templates of the kind component `Body`; a kind without a lightning corpse leaves
-// none there.
-template <class Body>
-const eng::Template* CorpseOf(const eng::GameObject& monster, CorpseUse use) {
-  const Body* body = monster.GetComponent<Body>();
-  if (!body) return nullptr;
-  const eng::Template* corpse = &body->cadaver;
-  if (use == CorpseUse::Lighting) {
-    if constexpr (requires { body->cadaverLighting; }) {
-      corpse = &body->cadaverLighting;
-    } else {
-      return nullptr;
-    }
-  }
-  return *corpse ? corpse : nullptr;
-}
 
 bool Always(const eng::GameObject&) {
   return true;
@@ -54,10 +38,11 @@ const MonsterKind kKinds[] = {
      .counter = keys::kZombiesKilled,
      .counted = &CheckMultiTouch::zombieInt,
      .touch = {S::CountKill, S::KillSound, S::Corpse, S::ScoredCombo},
-     .corpse = &CorpseOf<ZombieMovement>,
+     .body = BodyOf<ZombieMovement>(),
      .itemsKill = &Always},
     {.tag = tags::kDog,
      .points = "dog",
+     .entry = "dog",
      .score = &CheckMultiTouch::dogScore,
      .onField = true,
      .costsHeart = true,
@@ -65,7 +50,7 @@ const MonsterKind kKinds[] = {
      .counter = keys::kDogsKilled,
      .counted = &CheckMultiTouch::dogInt,
      .touch = {S::KillSound, S::CountKill, S::Corpse, S::Combo},
-     .corpse = &CorpseOf<DogBOSS>,
+     .body = BodyOf<DogBOSS>(),
      .itemsKill = &Always},
     {.tag = tags::kCapYellow,
      .points = "cap",
@@ -74,7 +59,7 @@ const MonsterKind kKinds[] = {
      .costsHeart = true,
      .aimedAt = true,
      .touch = {S::Corpse, S::Combo, S::KillSound},
-     .corpse = &CorpseOf<CapYellowBOSS>,
+     .body = BodyOf<CapYellowBOSS>(),
      .itemsKill = &Always},
     {.tag = tags::kGhosts,
      .points = "ghosts",
@@ -83,25 +68,27 @@ const MonsterKind kKinds[] = {
      .costsHeart = true,
      .aimedAt = true,
      .touch = {S::Corpse, S::KillSound, S::Combo},
-     .corpse = &CorpseOf<CapYellowBOSS>,  // the cap boss's, which the ghost derives from
+     .body = BodyOf<GhostsBOSS>(),
      .itemsKill = &Always},
     {.tag = tags::kMotherChild,
      .points = "mother",
+     .entry = "mother",
      .score = &CheckMultiTouch::motherScore,
      .onField = true,
      .costsHeart = true,
      .aimedAt = true,
      .touch = {S::Corpse, S::ReleaseChild, S::AddCombo, S::KillSound, S::Combo},
-     .corpse = &CorpseOf<MotherChildBOSS>,
+     .body = BodyOf<MotherChildBOSS>(),
      .itemsKill = &Always},
     {.tag = tags::kChildZombie,
      .points = "childZombie",
+     .entry = "childZombie",
      .score = &CheckMultiTouch::childZombieScore,
      .onField = true,
      .costsHeart = true,
      .aimedAt = true,
      .touch = {S::KillSound, S::Corpse, S::Points},
-     .corpse = &CorpseOf<ChildZombieBoss>,
+     .body = BodyOf<ChildZombieBoss>(),
      .itemsKill = &Always},
     // Held, not tapped; the huge boss raises its own counter when a hold kills it.
     {.tag = tags::kHuge,
@@ -109,19 +96,21 @@ const MonsterKind kKinds[] = {
      .score = &CheckMultiTouch::hugeScore,
      .onField = true,
      .costsHeart = true,
+     .body = BodyOf<HugeBOSS>(),  // no corpse
      .itemsKill = &Always},
     // Spared: a touch loses the round, and the items pass it by.
     {.tag = tags::kChild,
+     .entry = "child",
      .onField = true,
      .touch = {S::Vibrate, S::ChildSound, S::Corpse, S::LoseRound},
-     .corpse = &CorpseOf<ChildBOSS>},
+     .body = BodyOf<ChildBOSS>()},
     // The burrowed bosses: out of a tap's reach and not waited for, but the items find them.
     {.tag = tags::kCapYellowBurrowed,
      .countsAs = tags::kCapYellow,
      .points = "cap",
      .score = &CheckMultiTouch::capScore,
      .costsHeart = true,
-     .corpse = &CorpseOf<CapYellowBOSS>,
+     .body = BodyOf<CapYellowBOSS>(),
      .itemsKill = &Always,
      .buried = true},
     {.tag = tags::kUntagged,
@@ -129,7 +118,7 @@ const MonsterKind kKinds[] = {
      .points = "ghosts",
      .score = &CheckMultiTouch::ghostsScore,
      .costsHeart = true,  // whatever wears the tag
-     .corpse = &CorpseOf<CapYellowBOSS>,
+     .body = BodyOf<GhostsBOSS>(),
      .itemsKill = &IsGhost,
      .buried = true},
 };

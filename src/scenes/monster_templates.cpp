@@ -304,8 +304,8 @@ MonsterSet BuildMonsterSet(const MonsterTuning& t) {
   MonsterSet set;
   const float seconds = t.corpseSeconds;
   for (const MonsterValues& z : t.zombies) set.zombies.push_back(Zombie(z, seconds));
-  set.dog = Dog(t.dog, t.dirCheo, seconds);
-  set.child = Child(t.child, seconds);
+  set.dog = Dog(t.Of(tags::kDog), t.dirCheo, seconds);
+  set.child = Child(t.Of(tags::kChild), seconds);
   std::vector<eng::Template> drops;
   for (const std::string& kind : t.huge.drops) drops.push_back(Pickup(kind, t.pickupSeconds));
   for (const std::string& kind : t.bosses) {
@@ -316,9 +316,9 @@ MonsterSet BuildMonsterSet(const MonsterTuning& t) {
     } else if (kind == tags::kGhosts) {
       set.bosses.push_back(Ghosts(t.ghosts, seconds));
     } else if (kind == tags::kMotherChild) {
-      set.bosses.push_back(Mother(t.mother, set.child, seconds));
+      set.bosses.push_back(Mother(t.Of(tags::kMotherChild), set.child, seconds));
     } else if (kind == tags::kChildZombie) {
-      set.bosses.push_back(ChildZombie(t.childZombie, seconds));
+      set.bosses.push_back(ChildZombie(t.Of(tags::kChildZombie), seconds));
     } else if (kind == tags::kHuge) {
       set.bosses.push_back(Huge(t.huge, drops));
     } else {

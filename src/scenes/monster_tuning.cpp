@@ -30,7 +30,7 @@ constexpr Range kCorpseSeconds{0.1, 30};
 constexpr Range kPickupSeconds{0.5, 30};
 constexpr Range kPoints{0, 1000};
 constexpr Range kSpeed{0.5, 8};        // world units a second
-constexpr Range kWholeSpeed{1, 8};     // the child and the mother walk at whole speeds
+constexpr Range kWholeSpeed{1, 8};     // a kind that walks at whole speeds (the child, the mother)
 constexpr Range kLowest{-10, -5.5};    // `pos`: past the round controller's area, not far below
 constexpr Range kSide{3, 10};          // `posX`: beyond the side walls at 3.05
 constexpr Range kHighest{10, 30};      // `posY`: above the top row of spawn points at 9.6
@@ -149,6 +149,14 @@ void ReadTouchPoints(Reader& r, const Json& doc, TouchPoints& p) {
       r.Number(*t, std::string(kind.points), p[std::string(kind.points)], kPoints, at);
 }
 
+// The entries the kind table names, each read as the values every monster carries.
+void ReadKinds(Reader& r, const Json& doc, std::map<std::string, MonsterValues, std::less<>>& out) {
+  for (const MonsterKind& kind : MonsterKinds())
+    if (!kind.entry.empty())
+      r.Monster(doc, std::string(kind.entry), out[std::string(kind.tag)],
+                kind.body.wholeSpeed ? kWholeSpeed : kSpeed);
+}
+
 void ReadZombies(Reader& r, const Json& doc, std::vector<MonsterValues>& out) {
   const Json* list = r.Child(doc, "zombies", "");
   if (!list) return;
@@ -191,6 +199,12 @@ void ReadHuge(Reader& r, const Json& doc, HugeValues& huge) {
 
 }  // namespace
 
+const MonsterValues& MonsterTuning::Of(std::string_view tag) const {
+  static const MonsterValues kNone;
+  const auto it = kinds.find(tag);
+  return it == kinds.end() ? kNone : it->second;
+}
+
 std::optional<MonsterTuning> ParseMonsterTuning(std::string_view json) {
   const Json doc = Json::parse(json.begin(), json.end(), nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded() || !doc.is_object()) {
@@ -203,15 +217,12 @@ std::optional<MonsterTuning> ParseMonsterTuning(std::string_view json) {
   r.Number(doc, "pickupSeconds", t.pickupSeconds, kPickupSeconds);
   ReadTouchPoints(r, doc, t.touchPoints);
   ReadZombies(r, doc, t.zombies);
-  r.Monster(doc, "dog", t.dog);
+  ReadKinds(r, doc, t.kinds);
   if (const Json* dog = r.Child(doc, "dog", ""))
     r.Vector(*dog, "dirCheo", t.dirCheo, {kRunX, kRunY, kRunZ}, "dog.");
   ReadCaps(r, doc, t.caps);
   r.Burrower(doc, "ghosts", t.ghosts);
   ReadHuge(r, doc, t.huge);
-  r.Monster(doc, "mother", t.mother, kWholeSpeed);
-  r.Monster(doc, "child", t.child, kWholeSpeed);
-  r.Monster(doc, "childZombie", t.childZombie);
   r.Texts(doc, "bosses", t.bosses);
   if (!r.ok()) {
     eng::Log::Error("monsters.json: " + r.fault());

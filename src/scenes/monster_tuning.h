@@ -41,16 +41,18 @@ struct MonsterTuning {
   float pickupSeconds = 0;
   TouchPoints touchPoints;
   std::vector<MonsterValues> zombies;
-  MonsterValues dog;
-  eng::Vec3 dirCheo;
+  // Each kind whose entry holds only what every monster carries, by its kind tag: the entries
+  // its row in play/monster_kinds names (the dog, the mother, the child, the child zombie).
+  std::map<std::string, MonsterValues, std::less<>> kinds;
+  eng::Vec3 dirCheo;               // the dog's diagonal run
   std::vector<BurrowValues> caps;  // the cap boss and its variants, each by its name
   BurrowValues ghosts;
   HugeValues huge;
-  MonsterValues mother;
-  MonsterValues child;
-  MonsterValues childZombie;
   // The boss range in order: a cap by its name in `caps`, the other bosses by their kind tag.
   std::vector<std::string> bosses;
+
+  // The values in `kinds` of a kind tag; empty values for a tag without an entry there.
+  const MonsterValues& Of(std::string_view tag) const;
 };
 
 // The tuning in `json`, or nothing (with an error line in the log naming what is wrong).

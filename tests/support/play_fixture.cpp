@@ -6,20 +6,15 @@
 #include "core/scene_names.h"
 #include "core/shared_values.h"
 #include "core/tags.h"
-#include "monsters/cap_yellow_boss.h"
-#include "monsters/child_boss.h"
-#include "monsters/child_zombie_boss.h"
 #include "monsters/destroy_object.h"
-#include "monsters/dog_boss.h"
-#include "monsters/ghosts_boss.h"
 #include "monsters/huge_boss.h"
 #include "monsters/mother_child_boss.h"
-#include "monsters/zombie_movement.h"
 #include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/canvas_look.h"
 #include "platform/skeleton.h"
 #include "platform/widgets.h"
+#include "play/monster_kinds.h"
 #include "scenes/game_scenes.h"
 #include "scenes/monster_templates.h"
 #include "support/holding_dialog.h"
@@ -50,47 +45,31 @@ std::shared_ptr<eng::AnimationController> HugeController() {
   return c;
 }
 
-// The kind's component with its corpses; switched off, so the stand-in stays where it is put.
-template <class Monster>
-Monster& WithCorpse(eng::GameObject& o, std::string_view tag) {
-  auto& monster = o.AddComponent<Monster>();
-  monster.cadaver = templates::Corpse(std::string(tag) + "/corpse", 3);
-  if constexpr (requires { monster.cadaverLighting; })
-    monster.cadaverLighting = templates::Corpse(std::string(tag) + "/corpse_lighting", 3);
-  monster.SetEnabled(false);
-  return monster;
-}
-
+// The kind's component, as its row in the kind table gives it, with corpses named after the tag;
+// switched off, so the stand-in stays where it is put. A burrowed boss's tag gets none: it is
+// worn by a boss that burrowed, or by any plain object.
 void AddKindComponent(eng::Engine& engine, eng::GameObject& o, std::string_view tag) {
-  if (tag == tags::kZombie) {
-    WithCorpse<ZombieMovement>(o, tag);
-  } else if (tag == tags::kDog) {
-    WithCorpse<DogBOSS>(o, tag);
-  } else if (tag == tags::kCapYellow) {
-    WithCorpse<CapYellowBOSS>(o, tag);
-  } else if (tag == tags::kGhosts) {
-    WithCorpse<GhostsBOSS>(o, tag);
-  } else if (tag == tags::kChildZombie) {
-    WithCorpse<ChildZombieBoss>(o, tag);
-  } else if (tag == tags::kChild) {
-    WithCorpse<ChildBOSS>(o, tag);
-  } else if (tag == tags::kMotherChild) {
-    auto& mother = WithCorpse<MotherChildBOSS>(o, tag);
+  const MonsterKind* kind = FindMonsterKind(tag);
+  if (!kind || !kind->countsAs.empty() || !kind->body.add) return;
+  const std::string name(tag);
+  kind->body
+      .add(o, templates::Corpse(name + "/corpse", 3),
+           templates::Corpse(name + "/corpse_lighting", 3))
+      .SetEnabled(false);
+  if (auto* mother = o.GetComponent<MotherChildBOSS>()) {
     eng::GameObject& marker = engine.CreateObject("ShowChild", &o);
     marker.SetLocalPosition({0, -0.5f, 0});
-    mother.tranformShowChild = &marker;
-    mother.child = eng::Template("Child", [](eng::Engine& e) -> eng::GameObject& {
+    mother->tranformShowChild = &marker;
+    mother->child = eng::Template("Child", [](eng::Engine& e) -> eng::GameObject& {
       eng::GameObject& child = e.CreateObject("Child");
       child.SetTag(tags::kChild);
       return child;
     });
-  } else if (tag == tags::kHuge) {
-    auto& huge = o.AddComponent<HugeBOSS>();
-    huge.SetEnabled(false);
+  } else if (auto* huge = o.GetComponent<HugeBOSS>()) {
     auto& animator = o.AddComponent<eng::Animator>();
     animator.controller = HugeController();
-    huge.animr = &animator;
-    huge.speed = 1.2f;
+    huge->animr = &animator;
+    huge->speed = 1.2f;
     o.AddComponent<eng::SkeletonAnimation>().SetAnimation(0, "Run", true);
   }
 }
