@@ -26,9 +26,12 @@ void ActiveLevelBtb::OpenLevels(eng::Prefs& prefs) {
     if (stored < 1) prefs.SetInt(keys::kCurrentLevel, 1);
     prefs.SetInt(keys::kFirst, 1);
   }
-  currentLevel =
-      std::max({1, prefs.GetInt(keys::kCurrentLevel, currentLevel), HighestCleared(prefs) + 1});
+  currentLevel = HighestOpen(prefs);
   if (currentLevel != stored) prefs.SetInt(keys::kCurrentLevel, currentLevel);
+}
+
+int ActiveLevelBtb::HighestOpen(const eng::Prefs& prefs) {
+  return std::max({1, prefs.GetInt(keys::kCurrentLevel, currentLevel), HighestCleared(prefs) + 1});
 }
 
 void ActiveLevelBtb::OnFirstFrame() {

@@ -28,6 +28,8 @@ class ActiveLevelBtb : public eng::Component {
   // read of "CurrentLevel" into `currentLevel`, mended when the stars show more levels open; a
   // level started straight from the command line runs it too.
   static void OpenLevels(eng::Prefs& prefs);
+  // The highest open level as OpenLevels reads it from `prefs`, without writing anything.
+  static int HighestOpen(const eng::Prefs& prefs);
 
  private:
   void ShowLevel(std::size_t i);

@@ -26,7 +26,7 @@ constexpr eng::Vec2 kHardBadgeSize{44, 44};
 // From the button's top left corner, clear of the locked button's padlock at the top right.
 constexpr eng::Vec2 kHardBadgeAt{10, -10};
 // On the button's top right corner, clear of the stars below and the number in the middle and
-// inside the tile: only an open level keeps a run, and only a locked one shows a padlock there.
+// inside the tile: a locked tile shows its padlock there, and no watch button (WatchButton).
 constexpr eng::Vec2 kWatchAt{50, 62};
 constexpr float kWatchSize = 36;
 constexpr watch_buttons::Label kNoLabel{};  // no room for words on the tile

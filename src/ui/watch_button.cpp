@@ -1,7 +1,9 @@
 #include "ui/watch_button.h"
 
 #include "platform/button.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
+#include "progress/active_level_btb.h"
 
 WatchButton::WatchButton() {
   RegisterAction("Watch", [this] { Watch(); });
@@ -10,7 +12,11 @@ WatchButton::WatchButton() {
 WatchableRuns::Kept WatchButton::KeptNow() const {
   const WatchableRuns* runs = WatchableRuns::lent;
   if (!runs) return WatchableRuns::Kept::None;
-  if (level > 0) return runs->OfLevel(level);
+  // A locked tile shows its padlock where the button would sit, and a level not open is no
+  // cleared level with stars to sit beside.
+  if (level > 0)
+    return level <= ActiveLevelBtb::HighestOpen(engine().prefs()) ? runs->OfLevel(level)
+                                                                  : WatchableRuns::Kept::None;
   if (score <= 0) return WatchableRuns::Kept::None;
   return day > 0 ? runs->OfDay(day) : runs->OfScore(scene, score);
 }

@@ -1,4 +1,4 @@
-// A small watch button of the menu: beside a cleared level's stars (its `level`), on a high-score
+// A small watch button of the menu: beside an open level's stars (its `level`), on a high-score
 // row (its `scene` and `score`) or on a row of the daily list (its `day`). It shows only while a
 // run is kept for what it now stands for, and its action "Watch" asks the front end to show it; a
 // run from an older version shows the button greyed, taking no press, with `olderLabel` beside it.

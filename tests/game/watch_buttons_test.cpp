@@ -1,7 +1,8 @@
 // The menu's watch buttons: shown beside a cleared level's stars and on the high-score and daily
 // rows whose run the front end keeps, and nowhere else; a press asks the front end to show that
 // run, while the level button beside it still starts the level. A run from an older version is
-// marked so and takes no press. On a level's tile it covers no star and no part of the number.
+// marked so and takes no press. On a level's tile it covers no star and no part of the number,
+// and a locked tile, whose padlock sits where it would, shows none.
 // The daily tab lists each day by its date.
 #include <string>
 #include <utility>
@@ -21,7 +22,8 @@ namespace {
 class KeptForTest final : public WatchableRuns {
  public:
   Kept OfLevel(int level) const override {
-    return level == 3 ? Kept::Watchable : level == 5 ? Kept::Older : Kept::None;
+    if (level == 3 || level == kLockedWithRun) return Kept::Watchable;
+    return level == 5 ? Kept::Older : Kept::None;
   }
   Kept OfScore(std::string_view scene, int score) const override {
     if (scene != "TimeMode") return Kept::None;
@@ -33,7 +35,8 @@ class KeptForTest final : public WatchableRuns {
     asked.push_back(std::string(scene) + " " + std::to_string(score));
   }
   void WatchDay(int day) override { asked.push_back("day " + std::to_string(day)); }
-  static constexpr int kToday = 20813;  // 26 Dec 2026
+  static constexpr int kToday = 20813;       // 26 Dec 2026
+  static constexpr int kLockedWithRun = 12;  // past "CurrentLevel" 10: its run came from before
   std::vector<std::string> asked;
 };
 
@@ -104,9 +107,10 @@ TEST_F(WatchButtons, BesideTheStarsOfALevelWithAKeptRun) {
   EXPECT_EQ(engine.activeSceneName(), scenes::kLevel) << "the level button still does";
 }
 
-// Shown on any tile, the watch button stays inside it and covers none of its stars, no badge and
-// no part of its number (its glyphs at 0.55 of a height wide, the middle two thirds of it high).
-TEST_F(WatchButtons, OnEveryTileNoNumberOrStarIsCovered) {
+// Shown on any open tile, the watch button stays inside it and covers none of its stars, no badge
+// and no part of its number (its glyphs at 0.55 of a height wide, the middle two thirds of it
+// high); a locked tile keeps its padlock clear, even with a run kept from before.
+TEST_F(WatchButtons, OnEveryTileNoNumberStarOrPadlockIsCovered) {
   Click("PlayButton");
   Seconds(0.6f);
   Click("LevelMode");
@@ -118,12 +122,16 @@ TEST_F(WatchButtons, OnEveryTileNoNumberOrStarIsCovered) {
     SCOPED_TRACE(level);
     eng::GameObject& entry = Widget("Entry" + std::to_string(level));
     eng::GameObject& watch = WatchOf(entry.name());
+    eng::GameObject& button = entry.Child(0);
+    if (!button.GetComponent<eng::Button>()->interactable) {
+      EXPECT_FALSE(watch.activeSelf()) << "a watch button over the padlock";
+      continue;
+    }
     watch.SetActive(true);
     const eng::Rect tile = rect(entry);
     const eng::Rect box = rect(watch);
     EXPECT_TRUE(box.min.x >= tile.min.x && box.min.y >= tile.min.y && box.max().x <= tile.max().x &&
                 box.max().y <= tile.max().y);
-    eng::GameObject& button = entry.Child(0);
     for (std::size_t i = 0; i < button.childCount(); ++i) {
       eng::GameObject& piece = button.Child(i);
       eng::Rect covered = rect(piece);
