@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <numeric>
-#include <set>
 
 #include "common/play_summary.h"
 #include "core/tags.h"
@@ -12,6 +11,7 @@
 #include "play/check_heart.h"
 #include "play/kill_count.h"
 #include "play/monster_kinds.h"
+#include "played_sets.h"
 #include "waves/level_manager.h"
 #include "waves/spawm_tranform_auto.h"
 
@@ -70,14 +70,12 @@ void CheckPrintable(const std::vector<std::string>& lines) {
 }
 
 bool ToPlay(const std::string& key, std::size_t oneIn) {
-  static std::set<std::string> played;
-  constexpr std::size_t kMostKept = 1 << 20;
+  static PlayedSets played;
 #ifdef TT_PLAY_EVERY_SET  // the inputs runner of the tests: each kept input plays its round
   oneIn = 1;
 #endif
   if (std::hash<std::string>{}(key) % oneIn != 0) return false;
-  if (played.size() >= kMostKept) played.clear();
-  return played.insert(key).second;
+  return played.Insert(key);
 }
 
 void PlayBoundedRound(app::RunSettings settings, int waves, eng::Resources& resources) {
