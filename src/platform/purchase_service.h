@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,7 @@ struct Product {
   std::string storeSpecificId;
   bool availableToPurchase = true;
   std::string title;
+  std::string price;  // the store's own price text, in the player's currency; empty if it gave none
 };
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
@@ -109,9 +111,14 @@ class ScriptedStore final : public PurchaseService, public StoreController, publ
   }
   void InitiatePurchase(const Product& product) override { started.push_back(product.id); }
 
+  // Set-up ends with the products defined, each at its price in `prices` (none where absent).
   void Ready() {
     products.clear();
-    for (const ProductDefinition& d : definitions) products.push_back({d.id, d.id, true, d.title});
+    for (const ProductDefinition& d : definitions) {
+      const auto price = prices.find(d.id);
+      products.push_back(
+          {d.id, d.id, true, d.title, price == prices.end() ? std::string() : price->second});
+    }
     if (listener) listener->OnInitialized(*this, *this);
   }
   void Refuse(InitializationFailureReason reason) {
@@ -119,14 +126,15 @@ class ScriptedStore final : public PurchaseService, public StoreController, publ
   }
   // The store reports `id` bought; what the game answered is kept in `answers`.
   void Complete(const std::string& id) {
-    if (listener) answers.push_back(listener->ProcessPurchase({id, id, true, {}}));
+    if (listener) answers.push_back(listener->ProcessPurchase({id, id, true, {}, {}}));
   }
   void Fail(const std::string& id, PurchaseFailureReason reason) {
-    if (listener) listener->OnPurchaseFailed({id, id, true, {}}, reason);
+    if (listener) listener->OnPurchaseFailed({id, id, true, {}, {}}, reason);
   }
 
   int initializations = 0;
   std::vector<ProductDefinition> definitions;
+  std::map<std::string, std::string, std::less<>> prices;  // by product identifier
   std::vector<Product> products;
   std::vector<std::string> started;
   std::vector<PurchaseProcessingResult> answers;

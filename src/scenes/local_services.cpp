@@ -1,5 +1,7 @@
 #include "scenes/local_services.h"
 
+#include <array>
+#include <string_view>
 #include <utility>
 
 #include "platform/audio.h"
@@ -21,6 +23,10 @@ constexpr eng::Vec2 kPanelSize{620, 520};
 constexpr eng::Vec2 kButtonSize{250, 104};
 constexpr float kButtonGap = 280;
 const eng::Color kTitleColor{1, 0.914f, 0.659f, 1};
+// The test store's prices, by the order the products are defined in: a price text like a real
+// store's, so that the shop can be seen as it would be; the card says that nothing is charged.
+constexpr std::array<std::string_view, 6> kTestPrices{"$0.99", "$1.99",  "$3.99",
+                                                      "$6.99", "$14.99", "$24.99"};
 
 struct CardButton {
   std::string label;
@@ -127,8 +133,15 @@ void LocalHost::Call(std::string_view method, const std::vector<std::string>& ar
 void TestStore::Initialize(std::vector<eng::ProductDefinition> products,
                            eng::StoreListener& listener) {
   products_.clear();
-  for (eng::ProductDefinition& d : products)
-    products_.push_back({std::move(d.id), {}, true, std::move(d.title)});
+  for (eng::ProductDefinition& d : products) {
+    const std::size_t i = products_.size();
+    products_.push_back(
+        {std::move(d.id),
+         {},
+         true,
+         std::move(d.title),
+         std::string(i < kTestPrices.size() ? kTestPrices[i] : kTestPrices.back())});
+  }
   for (eng::Product& p : products_) p.storeSpecificId = p.id;
   listener_ = &listener;
   listener.OnInitialized(*this, *this);
@@ -151,6 +164,7 @@ void TestStore::InitiatePurchase(const eng::Product& product) {
   ServiceCard& card = BuildCard(*engine,
                                 {"Test store",
                                  "Buy " + (product.title.empty() ? product.id : product.title) +
+                                     (product.price.empty() ? "" : " for " + product.price) +
                                      "? Nothing is charged: this is a test store.",
                                  ""},
                                 {{"Buy", "Confirm"}, {"Cancel", "Cancel", true}}, 0);

@@ -78,6 +78,19 @@ std::shared_ptr<eng::AnimationController> PopUp(const std::string& name, eng::Ve
   return c;
 }
 
+std::shared_ptr<eng::AnimationController> Toast() {
+  constexpr float kIn = 0.2f, kFadeFrom = 1.0f;
+  constexpr eng::Vec2 kRise{0, 24};
+  AnimationState show = State("Show", kToastSeconds, false,
+                              {{0, 0.7f, 0},
+                               {kIn * 0.6f, 1.06f, 1},
+                               {kIn, 1, 1},
+                               {kFadeFrom, 1, 1},
+                               {kToastSeconds, 1, 0, kRise}});
+  show.events = {{.time = kToastSeconds, .action = "Hide"}};
+  return OneState("menu_toast", std::move(show));
+}
+
 }  // namespace
 
 void RegisterMenu(eng::Engine& engine) {
@@ -91,6 +104,7 @@ void RegisterMenu(eng::Engine& engine) {
   engine.RegisterController(std::string(kSettingsPanel), SettingsPanel());
   engine.RegisterController(std::string(kPopUp), PopUp("menu_popup", {}));
   engine.RegisterController(std::string(kNotice), PopUp("achievement_notice", {0, 80}));
+  engine.RegisterController(std::string(kToast), Toast());
 }
 
 }  // namespace anims

@@ -26,6 +26,7 @@
 #include "ui/cam.h"
 #include "ui/help_screen.h"
 #include "ui/page_dots.h"
+#include "ui/self_hide.h"
 #include "ui/set_false.h"
 #include "ui/start1.h"
 #include "ui/ui_manager.h"
@@ -162,10 +163,17 @@ void AddBrainShop(const ui_layout::Layout& layout) {
   if (!screen) return;
   auto& shop = screen->AddComponent<IAPZombie>();
   shop.currentBrain = Part<eng::Text>(layout, "BrainCount");
-  for (const IAPZombie::Pack& pack : IAPZombie::kPacks)
-    shop.packButtons.emplace_back(layout.Find("Pack" + std::to_string(pack.brains)));
+  for (const IAPZombie::Pack& pack : IAPZombie::kPacks) {
+    const std::string name = "Pack" + std::to_string(pack.brains);
+    shop.packButtons.emplace_back(layout.Find(name));
+    shop.packPrices.push_back(Part<eng::Text>(layout, (name + "Price").c_str()));
+  }
   shop.restoreButton = layout.Find("RestorePurchases");
   shop.noStoreLook = layout.Find("ShopQuiet");
+  if (eng::GameObject* toast = layout.Find("BrainToast")) {
+    toast->AddComponent<SelfHide>();  // its moment ends by hiding it
+    shop.rewardToast = toast;
+  }
 }
 
 // Each Buy button of the item shop looks as a tap on it would act.

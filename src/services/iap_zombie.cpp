@@ -69,9 +69,21 @@ void IAPZombie::ShowOffers() {
   const bool selling = IsInitialized();
   for (const eng::ObjectRef& pack : packButtons)
     if (eng::GameObject* button = pack.get()) button->SetActive(selling);
+  if (selling) ShowPrices();
   if (eng::GameObject* restore = restoreButton.get())
     restore->SetActive(selling && engine().store().isApple());
   if (eng::GameObject* quiet = noStoreLook.get()) quiet->SetActive(!selling);
+}
+
+void IAPZombie::ShowPrices() {
+  for (std::size_t i = 0; i < packPrices.size() && i < kPacks.size(); ++i) {
+    eng::Text* label = packPrices[i].get();
+    if (!label) continue;
+    const eng::Product* product = m_StoreController->WithID(*ProductIds()[i]);
+    const std::string_view price =
+        product && !product->price.empty() ? std::string_view(product->price) : kNoPrice;
+    if (label->text != price) label->text = price;
+  }
 }
 
 void IAPZombie::ShowBalance() {
@@ -150,6 +162,10 @@ void IAPZombie::BuyBrain(int num) {
 
 void IAPZombie::BonusCoin() {
   BuyBrain(2);
+  if (eng::GameObject* toast = rewardToast.get()) {
+    toast->SetActive(false);  // a toast still on show starts again
+    toast->SetActive(true);
+  }
   UIManager* menu = UIManager::instance.get();
   eng::Text* label = currentBrain.get();
   if (menu && label)

@@ -1,6 +1,7 @@
 // The brain-pack panel: sells six packs of brains as consumable products through the purchase
 // service, credits the brains of a purchase the store reports completed, reports each sale to
-// the host, grants the two brains of a watched video and shows the balance. Its copy of the
+// the host, grants the two brains of a watched video (saying so for a moment) and shows the
+// balance and each pack's price as the store gives it. Its copy of the
 // balance is the one most of the game uses. The packs are offered only while the store is set
 // up, and restoring only where the platform can restore: with no store neither shows, and
 // nothing is said of it. The saved balance is the truth: the panel takes it
@@ -54,10 +55,15 @@ class IAPZombie : public eng::Component {
   static inline eng::StoreExtensions* m_StoreExtensionProvider = nullptr;
   static inline IAPStoreListener listener;
 
+  // What a pack shows where the store gives no price for it.
+  static constexpr std::string_view kNoPrice = "Buy";
+
   eng::Ref<eng::Text> currentBrain;
-  std::vector<eng::ObjectRef> packButtons;  // set by the scene
+  std::vector<eng::ObjectRef> packButtons;      // set by the scene, in the order of kPacks
+  std::vector<eng::Ref<eng::Text>> packPrices;  // each pack's price, in the same order
   eng::ObjectRef restoreButton;
   eng::ObjectRef noStoreLook;  // what the shop shows in place of the packs while it sells none
+  eng::ObjectRef rewardToast;  // "+2 brains", shown for a moment when a video's brains arrive
 
   // The six product identifiers: the application identifier, a full stop and the pack word.
   static void SetApplicationId(const std::string& applicationId);
@@ -94,6 +100,7 @@ class IAPZombie : public eng::Component {
   static void Credit(int num);
   void ShowBalance();
   void ShowOffers();
+  void ShowPrices();
 };
 
 // The product identifiers are set once from the application identifier, and the listener is

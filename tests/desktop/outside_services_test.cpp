@@ -95,6 +95,14 @@ TEST_F(OutsideServicesTest, TheStoreAndTheAdvertisementCardComeOnlyWhenAskedFor)
               !c.store)
         << what;
     EXPECT_EQ(PacksOffered(), c.store) << what;
+    if (c.store) {
+      // The test store prices every pack, as a real store would.
+      for (const IAPZombie::Pack& pack : IAPZombie::kPacks) {
+        const std::string& price =
+            Named("Pack" + std::to_string(pack.brains) + "Price")->GetComponent<eng::Text>()->text;
+        EXPECT_EQ(price.front(), '$') << pack.brains << ": " << price;
+      }
+    }
     EXPECT_FALSE(Named("RestorePurchases")->activeSelf()) << "no restoring here: " << what;
     EXPECT_EQ(CardText(), "") << what;
 

@@ -1,6 +1,7 @@
 // The menu's screens as they are drawn: on every screen, no text shares its place with a picture
-// that is not wholly behind it (an icon beside a price, a pop-out over the buttons); a text wholly
-// under a panel drawn over it is hidden by that panel, which is meant.
+// that is not wholly behind it (an icon beside a price, a pop-out over the buttons, a toast over
+// the packs); a text wholly under a panel (a picture of an eighth of the screen or more) drawn
+// over it is hidden by that panel, which is meant.
 // A text's ink is taken as its glyphs' width at the game font's usual 0.55 of a height, aligned
 // in its box, and the middle two thirds of its height.
 #include <gtest/gtest.h>
@@ -40,6 +41,12 @@ Rect Box(const DrawItem& item) {
   return {item.center - item.size * 0.5f, item.size};
 }
 
+// A picture big enough to be a screen's panel or a dialog: a smaller one (a toast, an icon) over a
+// text covers it, wholly or not.
+bool IsPanel(const Rect& box) {
+  return box.size.x * box.size.y >= 720.0f * 1280 / 8;
+}
+
 class MenuLook : public tt_test::MenuFixture {
  protected:
   // Every text of the frame on show that a picture drawn later covers, by name.
@@ -66,7 +73,7 @@ class MenuLook : public tt_test::MenuFixture {
             over.space != DrawItem::Space::Canvas)
           continue;
         const Rect box = Box(over);
-        if (Holds(box, ink)) {
+        if (Holds(box, ink) && IsPanel(box)) {
           hidden = hidden || j > i;  // a panel drawn over it hides it whole
           continue;
         }
@@ -83,6 +90,7 @@ class MenuLook : public tt_test::MenuFixture {
 };
 
 TEST_F(MenuLook, NoTextIsCoveredOnAnyScreen) {
+  ads.ready = true;
   prefs.SetInt("CurrentLevel", 12);
   prefs.SetInt("first", 1);
   OpenMenu();
@@ -99,6 +107,12 @@ TEST_F(MenuLook, NoTextIsCoveredOnAnyScreen) {
   ExpectNothingCovered("items");
   Click("MoreBrains");
   ExpectNothingCovered("brain shop");
+  store.prices = {{store.definitions.back().id, "$24.99"}};
+  store.Ready();
+  ExpectNothingCovered("brain shop selling");
+  Click("BrainVideo");
+  ASSERT_TRUE(ads.Answer(eng::ShowResult::Finished));
+  ExpectNothingCovered("brain shop, +2 brains");
 }
 
 TEST_F(MenuLook, NoTextIsCoveredOnTheTitlesOtherScreens) {

@@ -235,6 +235,39 @@ TEST_F(Services, BrainPacksAreCreditedOnlyWhenTheStoreCompletesThem) {
   EXPECT_EQ(MenuBalance(), "x167");
 }
 
+// Each pack shows the store's own price for it, and plainly "Buy" where the store gives none.
+TEST_F(Services, PacksShowTheStoresPrices) {
+  OpenBrainShop(5);
+  store.prices = {{kPack162, "3,49 EUR"}, {"net.tombthumper.game.tombthumper15shop", "$0.99"}};
+  store.Ready();
+  Frames(1);
+  const auto price = [&](const char* pack) { return Widget(pack).GetComponent<eng::Text>()->text; };
+  EXPECT_EQ(price("Pack15Price"), "$0.99");
+  EXPECT_EQ(price("Pack162Price"), "3,49 EUR");
+  EXPECT_EQ(price("Pack40Price"), IAPZombie::kNoPrice);
+  EXPECT_TRUE(Showing("Pack162Price"));
+}
+
+// "+2 brains" comes with the video's brains, on the shop, and is gone after its moment.
+TEST_F(Services, AVideosBrainsArriveWithAToast) {
+  ads.ready = true;
+  OpenBrainShop(10);
+  EXPECT_FALSE(Showing("BrainToast"));
+  Click("BrainVideo");
+  ASSERT_TRUE(ads.Answer(eng::ShowResult::Skipped));
+  Frames(1);
+  EXPECT_FALSE(Showing("BrainToast")) << "nothing was granted";
+  Click("BrainVideo");
+  ASSERT_TRUE(ads.Answer(eng::ShowResult::Finished));
+  Frames(1);
+  EXPECT_TRUE(Showing("BrainToast"));
+  EXPECT_EQ(Widget("BrainToastText").GetComponent<eng::Text>()->text, "+2 brains");
+  Seconds(1.2f);
+  EXPECT_TRUE(Showing("BrainToast")) << "it stays long enough to be read";
+  Seconds(0.5f);
+  EXPECT_FALSE(Showing("BrainToast"));
+}
+
 // Until the store is set up the packs are not offered, and restoring never is where the platform
 // cannot restore; the actions still answer with their log lines.
 TEST_F(Services, PurchasesBeforeTheStoreIsReadyStartNothing) {
