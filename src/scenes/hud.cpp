@@ -19,8 +19,10 @@ eng::RectTransform& AddSlot(eng::Engine& engine, const PlayField& field, std::st
                             const Slot& slot, float dx) {
   float x = slot.at.x + dx;
   if (slot.at.y == kRow1Y && access_settings::LeftHand(engine.prefs())) x = kScreenWidth - x;
+  const float extra =
+      FieldBandOn(eng::CanvasSizeFor(engine.device().ScreenSize()).y).strip - kStrip.size.y;
   eng::RectTransform& rect = widgets::AddWidget(engine, field.canvas, std::move(name), kTopLeft,
-                                                {x, slot.at.y}, slot.size);
+                                                {x, RowYOn(slot.at.y, extra)}, slot.size);
   KeepBadgesClearOf(field.touch, rect);
   return rect;
 }

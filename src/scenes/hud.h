@@ -15,7 +15,7 @@ namespace hud {
 void AddStrip(eng::Engine& engine, const PlayField& field);
 // A rectangle on the field's canvas in `slot`, moved `dx` to the right (the second and third
 // heart), which combo badges never cover; the left-handed layout mirrors the first row, so the
-// pause button stands at the right.
+// pause button stands at the right, and a taller strip spreads the rows out (RowYOn).
 eng::RectTransform& AddSlot(eng::Engine& engine, const PlayField& field, std::string name,
                             const Slot& slot, float dx = 0);
 // A one-line text in `slot`, drawn smaller rather than overrunning it.

@@ -65,6 +65,14 @@ inline constexpr Slot kBest{{398, kRow2Y}, {300, 40}};
 inline constexpr Slot kBestLabel{{410, kRow2Y}, {250, 40}, 28};
 inline constexpr Slot kBonus{{628, kRow2Y}, {136, 44}, 32};
 
+// On a strip `extra` taller than kStrip the rows spread out evenly, so that no empty band is left
+// under them: the first row moves down by a third of the extra height, the second by two thirds.
+inline constexpr float RowYOn(float y, float extra) {
+  if (y == kRow1Y) return y - extra / 3;
+  if (y == kRow2Y) return y - extra * 2 / 3;
+  return y;
+}
+
 // The widest glyph of the game font, in font heights: a text of n characters fits a slot when
 // n x this x font <= the slot's width.
 inline constexpr float kWidestGlyph = 0.7f;

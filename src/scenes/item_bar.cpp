@@ -22,7 +22,8 @@ namespace {
 using widgets::AddText;
 using widgets::AddWidget;
 
-// Layout, in reference-screen units: a row of large buttons above the bottom edge.
+// Layout, in reference-screen units: a row of large buttons above the bottom edge, kept to the
+// middle of a taller bar.
 constexpr eng::Vec2 kBottomCentre{0.5f, 0};
 constexpr float kRowY = 100;
 constexpr float kButtonGap = 190;
@@ -60,19 +61,20 @@ constexpr Kind kKinds[] = {
 
 // The button, on its socket over a dimmed copy of its picture that shows while the button is
 // away. Its children: 0 the cover shown while the stock is empty, 1 the count.
-EachItem& AddButton(eng::Engine& engine, eng::GameObject& canvas, const Kind& kind, float x) {
+EachItem& AddButton(eng::Engine& engine, eng::GameObject& canvas, const Kind& kind, float x,
+                    float y) {
   const std::string name = kind.name;
-  AddWidget(engine, canvas, name + "Slot", kBottomCentre, {x, kRowY}, kSlotSize)
+  AddWidget(engine, canvas, name + "Slot", kBottomCentre, {x, y}, kSlotSize)
       .gameObject()
       .AddComponent<eng::Image>()
       .sprite = "items/slot";
-  auto& ghost = AddWidget(engine, canvas, name + "Ghost", kBottomCentre, {x, kRowY}, kButtonSize)
+  auto& ghost = AddWidget(engine, canvas, name + "Ghost", kBottomCentre, {x, y}, kButtonSize)
                     .gameObject()
                     .AddComponent<eng::Image>();
   ghost.sprite = "items/" + name;
   ghost.color = kGhostTint;
   eng::GameObject& button =
-      AddWidget(engine, canvas, name + "btb", kBottomCentre, {x, kRowY}, kButtonSize).gameObject();
+      AddWidget(engine, canvas, name + "btb", kBottomCentre, {x, y}, kButtonSize).gameObject();
   button.SetTag(kind.tag);
   button.AddComponent<eng::Image>().sprite = "items/" + name;
   eng::RectTransform& cover = AddWidget(engine, button, "Cover", {0, 0}, {0, 0}, {0, 0});
@@ -122,10 +124,10 @@ eng::GameObject& AddStrikeFlash(eng::Engine& engine, eng::GameObject& canvas) {
 
 // The reward button: a rewarded video whose reward is an item. It shows only while a video is
 // ready (the advertising component looks after it by its tag).
-eng::Button& AddRewardButton(eng::Engine& engine, eng::GameObject& canvas, EachItem& item,
+eng::Button& AddRewardButton(eng::Engine& engine, eng::GameObject& canvas, EachItem& item, float y,
                              float side) {
   eng::GameObject& reward =
-      AddWidget(engine, canvas, "RewardItem", kBottomCentre, {side * kRewardX, kRowY}, kRewardSize)
+      AddWidget(engine, canvas, "RewardItem", kBottomCentre, {side * kRewardX, y}, kRewardSize)
           .gameObject();
   reward.SetTag(tags::kRewardHint);
   reward.AddComponent<eng::Image>().sprite = "ui/video";
@@ -151,11 +153,12 @@ eng::Button& AddItemBar(eng::Engine& engine, const PlayField& field) {
   eng::GameObject& burst = AddBombParticles(engine);
   // The left-handed layout mirrors the row: the meat at the right, the reward button at the left.
   const float side = access_settings::LeftHand(engine.prefs()) ? -1.0f : 1.0f;
+  const float row_y = kRowY + (high - hud::kBarHeight) / 2;
   std::array<EachItem*, 3> items{};
   for (std::size_t i = 0; i < items.size(); ++i)
     items[i] = &AddButton(engine, canvas, kKinds[i],
-                          side * ((static_cast<float>(i) - 1) * kButtonGap + kRowShift));
-  eng::Button& reward = AddRewardButton(engine, canvas, *items[0], side);
+                          side * ((static_cast<float>(i) - 1) * kButtonGap + kRowShift), row_y);
+  eng::Button& reward = AddRewardButton(engine, canvas, *items[0], row_y, side);
   items[0]->meatEndedDrag = &marker;
   items[2]->particleSystemBomb = &burst;
   items[1]->strikeFlash = &AddStrikeFlash(engine, canvas);

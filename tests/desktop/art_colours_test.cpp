@@ -2,7 +2,8 @@
 // for the three common colour-vision deficiencies: the main fills (the base colours that cover the
 // most of each picture, measured by drawing each colour's shapes alone) differ by CIEDE2000 20 or
 // more under a simulation of each (Machado, Oliveira and Fernandes 2009, full severity). Every
-// meaningful graphic stands out 3:1 or more from what it lies on, by its body or by its outline.
+// meaningful graphic stands out 3:1 or more from what it lies on, by its body or by its outline,
+// and the item shop's prices 4.5:1 from their plates, as small text must, in either colour.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "ui/buy_look.h"
 
 namespace {
 
@@ -292,6 +295,24 @@ TEST(ArtContrast, MeaningfulGraphicsStandOutFromWhatTheyLieOn) {
     EXPECT_GE(best, 3) << p.graphic << " (#" << body << ", outline #" << edge << ") on " << p.under
                        << " (#" << under << ")";
   }
+}
+
+// A price reads on its plate by its own colour, not by the thin dark outline of the text: white,
+// and the warm red of a price the brains fall short of. (The Buy button's green is printed for
+// comparison: white on it relies on the outline.)
+TEST(ArtContrast, ShopPricesReadOnTheirPlates) {
+  const Rgb plate = FromHex(MainFill("menu/price_plate"));
+  const auto rgb = [](eng::Color c) { return Rgb{c.r, c.g, c.b}; };
+  for (const auto& [name, colour] :
+       {std::pair{"price", BuyLook::kFace}, std::pair{"short price", BuyLook::kShortPrice}}) {
+    const double contrast = Contrast(rgb(colour), plate);
+    std::printf("%s on menu/price_plate: %.2f:1\n", name, contrast);
+    EXPECT_GE(contrast, 4.5) << name;
+  }
+  for (const char* hex : {"72d64e", "4cae2c"})
+    std::printf("white on the Buy button's #%s: %.2f:1, the short price %.2f:1\n", hex,
+                Contrast({1, 1, 1}, FromHex(hex)),
+                Contrast(rgb(BuyLook::kShortPrice), FromHex(hex)));
 }
 
 }  // namespace

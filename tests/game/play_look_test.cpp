@@ -152,6 +152,35 @@ TEST_F(PlayLook, FieldLiesBetweenTheStripAndTheBarOnEveryShape) {
   }
 }
 
+// A taller strip leaves no empty band under its rows: its extra height is shared out above,
+// between and under them, in every mode.
+TEST_F(PlayLook, ATallerStripSpreadsItsRows) {
+  const auto gaps = [&](eng::Vec2 screen, std::string_view scene) {
+    services.device.screen = screen;
+    UIManager::level = 20;
+    LoadPlayScene(scene);
+    Frames(1);
+    const Rect strip = Strip().CanvasRect();
+    float top = strip.size.y, bottom = strip.size.y;  // the least of each gap
+    for (const RectTransform* piece : Pieces()) {
+      const Rect r = piece->CanvasRect();
+      if (!Inside(r, strip)) continue;  // the item bar's pieces
+      top = std::min(top, strip.max().y - r.max().y);
+      bottom = std::min(bottom, r.min.y - strip.min.y);
+    }
+    return std::pair{top, bottom};
+  };
+  for (std::string_view scene : {scenes::kLevel, scenes::kSurvival, scenes::kTimeMode}) {
+    SCOPED_TRACE(scene);
+    const auto [top, bottom] = gaps({720, 1280}, scene);
+    const auto [tall_top, tall_bottom] = gaps({360, 840}, scene);  // a canvas 1680 high
+    const float extra = hud::FieldBandOn(1680).strip - hud::kStrip.size.y;
+    ASSERT_GT(extra, 40);
+    EXPECT_NEAR(tall_top - top, extra / 3, 0.5f);
+    EXPECT_NEAR(tall_bottom - bottom, extra / 3, 0.5f);
+  }
+}
+
 // Under the story dialog that holds the first wave back, the wave bar already reads the first wave
 // out of the level's count.
 TEST_F(PlayLook, WaveLabelReadsTheFirstWaveFromTheStart) {
