@@ -1,5 +1,7 @@
 #include "scenes/survival_scene.h"
 
+#include <algorithm>
+
 #include "core/tags.h"
 #include "platform/engine.h"
 #include "platform/widgets.h"
@@ -42,6 +44,15 @@ eng::GameObject& AddLevelUpBanner(eng::Engine& engine, eng::GameObject& canvas,
 
 }  // namespace
 
+std::vector<eng::Template> SurvivalBosses(const std::vector<eng::Template>& bosses) {
+  std::vector<eng::Template> survival = bosses;
+  const auto child_zombie =
+      std::find_if(survival.begin(), survival.end(),
+                   [](const eng::Template& t) { return t.name() == tags::kChildZombie; });
+  if (child_zombie != survival.end()) std::rotate(survival.begin(), child_zombie, child_zombie + 1);
+  return survival;
+}
+
 void BuildSurvivalScene(eng::Engine& engine, const templates::MonsterSet& monsters,
                         const templates::TouchPoints& points) {
   eng::Engine::BuildScope scope(engine);
@@ -49,7 +60,7 @@ void BuildSurvivalScene(eng::Engine& engine, const templates::MonsterSet& monste
   eng::GameObject& grid = spawners::AddSpawnGrid(engine, field::kSurvivalRowGap);
   eng::GameObject& holder = spawners::AddSpawnerObject(engine, tags::kSurvival, true);
   auto& spawner = holder.AddComponent<SurvivalManager>();
-  spawners::Equip(spawner, grid, monsters, monsters.bosses);
+  spawners::Equip(spawner, grid, monsters, SurvivalBosses(monsters.bosses));
   spawner.currenLevelTxt = &AddLevelLabel(engine, field);
   spawner.levelNext = &AddLevelUpBanner(engine, field.canvas, spawner);
   CheckHeart& round = round_ui::AddRoundController(engine, holder);

@@ -16,6 +16,7 @@
 #include "play/check_heart.h"
 #include "play/monster_kinds.h"
 #include "play/score.h"
+#include "scenes/survival_scene.h"
 #include "support/play_fixture.h"
 #include "ui/ui_manager.h"
 #include "waves/spawm_tranform_auto.h"
@@ -110,6 +111,22 @@ TEST_F(EndlessModes, SurvivalLevelOneIsTwoPlainWaves) {
     EXPECT_TRUE(NextWave().empty());
     EXPECT_EQ(s.currentLevelSurvival, 2);
   }
+}
+
+// Survival's first boss, the only one of its first five levels, is the child zombie; the rest of
+// the game's list keeps its order, the mother third and the huge boss last. A list without a
+// child zombie is kept as it is.
+TEST_F(EndlessModes, SurvivalBossesLeadWithTheChildZombie) {
+  auto& s = Load<SurvivalManager>(scenes::kSurvival);
+  std::vector<std::string> names;
+  for (const eng::Template& boss : s.allBoss) names.push_back(boss.name());
+  const std::vector<std::string> expected = {"ChildZombie", "CapYellow", "MotherChild",
+                                             "Ghosts",      "CapRed",    "Huge"};
+  EXPECT_EQ(names, expected);
+  const std::vector<eng::Template> plain = {s.allBoss[1], s.allBoss[2], s.allBoss[5]};
+  const std::vector<eng::Template> kept = SurvivalBosses(plain);
+  ASSERT_EQ(kept.size(), plain.size());
+  for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i].name(), plain[i].name());
 }
 
 // The level rises only when the field is empty after its last wave; the banner then holds every
