@@ -3,4 +3,4 @@
 // as one from an older version and is not played back under rules it was not played under.
 #pragma once
 
-inline constexpr int kRulesVersion = 3;
+inline constexpr int kRulesVersion = 4;
