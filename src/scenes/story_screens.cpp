@@ -30,10 +30,14 @@ constexpr float kArtSize = 170;
 constexpr float kBodyY = -45;
 constexpr eng::Vec2 kBodySize{520, 220};
 constexpr float kOkY = -268;
-constexpr float kSwitchY = 160;
+constexpr float kSwitchY = 166;
+// The word under each switch, as the settings name it.
+constexpr float kSwitchWordY = 72;
+constexpr eng::Vec2 kSwitchWordSize{164, 72};
+constexpr float kSwitchWordFont = 28;
 constexpr eng::Vec2 kPauseSize{600, 760};  // fits the switches and three buttons
 constexpr float kPauseFirstButtonY = -30;
-constexpr float kSwitchGap = 150;
+constexpr float kSwitchGap = 170;
 constexpr eng::Vec2 kSwitchSize{116, 116};
 
 // What a story dialog teaches: its title, the art it shows side by side, and its text.
@@ -108,7 +112,10 @@ eng::GameObject& AddStory(eng::Engine& engine, eng::GameObject& canvas, UIStoryM
 
 // A switch of the pause dialog: its button switches the setting off, its marker on.
 eng::GameObject& AddSwitch(eng::Engine& engine, eng::GameObject& panel, UIStoryManager& story,
-                           const std::string& name, const char* icon, float x) {
+                           const std::string& name, const char* icon, const char* word, float x) {
+  eng::Text& label = AddText(engine, panel, name + "Label", kCentre, {x, kSwitchWordY},
+                             kSwitchWordSize, kSwitchWordFont, word);
+  label.wrap = true;
   eng::GameObject& button =
       AddWidget(engine, panel, name, kCentre, {x, kSwitchY}, kSwitchSize).gameObject();
   button.AddComponent<eng::Image>().sprite = "menu/round_button";
@@ -157,10 +164,11 @@ void AddStoryDialogs(eng::Engine& engine, eng::GameObject& canvas, UIStoryManage
 void AddPauseDialog(eng::Engine& engine, eng::GameObject& canvas, UIStoryManager& story) {
   dialogs::Built d = dialogs::Add<Dialog>(engine, canvas, "PauseDialog", "Paused", kPauseSize);
   story.BgSoundChild =
-      &AddSwitch(engine, d.panel, story, "BGMusic", "menu/icon_music", -kSwitchGap);
-  story.BtbSoundChild = &AddSwitch(engine, d.panel, story, "Sound", "menu/icon_sound", 0);
+      &AddSwitch(engine, d.panel, story, "BGMusic", "menu/icon_music", "Music", -kSwitchGap);
+  story.BtbSoundChild =
+      &AddSwitch(engine, d.panel, story, "Sound", "menu/icon_sound", "Button sounds", 0);
   story.VibrateChild =
-      &AddSwitch(engine, d.panel, story, "Vibrate", "menu/icon_vibrate", kSwitchGap);
+      &AddSwitch(engine, d.panel, story, "Vibrate", "menu/icon_vibrate", "Vibration", kSwitchGap);
   eng::GameObject& resume = dialogs::AddButton(engine, d.panel, 0, "Resume", story.gameObject(),
                                                "Resume", kPauseFirstButtonY);
   resume.GetComponent<eng::Button>()->onClick.push_back(
