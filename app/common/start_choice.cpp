@@ -9,13 +9,18 @@
 namespace app {
 namespace {
 
+// Which levels are open, as the rest of a sentence: "levels 1 to 7 are", or "only level 1 is".
+std::string OpenSoFar(int open) {
+  return open == 1 ? "only level 1 is" : "levels 1 to " + std::to_string(open) + " are";
+}
+
 std::string WhyLevelIsNot(int level, int open) {
   const std::string n = std::to_string(level);
   if (level < 1 || level > keys::kLevels)
     return "there is no level " + n + "; the levels are 1 to " + std::to_string(keys::kLevels);
   if (level <= open) return {};
-  return "level " + n + " is not open yet; levels 1 to " + std::to_string(open) +
-         " are (clear level " + std::to_string(open) + " to open the next one)";
+  return "level " + n + " is not open yet; " + OpenSoFar(open) + " (clear level " +
+         std::to_string(open) + " to open the next one)";
 }
 
 std::string WhyModeIsNot(std::string_view scene, int open) {
@@ -23,7 +28,7 @@ std::string WhyModeIsNot(std::string_view scene, int open) {
   const int opens_at = survival ? UIManager::kSurvivalLevel : UIManager::kTimeRushLevel;
   if (open >= opens_at) return {};
   return std::string(survival ? "survival" : "time rush") + " opens at level " +
-         std::to_string(opens_at) + "; levels 1 to " + std::to_string(open) + " are open so far";
+         std::to_string(opens_at) + "; " + OpenSoFar(open) + " open so far";
 }
 
 }  // namespace

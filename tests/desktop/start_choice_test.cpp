@@ -24,10 +24,11 @@ TEST(StartChoice, OpensWhatTheMenuWouldAndSaysWhyNot) {
       {7, "Level", 7, "Level", ""},
       {7, "Level", 8, "Start",
        "level 8 is not open yet; levels 1 to 7 are (clear level 7 to open the next one)"},
-      {0, "Level", 2, "Start", "level 2 is not open yet; levels 1 to 1 are"},  // a new save
+      {0, "Level", 2, "Start", "level 2 is not open yet; only level 1 is"},  // a new save
       {7, "Level", 0, "Start", "there is no level 0; the levels are 1 to 100"},
       {101, "Level", 101, "Start", "there is no level 101"},
       {14, "Survival", 0, "Start", "survival opens at level 15; levels 1 to 14 are open so far"},
+      {0, "Survival", 0, "Start", "survival opens at level 15; only level 1 is open so far"},
       {15, "Survival", 0, "Survival", ""},
       {29, "TimeMode", 0, "Start", "time rush opens at level 30; levels 1 to 29 are open so far"},
       {30, "TimeMode", 0, "TimeMode", ""},

@@ -40,7 +40,7 @@ TEST(Start, LevelFromTheCommandLineMustBeOpen) {
   const std::string dir = Scratch();
   std::string errors;
   EXPECT_EQ(RunGame(dir, "--level 2", errors), 2);
-  EXPECT_NE(errors.find("level 2 is not open yet; levels 1 to 1 are"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("level 2 is not open yet; only level 1 is"), std::string::npos) << errors;
   std::ifstream saved(dir + "prefs.txt");
   std::stringstream prefs;
   prefs << saved.rdbuf();

@@ -110,6 +110,10 @@ function notice(text) {
   shown.hidden = !text;
 }
 
+// A notice is read at a glance: it lets every touch through to the game under it (page.css), and
+// the first touch puts it away.
+document.addEventListener('pointerdown', () => notice(''), { capture: true });
+
 // A link that carries a run opens the page watching it; one that cannot be watched says why.
 function watchLink(game) {
   const link = runOfLink(location.hash);

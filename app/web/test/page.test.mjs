@@ -129,11 +129,13 @@ test('two fingers at once smash two zombies in one frame', async (t) => {
   assert.equal(await kills(page), 2);
 });
 
-test('a level the save has not opened starts the menu, and the page says why', async (t) => {
+test('a level the save has not opened starts the menu, and the page says why until a touch', async (t) => {
   const { page } = await open(t, '?level=50&hold');
   assert.equal(await page.evaluate(() => tombthumper.scene()), 'Start');
   assert.match(await page.evaluate(() => tombthumper.notice()),
-    /^Level 50 is not open yet; levels 1 to 1 are \(clear level 1 to open the next one\)\.$/);
+    /^Level 50 is not open yet; only level 1 is \(clear level 1 to open the next one\)\.$/);
+  await page.mouse.click(20, 400);
+  assert.equal(await page.evaluate(() => tombthumper.notice()), '', 'the first touch puts it away');
 });
 
 test('a reload keeps the save, and the game goes on from it', async (t) => {
