@@ -207,8 +207,9 @@ void AddAccessRows(const ui_layout::Layout& layout, UIManager& manager) {
 
 // A locked mode's picture is grey and dim on its locked card, as a locked achievement's is.
 void GreyWhileLocked(const ui_layout::Layout& layout, const UIManager& manager) {
-  for (auto [card, icon] : {std::pair{"SurvivalMode", "SurvivalModeIcon"},
-                            std::pair{"TimeRushMode", "TimeRushModeIcon"}}) {
+  for (auto [card, icon] :
+       {std::pair{"SurvivalMode", "SurvivalModeIcon"},
+        std::pair{"TimeRushMode", "TimeRushModeIcon"}, std::pair{"DailyMode", "DailyModeIcon"}}) {
     eng::GameObject* picture = layout.Find(icon);
     if (!picture) continue;
     auto& look = picture->AddComponent<BadgeIconLook>();

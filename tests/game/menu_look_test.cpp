@@ -170,8 +170,10 @@ TEST_F(MenuLook, LockedModesShowGreyPictures) {
     Seconds(1);
     const eng::Color survival = Widget("SurvivalModeIcon").GetComponent<eng::Image>()->color;
     const eng::Color rush = Widget("TimeRushModeIcon").GetComponent<eng::Image>()->color;
+    const eng::Color daily = Widget("DailyModeIcon").GetComponent<eng::Image>()->color;
     EXPECT_EQ(survival == BadgeIconLook::kLocked, level < 15);
     EXPECT_EQ(rush == BadgeIconLook::kLocked, level < 30);
+    EXPECT_EQ(daily == BadgeIconLook::kLocked, level < 30);
   }
 }
 
