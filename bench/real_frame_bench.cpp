@@ -33,7 +33,8 @@ std::vector<const eng::Template*> AllKinds(const templates::MonsterSet& set) {
 
 // Forty monsters spread over the upper field and sixty corpses below them, in place of what
 // the last lay-out left.
-void LayOut(bench::GameEngine& game, std::vector<eng::ObjectRef>& laid) {
+void LayOut(bench::GameEngine& game, const eng::Template& corpse,
+            std::vector<eng::ObjectRef>& laid) {
   eng::Engine& engine = game.engine;
   for (std::string_view tag : FieldKindTags())
     for (eng::GameObject* o : engine.FindAllWithTag(tag)) engine.RemoveNow(*o);
@@ -48,7 +49,6 @@ void LayOut(bench::GameEngine& game, std::vector<eng::ObjectRef>& laid) {
     laid.emplace_back(
         engine.Instantiate(*kinds[static_cast<std::size_t>(i) % kinds.size()], {x, y, 0}, 0));
   }
-  const eng::Template corpse = templates::Corpse("zombie1/corpse", 100);
   for (int i = 0; i < kCorpses; ++i) {
     const int row = i / 11, column = i % 11;
     laid.emplace_back(engine.Instantiate(
@@ -63,11 +63,12 @@ void BM_HeaviestRealFrame(benchmark::State& state) {
   bench::GameEngine game;
   game.Load(scenes::kLevel, 100);
   std::vector<eng::ObjectRef> laid;
+  const eng::Template corpse = templates::Corpse("zombie1/corpse", 100);
   int frames = 0;
   for (auto _ : state) {
     if (frames++ % kFramesPerSetUp == 0) {
       state.PauseTiming();
-      LayOut(game, laid);
+      LayOut(game, corpse, laid);
       game.engine.RunFrame(kFrame);
       state.ResumeTiming();
     }

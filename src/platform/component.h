@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,11 +23,16 @@ struct ActionArgs {
   int number = 0;
 };
 
+// How a class's components are copied: a fresh one like another, or one made like another in
+// place. Null for a class whose fields cannot be copied.
+struct ComponentCopier {
+  std::unique_ptr<Component> (*clone)(const Component&);
+  void (*assign)(Component&, const Component&);
+};
+
 class Component {
  public:
   Component() = default;
-  Component(const Component&) = delete;
-  Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
   GameObject& gameObject() const { return *owner_; }
@@ -78,6 +84,12 @@ class Component {
   virtual void OnRemoved() {}
 
  protected:
+  // A copy takes only the fields of the derived classes: the engine's records of a component
+  // (its object, places, flags, actions) are never copied. The engine copies components only to
+  // make a pooled one clean again.
+  Component(const Component&) {}
+  Component& operator=(const Component&) { return *this; }
+
   // Makes `action` callable by name: from Invoke, animation events and scene buttons.
   void RegisterAction(std::string action, std::function<void()> call) {
     actions_.emplace_back(std::move(action),
@@ -93,6 +105,7 @@ class Component {
   friend class GameObject;
   friend class RenderList;
   friend class ButtonInput;
+  friend class ObjectPool;
 
   // What the frame reads of every component comes first, beside the table of its class.
   GameObject* owner_ = nullptr;
@@ -108,6 +121,7 @@ class Component {
   static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
   std::size_t update_slot_ = kNoSlot;  // place in the engine's per-frame list, while in it
   std::size_t draw_slot_ = 0;          // place in the render list's sources, while it draws
+  const ComponentCopier* copier_ = nullptr;
   std::vector<std::pair<std::string, std::function<void(const ActionArgs&)>>> actions_;
 };
 

@@ -46,10 +46,12 @@ Engine::Engine(EngineServices services)
 
 Engine::~Engine() {
   in_frame_ = false;
+  closing_ = true;
   for (std::size_t i = 0; i < slots_.size(); ++i)
     if (slots_[i].object && !slots_[i].object->parent()) RemoveNow(*slots_[i].object);
   scheduler_.Sweep();
   graveyard_.clear();
+  pools_.clear();
   if (current_engine == this) current_engine = nullptr;
 }
 
@@ -183,6 +185,8 @@ void Engine::EndFrame() {
   scheduler_.Sweep();
   CompactComponents();
   graveyard_.clear();
+  for (ObjectPool* pool : settling_) pool->Settle();
+  settling_.clear();
 }
 
 // The lists are closed up once a good part of them is gaps, so that a frame that removes a
@@ -236,7 +240,7 @@ void Engine::CheckComponentLists() const {
 
 // ---- objects ----
 
-GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+ObjectId Engine::TakeSlot() {
   std::uint32_t index;
   if (!free_slots_.empty()) {
     index = free_slots_.back();
@@ -248,7 +252,13 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
   Slot& slot = slots_[index];
   TT_ASSERT(!slot.object && slot.serial == 0, "a free slot holds no object");
   slot.serial = next_object_serial++;
-  slot.object.reset(new GameObject(*this, {index, slot.serial}, std::move(name)));
+  return {index, slot.serial};
+}
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+  const ObjectId id = TakeSlot();
+  Slot& slot = slots_[id.index];
+  slot.object.reset(new GameObject(*this, id, std::move(name)));
   GameObject& object = *slot.object;
   ++live_objects_;
   tags_.Add(&object);
@@ -263,7 +273,7 @@ GameObject* Engine::Instantiate(const Template& source, Vec3 position, float rot
     return nullptr;
   }
   BuildScope scope(*this);
-  GameObject& root = source.Build(*this);
+  GameObject& root = source.pooled() ? BuildPooled(source) : source.Build(*this);
   if (parent) root.SetParent(parent, false);
   root.SetPosition(position);
   root.SetRotation(rotation);
@@ -378,6 +388,11 @@ void Engine::RemoveAfter(GameObject& object, float seconds) {
 }
 
 void Engine::RemoveNow(GameObject& object) {
+  if (object.pool_ && !closing_) return Withdraw(object);
+  RemoveTree(object);
+}
+
+void Engine::RemoveTree(GameObject& object) {
   ObjectId id = object.id();
   if (!Resolve(id)) return;
   object.removing_ = true;
@@ -396,7 +411,11 @@ void Engine::RemoveNow(GameObject& object) {
   }
   Slot& slot = slots_[id.index];
   slot.serial = 0;
-  graveyard_.push_back(std::move(slot.object));
+  if (withdrawing_ != 0 && object.pool_build_ == withdrawing_) {
+    withdrawn_.push_back(std::move(slot.object));
+  } else {
+    graveyard_.push_back(std::move(slot.object));
+  }
   free_slots_.push_back(id.index);
   --live_objects_;
 }
@@ -443,6 +462,7 @@ void Engine::LoadNow(const std::string& name) {
       going.push_back(slot.object->id());
   for (ObjectId id : going)
     if (GameObject* o = Resolve(id)) RemoveNow(*o);
+  DropUnusedPools();
   active_scene_ = name;
   BuildScope scope(*this);
   it->second(*this);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "platform/game_object.h"
 #include "platform/host_bridge.h"
 #include "platform/input.h"
+#include "platform/object_pool.h"
 #include "platform/physics.h"
 #include "platform/picture_sizes.h"
 #include "platform/prefs.h"
@@ -178,7 +180,15 @@ class Engine {
     }
   };
 
+  ObjectId TakeSlot();
   void Attach(GameObject& object, std::unique_ptr<Component> component);
+  // A pooled template's copy: a kept one made clean under new handles, else a new build.
+  GameObject& BuildPooled(const Template& source);
+  GameObject& Reissue(ObjectPool& pool);
+  // Removes a pooled copy's tree and hands its objects back to its pool.
+  void Withdraw(GameObject& root);
+  void RemoveTree(GameObject& object);
+  void DropUnusedPools();
   void Wake(Component& component);
   void Activate(GameObject& object);
   void Deactivate(GameObject& object);
@@ -246,6 +256,11 @@ class Engine {
   std::vector<Delayed> delayed_;  // a heap by Delayed::Later
   std::uint64_t next_delayed_ = 0;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::unordered_map<const void*, std::unique_ptr<ObjectPool>> pools_;  // by template
+  std::vector<ObjectPool*> settling_;  // pools given builds back this frame
+  std::uint64_t withdrawing_ = 0;      // the build whose objects are being handed back
+  ObjectPool::Build withdrawn_;
+  bool closing_ = false;
   std::uint64_t next_component_serial_ = 1;
   bool in_frame_ = false;
   FramePhase phase_ = FramePhase::Between;

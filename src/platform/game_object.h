@@ -14,6 +14,7 @@
 namespace eng {
 
 class Engine;
+class ObjectPool;
 
 class GameObject {
  public:
@@ -78,6 +79,7 @@ class GameObject {
     T& added = *component;
     // Only classes that handle the frame are called each frame.
     const bool has_frame = !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
+    added.copier_ = CopierOf<T>();
     Attach(std::move(component), ComponentTypeOf<T>(), has_frame);
     return added;
   }
@@ -111,6 +113,22 @@ class GameObject {
  private:
   friend class Engine;
   friend class Physics;
+  friend class ObjectPool;
+  template <class T>
+  static const ComponentCopier* CopierOf() {
+    if constexpr (std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T>) {
+      static constexpr ComponentCopier copier{
+          [](const Component& from) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(from));
+          },
+          [](Component& to, const Component& from) {
+            static_cast<T&>(to) = static_cast<const T&>(from);
+          }};
+      return &copier;
+    } else {
+      return nullptr;
+    }
+  }
   GameObject(Engine& engine, ObjectId id, std::string name);
   void Attach(std::unique_ptr<Component> component, ComponentType type, bool has_frame);
   // Its world values and those of everything under it are out of date.
@@ -132,6 +150,11 @@ class GameObject {
   mutable float trig_of_ = 0;  // the rotation world_.cos and world_.sin belong to
   mutable World world_;
   ObjectId id_;
+  // A copy of a pooled template: the pool it goes back to (on its root), the build it belongs
+  // to (the root's first serial in it) and its place among that build's objects.
+  ObjectPool* pool_ = nullptr;
+  std::uint64_t pool_build_ = 0;
+  std::uint32_t pool_node_ = 0;
   std::vector<GameObject*> children_;
   std::string name_;
   std::string tag_ = "Untagged";

@@ -25,6 +25,16 @@ GameObject* ResolveObject(ObjectId id);
 ObjectId IdOf(const GameObject* object);
 ObjectId IdOf(const Component* component);
 
+namespace ref_detail {
+// While set, a handle that is copied and names an object of a template's first copy (or a
+// component of one) is turned to the same part of the pooled copy being made clean.
+struct Remapping {
+  bool (*remap)(const void* context, ObjectId& id, const void*& target);
+  const void* context;
+};
+inline const Remapping* remapping = nullptr;
+}  // namespace ref_detail
+
 template <class T>
 class Ref {
  public:
@@ -34,6 +44,13 @@ class Ref {
   Ref(T& target) : Ref(&target) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+  Ref(const Ref& other) : id_(other.id_), target_(other.target_) { Follow(); }
+  Ref& operator=(const Ref& other) {
+    id_ = other.id_;
+    target_ = other.target_;
+    Follow();
+    return *this;
+  }
 
   T* get() const {
     GameObject* live = ResolveObject(id_);
@@ -51,6 +68,14 @@ class Ref {
   }
 
  private:
+  void Follow() {
+    if (ref_detail::remapping == nullptr || target_ == nullptr) [[likely]]
+      return;
+    const void* target = target_;
+    if (ref_detail::remapping->remap(ref_detail::remapping->context, id_, target))
+      target_ = static_cast<T*>(const_cast<void*>(target));
+  }
+
   ObjectId id_;
   T* target_ = nullptr;
 };

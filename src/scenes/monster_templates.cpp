@@ -107,7 +107,7 @@ void SetCommon(Monster& m, const MonsterValues& v) {
 eng::Template Corpse(const std::string& sprite, float seconds) {
   const auto squash = anims::Squash();
   const auto burst = anims::HitBurst();
-  return eng::Template(sprite, [=](eng::Engine& engine) -> eng::GameObject& {
+  const eng::Template built(sprite, [=](eng::Engine& engine) -> eng::GameObject& {
     eng::GameObject& corpse = engine.CreateObject(sprite);
     Picture(corpse, sprite, kZombieShape.picture, kCorpseOrder);
     corpse.AddComponent<eng::Animator>().controller = squash;
@@ -117,6 +117,7 @@ eng::Template Corpse(const std::string& sprite, float seconds) {
     impact.AddComponent<eng::Animator>().controller = burst;
     return corpse;
   });
+  return built.Pooled();
 }
 
 eng::Template Pickup(const std::string& kind, float seconds) {
@@ -303,9 +304,9 @@ eng::Template Mother(const MonsterValues& v, const eng::Template& child, float c
 MonsterSet BuildMonsterSet(const MonsterTuning& t) {
   MonsterSet set;
   const float seconds = t.corpseSeconds;
-  for (const MonsterValues& z : t.zombies) set.zombies.push_back(Zombie(z, seconds));
-  set.dog = Dog(t.Of(tags::kDog), t.dirCheo, seconds);
-  set.child = Child(t.Of(tags::kChild), seconds);
+  for (const MonsterValues& z : t.zombies) set.zombies.push_back(Zombie(z, seconds).Pooled());
+  set.dog = Dog(t.Of(tags::kDog), t.dirCheo, seconds).Pooled();
+  set.child = Child(t.Of(tags::kChild), seconds).Pooled();
   std::vector<eng::Template> drops;
   for (const std::string& kind : t.huge.drops) drops.push_back(Pickup(kind, t.pickupSeconds));
   for (const std::string& kind : t.bosses) {
@@ -325,6 +326,7 @@ MonsterSet BuildMonsterSet(const MonsterTuning& t) {
       eng::Log::Error("monsters.json: unknown boss kind " + eng::Quoted(kind));
     }
   }
+  for (eng::Template& boss : set.bosses) boss = boss.Pooled();
   return set;
 }
 

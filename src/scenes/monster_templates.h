@@ -9,7 +9,7 @@
 
 namespace templates {
 
-// A corpse: a picture that fades out over 100 frames and goes after `seconds`.
+// A corpse: a picture that fades out over 100 frames and goes after `seconds` (pooled).
 eng::Template Corpse(const std::string& sprite, float seconds);
 // A pickup of kind "Brain" or "Time", which stays `seconds` on the field.
 eng::Template Pickup(const std::string& kind, float seconds);
@@ -24,7 +24,7 @@ eng::Template Child(const MonsterValues& values, float corpse_seconds);
 eng::Template ChildZombie(const MonsterValues& values, float corpse_seconds);
 eng::Template Mother(const MonsterValues& values, const eng::Template& child, float corpse_seconds);
 
-// Every template a play scene's spawner can name.
+// Every template a play scene's spawner can name; the monsters and their corpses are pooled.
 struct MonsterSet {
   std::vector<eng::Template> zombies;
   eng::Template dog;
