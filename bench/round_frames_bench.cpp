@@ -26,9 +26,17 @@ struct RoundRecord {
   std::vector<std::ptrdiff_t> made;
 };
 
+// The frame of a round picked out by number, run on its own so that a profiler can be told to
+// count only it (valgrind's --toggle-collect on this function's name).
+[[gnu::noinline]] void PickedFrame(eng::Engine& engine) {
+  engine.RunFrame(kFrame);
+}
+
+constexpr std::size_t kNone = ~std::size_t{0};
+
 // Plays a round of level 100 from a fresh engine, timing every frame (the autoplayer's touches
 // outside the timing). A round that ends early starts again, as a player would with retry.
-RoundRecord PlayRound(bool drawing) {
+RoundRecord PlayRound(bool drawing, std::size_t picked = kNone) {
   bench::GameEngine game;
   game.engine.SetDrawing(drawing);
   game.Load(scenes::kLevel, 100);
@@ -41,7 +49,11 @@ RoundRecord PlayRound(bool drawing) {
     player.Play(game.engine);
     const auto before = static_cast<std::ptrdiff_t>(game.engine.objectCount());
     const Clock::time_point began = Clock::now();
-    game.engine.RunFrame(kFrame);
+    if (static_cast<std::size_t>(frame) == picked) {
+      PickedFrame(game.engine);
+    } else {
+      game.engine.RunFrame(kFrame);
+    }
     record.seconds.push_back(std::chrono::duration<double>(Clock::now() - began).count());
     record.made.push_back(static_cast<std::ptrdiff_t>(game.engine.objectCount()) - before);
   }
@@ -75,14 +87,17 @@ BENCHMARK(BM_RoundFrames)
     ->Iterations(5)
     ->Unit(benchmark::kMicrosecond);
 
-// The frame of the round that made the most objects: a wave released from its templates.
+// The frame of the round that made the most objects: a wave released from its templates. The
+// rounds play alike, so from the second one on that frame is run as the picked one.
 void BM_SpawnFrame(benchmark::State& state) {
   const bool drawing = state.range(0) != 0;
   std::ptrdiff_t made = 0;
+  std::size_t picked = kNone;
   for (auto _ : state) {
-    const RoundRecord round = PlayRound(drawing);
+    const RoundRecord round = PlayRound(drawing, picked);
     const std::size_t at = static_cast<std::size_t>(
         std::max_element(round.made.begin(), round.made.end()) - round.made.begin());
+    picked = at;
     made = round.made[at];
     state.SetIterationTime(round.seconds[at]);
   }

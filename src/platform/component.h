@@ -88,6 +88,7 @@ class Component {
   // (its object, places, flags, actions) are never copied. The engine copies components only to
   // make a pooled one clean again.
   Component(const Component&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing
   Component& operator=(const Component&) { return *this; }
 
   // Makes `action` callable by name: from Invoke, animation events and scene buttons.

@@ -45,6 +45,7 @@ class Ref {
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
   Ref(const Ref& other) : id_(other.id_), target_(other.target_) { Follow(); }
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): two plain fields, safe onto themselves
   Ref& operator=(const Ref& other) {
     id_ = other.id_;
     target_ = other.target_;
