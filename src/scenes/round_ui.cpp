@@ -86,8 +86,9 @@ constexpr int kCrownSparks = 40;
 constexpr float kStarGap = 160;
 constexpr eng::Vec2 kStarSize{130, 124};
 constexpr int kStarSparks = 14;
-constexpr float kStarSparkSpeed = 320;
-constexpr float kStarSparkSize = 30;
+// Particles fly in world units: about 320 canvas pixels a second and 30 pixels across.
+constexpr float kStarSparkSpeed = 2.8f;
+constexpr float kStarSparkSize = 0.26f;
 constexpr float kReasonY = 262;
 constexpr float kReasonFont = 30;
 constexpr eng::Color kReasonInk{1, 0.72f, 0.6f, 1};

@@ -1,6 +1,7 @@
 // The round controller through whole frames: hearts lost at the bottom line, the round lost,
 // the time-rush clock, and level clear with its stars, bonus and unlocking.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "core/tags.h"
 #include "platform/animator.h"
 #include "platform/button.h"
+#include "platform/reference_screen.h"
+#include "platform/render_list.h"
 #include "play/check_heart.h"
 #include "play/monster_kinds.h"
 #include "play/score.h"
@@ -324,6 +327,27 @@ TEST_F(Round, LevelClearStarsAndBonus) {
     EXPECT_EQ(Played("level_clear"), 1);
     EXPECT_FALSE(gameOver().activeSelf());
   }
+}
+
+// The stars' sparks are small pictures around the stars, not a wash over the screen: each is
+// drawn a few dozen canvas pixels across and stays near the dialog's middle.
+TEST_F(Round, LevelClearSparksStaySmallAroundTheStars) {
+  PlayLevel(7, 7, 10);
+  FinishLastWave(0);
+  ASSERT_TRUE(levelClear().activeSelf());
+  int sparks = 0;
+  for (int frame = 0; frame < 3 / kFrame; ++frame) {
+    Frames(1);
+    for (const eng::DrawItem& d : engine.renderList().items()) {
+      if (d.sprite.str() != "items/spark") continue;
+      ++sparks;
+      EXPECT_EQ(d.space, eng::DrawItem::Space::Canvas);
+      EXPECT_GT(d.size.x, 10);
+      ASSERT_LT(d.size.x, 60) << "frame " << frame;
+      ASSERT_LT(std::fabs(d.center.x - eng::kReferenceScreen.x / 2), 500);
+    }
+  }
+  EXPECT_GT(sparks, 0) << "the lit stars burst";
 }
 
 // An older level keeps only a better result, and only that earns a bonus; "CurrentLevel" stays.
