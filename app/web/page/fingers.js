@@ -18,8 +18,10 @@ export class Fingers {
     this.keepBackInPage();
     this.fullscreenButton = document.getElementById('fullscreen');
     this.fullscreenButton.addEventListener('click', () => this.toggleFullscreen());
+    // The canvas takes the screen's shape once the game says how high it draws: the button
+    // follows each new place of the field, so it never lies over the HUD of a full-bleed phone.
+    screen.onPlaced = () => this.placeButton();
     this.placeButton();
-    window.addEventListener('resize', () => this.placeButton());
   }
 
   listen() {

@@ -103,6 +103,7 @@ export class Screen {
       ratio,
     };
     this.dirty = true;
+    this.onPlaced?.();
   }
 
   // A point of the window (CSS pixels) as a point of the field, held inside it.

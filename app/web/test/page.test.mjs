@@ -1,6 +1,7 @@
 // The browser test: the built page (TT_WEB_SITE, else build-web/site) in headless chromium, at
 // a phone's size with touch. The game starts and draws, a touch at a zombie leaves its corpse,
-// two fingers smash two zombies in one frame, a level not open yet starts the menu and says why,
+// two fingers smash two zombies in one frame, a level not open yet starts the menu and says why
+// (until a touch), the full-screen button stands only beside a letterboxed field,
 // a reload keeps the save, a damaged save is kept
 // aside whole and the player is told, two tabs on one save leave it to one of them, a browser
 // that refuses its storage loses nothing, Escape and the browser's back are the back key, sound
@@ -17,7 +18,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { isOutsideLink } from '../page/host.js';
-import { openBrowser, openPage, PHONE } from './browser.mjs';
+import { DESKTOP, openBrowser, openPage, PHONE } from './browser.mjs';
 
 const ROOT = new URL('../../../', import.meta.url).pathname;
 const SITE = process.env.TT_WEB_SITE ?? `${ROOT}build-web/site`;
@@ -136,6 +137,20 @@ test('a level the save has not opened starts the menu, and the page says why unt
     /^Level 50 is not open yet; only level 1 is \(clear level 1 to open the next one\)\.$/);
   await page.mouse.click(20, 400);
   assert.equal(await page.evaluate(() => tombthumper.notice()), '', 'the first touch puts it away');
+});
+
+// A phone's page is the game from edge to edge: the full-screen button would lie over its HUD (the
+// hearts), so it shows only beside a letterboxed field, as in a desktop window.
+test('the full-screen button shows only where the field leaves room for it', async (t) => {
+  const hidden = (page) => page.evaluate(() => document.getElementById('fullscreen').hidden);
+  const { page } = await open(t, LEVEL_1);
+  await advance(page, 2);
+  await page.waitForTimeout(500);
+  assert.equal(await hidden(page), true, 'over the phone\'s HUD');
+  const wide = await openPage(session, DESKTOP, LEVEL_1);
+  t.after(() => wide.context.close());
+  await wide.page.waitForTimeout(500);
+  assert.equal(await hidden(wide.page), false, 'beside the desktop window\'s field');
 });
 
 test('a reload keeps the save, and the game goes on from it', async (t) => {
