@@ -4,8 +4,24 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/widgets.h"
 
 namespace eng {
+namespace {
+
+// Where a burst starts: a widget's rectangle centre (its object's own position leaves out
+// the layout), anything else's position.
+Vec2 BurstCentre(const GameObject& object) {
+  const auto* rect = object.GetComponent<RectTransform>();
+  const Canvas* root = rect ? RootCanvasOf(object) : nullptr;
+  if (!root || &root->gameObject() == &object) return {object.position().x, object.position().y};
+  const Vec2 at = rect->CanvasRect().center() - root->referenceSize * 0.5f;
+  const Vec3 world = root->gameObject().TransformPoint({at.x, at.y, 0});
+  return {world.x, world.y};
+}
+
+}  // namespace
 
 void ParticleSystem::OnEnabled() {
   engine().drawList().Add(*this);
@@ -18,7 +34,7 @@ void ParticleSystem::OnDisabled() {
 }
 
 void ParticleSystem::Play() {
-  const Vec3 at = gameObject().position();
+  const Vec2 at = BurstCentre(gameObject());
   Random& random = engine().random();
   for (int i = 0; i < count; ++i) {
     const float angle = random.Range(0.0f, 360.0f) * kDegToRad;

@@ -86,8 +86,8 @@ constexpr int kCrownSparks = 40;
 constexpr float kStarGap = 160;
 constexpr eng::Vec2 kStarSize{130, 124};
 constexpr int kStarSparks = 14;
-// Particles fly in world units: about 320 canvas pixels a second and 30 pixels across.
-constexpr float kStarSparkSpeed = 2.8f;
+// Particles fly in world units: about 30 canvas pixels across, out from behind the star.
+constexpr float kStarSparkSpeed = 5;
 constexpr float kStarSparkSize = 0.26f;
 constexpr float kReasonY = 262;
 constexpr float kReasonFont = 30;

@@ -11,7 +11,6 @@
 #include "core/tags.h"
 #include "platform/animator.h"
 #include "platform/button.h"
-#include "platform/reference_screen.h"
 #include "platform/render_list.h"
 #include "play/check_heart.h"
 #include "play/monster_kinds.h"
@@ -330,24 +329,34 @@ TEST_F(Round, LevelClearStarsAndBonus) {
 }
 
 // The stars' sparks are small pictures around the stars, not a wash over the screen: each is
-// drawn a few dozen canvas pixels across and stays near the dialog's middle.
-TEST_F(Round, LevelClearSparksStaySmallAroundTheStars) {
+// drawn a few dozen canvas pixels across, and each star's burst starts at that star, left to
+// right, a star's width or more apart.
+TEST_F(Round, LevelClearSparksAreSmallAndStartAtTheirStars) {
   PlayLevel(7, 7, 10);
   FinishLastWave(0);
   ASSERT_TRUE(levelClear().activeSelf());
+  const eng::ObjectRef* stars[] = {&round().start11, &round().start22, &round().start33};
+  std::vector<float> starts(3, NAN);
   int sparks = 0;
   for (int frame = 0; frame < 3 / kFrame; ++frame) {
     Frames(1);
     for (const eng::DrawItem& d : engine.renderList().items()) {
       if (d.sprite.str() != "items/spark") continue;
       ++sparks;
-      EXPECT_EQ(d.space, eng::DrawItem::Space::Canvas);
       EXPECT_GT(d.size.x, 10);
       ASSERT_LT(d.size.x, 60) << "frame " << frame;
-      ASSERT_LT(std::fabs(d.center.x - eng::kReferenceScreen.x / 2), 500);
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+      const auto& burst = (*stars[i])->GetComponent<SwitchBlock>()->particle->particles();
+      if (burst.empty() || !std::isnan(starts[i])) continue;
+      float sum = 0;
+      for (const auto& p : burst) sum += p.position.x;
+      starts[i] = sum / static_cast<float>(burst.size());
     }
   }
   EXPECT_GT(sparks, 0) << "the lit stars burst";
+  EXPECT_GT(starts[1] - starts[0], 1) << "world units";
+  EXPECT_GT(starts[2] - starts[1], 1);
 }
 
 // An older level keeps only a better result, and only that earns a bonus; "CurrentLevel" stays.
