@@ -60,7 +60,7 @@ eng::Vec3 InWorldSize(const eng::Canvas& canvas, eng::Vec3 scale) {
 }
 
 void Show(eng::Text* label, int count) {
-  if (label) label->text = std::to_string(count);
+  if (label) label->SetText(std::to_string(count));
 }
 
 // A trigger area that moves with its icon and hears the monsters that touch it.
@@ -121,7 +121,7 @@ void EachItem::OnBeginDrag(const eng::PointerEventData& eventData) {
   m_DraggingIcons[eventData.pointerId] = &icon;
   icon.AddComponent<eng::RectTransform>();
   auto& image = icon.AddComponent<eng::Image>();
-  if (const auto* own = gameObject().GetComponent<eng::Image>()) image.sprite = own->sprite;
+  if (const auto* own = gameObject().GetComponent<eng::Image>()) image.SetSprite(own->sprite());
   image.SetNativeSize();
   icon.AddComponent<eng::CanvasGroup>().blocksRaycasts = false;
   icon.SetLocalScale(InWorldSize(*canvas, kIconScale));
@@ -205,7 +205,7 @@ void EachItem::TurnIntoItem(eng::GameObject& icon) {
     PlayDropSound(0);
     if (eng::GameObject* marker = meatEndedDrag.get()) marker->SetPosition(icon.position());
     const auto* rect = icon.GetComponent<eng::RectTransform>();
-    AddArea<eng::BoxCollider>(icon).size = rect ? rect->sizeDelta : eng::Vec2{1, 1};
+    AddArea<eng::BoxCollider>(icon).size = rect ? rect->sizeDelta() : eng::Vec2{1, 1};
     icon.AddComponent<eng::Animator>().controller = engine().LoadController(kMeatLureAnim);
     icon.AddComponent<MeatLure>();
   } else if (chooseItem == kLighting) {

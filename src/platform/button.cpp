@@ -21,7 +21,7 @@ void Button::Call(const ButtonCall& call) {
 }
 
 bool Button::TakesPresses() const {
-  return interactable && GroupsInteractable(gameObject());
+  return interactable_ && GroupsInteractable(gameObject());
 }
 
 void Button::Click() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component.h"
@@ -28,9 +29,12 @@ class Button final : public Component {
   std::vector<ButtonCall> onClick;    // calls of a click
   std::vector<ButtonCall> onPress;    // calls as a finger goes down on it
   std::vector<ButtonCall> onRelease;  // calls as that press ends, however it ends
-  bool interactable = true;
-  float pressedScale = 1;      // the button's scale while a finger holds it
-  std::string disabledSprite;  // its image's picture while it is not interactable
+  float pressedScale = 1;             // the button's scale while a finger holds it
+  bool interactable() const { return interactable_; }
+  // Its image's picture while it is not interactable.
+  const std::string& disabledSprite() const { return disabled_sprite_; }
+  void SetInteractable(bool on) { interactable_ = on; }
+  void SetDisabledSprite(std::string_view sprite) { disabled_sprite_.assign(sprite); }
 
   // Calls the actions now, as a click does: the release, then the click's calls.
   void Click();
@@ -50,6 +54,8 @@ class Button final : public Component {
   friend class RenderList;
   void Call(const ButtonCall& call);
   void CallEach(std::vector<ButtonCall> calls);
+  bool interactable_ = true;
+  std::string disabled_sprite_;
   mutable SpriteNameCache disabled_name_;
 };
 

@@ -12,7 +12,7 @@ namespace {
 
 bool Under(const Button& b, Vec2 point) {
   const auto* rect = b.gameObject().GetComponent<RectTransform>();
-  return rect && b.IsActiveAndEnabled() && b.interactable && TouchedAt(*rect, point) &&
+  return rect && b.IsActiveAndEnabled() && b.interactable() && TouchedAt(*rect, point) &&
          !RaysPassThrough(b.gameObject());
 }
 

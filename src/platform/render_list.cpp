@@ -236,11 +236,11 @@ void RenderList::AddCanvasNode(const CanvasNode& node, const Placed& at, const C
   if (const Image* image = node.image; image && image->enabled()) {
     // A button that cannot be pressed may show a picture of its own.
     const Button* button = node.button;
-    const bool locked = button && !button->interactable && !button->disabledSprite.empty();
-    const SpriteName own = locked ? button->disabled_name_.Get(button->disabledSprite)
-                                  : image->name_.Get(image->sprite);
+    const bool locked = button && !button->interactable() && !button->disabledSprite().empty();
+    const SpriteName own = locked ? button->disabled_name_.Get(button->disabledSprite())
+                                  : image->name_.Get(image->sprite());
     if (DrawItem* item = NextClipped(above, picture, layer, order)) {
-      Color color = image->color;
+      Color color = image->color();
       color.a *= look.alpha;
       Picture(*item, CurrentSprite(node.skeleton, node.animator, own), picture.center(),
               picture.size, color);
@@ -248,13 +248,13 @@ void RenderList::AddCanvasNode(const CanvasNode& node, const Placed& at, const C
   }
   if (const Slider* slider = node.slider; slider && slider->enabled()) {
     const Color color{1, 1, 1, look.alpha};
-    if (!slider->backSprite.empty())
+    if (!slider->backSprite().empty())
       if (DrawItem* item = NextClipped(above, box, layer, order))
-        Picture(*item, slider->back_.Get(slider->backSprite), box.center(), box.size, color);
+        Picture(*item, slider->back_.Get(slider->backSprite()), box.center(), box.size, color);
     const float width = box.size.x * slider->Fraction();
-    if (!slider->fillSprite.empty() && width > 0)
+    if (!slider->fillSprite().empty() && width > 0)
       if (DrawItem* item = NextClipped(above, box, layer, order))
-        Picture(*item, slider->fill_.Get(slider->fillSprite),
+        Picture(*item, slider->fill_.Get(slider->fillSprite()),
                 {box.min.x + width * 0.5f, box.min.y + box.size.y * 0.5f}, {width, box.size.y},
                 color);
   }
@@ -263,17 +263,17 @@ void RenderList::AddCanvasNode(const CanvasNode& node, const Placed& at, const C
       item->kind = DrawItem::Kind::Text;
       item->space = DrawItem::Space::Canvas;
       item->sprite = {};
-      item->text.assign(text->text);  // keeps the storage of earlier frames
+      item->text.assign(text->text());  // keeps the storage of earlier frames
       item->center = box.center();
       item->size = box.size;
       item->rotation = 0;
       item->flipX = false;
-      item->color = text->color;
+      item->color = text->color();
       item->color.a *= look.alpha;
-      item->fontSize = text->fontSize * look.scale.y;
-      item->align = static_cast<int>(text->align);
-      item->wrap = text->wrap;
-      item->shrink = text->shrinkToFit;
+      item->fontSize = text->fontSize() * look.scale.y;
+      item->align = static_cast<int>(text->align());
+      item->wrap = text->wrap();
+      item->shrink = text->shrinkToFit();
     }
 }
 

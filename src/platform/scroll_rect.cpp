@@ -132,7 +132,7 @@ void ScrollRect::Settle(float dt) {
 void ScrollRect::Apply() {
   RectTransform* inner = content.get();
   if (!inner) return;
-  inner->anchoredPosition = horizontal ? Vec2{-scroll_, 0} : Vec2{0, scroll_};
+  inner->SetAnchoredPosition(horizontal ? Vec2{-scroll_, 0} : Vec2{0, scroll_});
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/component.h"
 #include "platform/sprite_name.h"
@@ -11,22 +12,32 @@ namespace eng {
 
 class Slider final : public Component {
  public:
-  float minValue = 0;
-  float maxValue = 1;
-  float value = 0;
-  std::string backSprite;
-  std::string fillSprite;
+  float minValue() const { return min_value_; }
+  float maxValue() const { return max_value_; }
+  float value() const { return value_; }
+  const std::string& backSprite() const { return back_sprite_; }
+  const std::string& fillSprite() const { return fill_sprite_; }
+  void SetMinValue(float v) { min_value_ = v; }
+  void SetMaxValue(float v) { max_value_ = v; }
+  void SetValue(float v) { value_ = v; }
+  void SetBackSprite(std::string_view sprite) { back_sprite_.assign(sprite); }
+  void SetFillSprite(std::string_view sprite) { fill_sprite_.assign(sprite); }
 
   // How full the bar is, 0 to 1.
   float Fraction() const {
-    const float span = maxValue - minValue;
+    const float span = max_value_ - min_value_;
     if (span <= 0) return 0;
-    const float f = (value - minValue) / span;
+    const float f = (value_ - min_value_) / span;
     return f < 0 ? 0 : (f > 1 ? 1 : f);
   }
 
  private:
   friend class RenderList;
+  float min_value_ = 0;
+  float max_value_ = 1;
+  float value_ = 0;
+  std::string back_sprite_;
+  std::string fill_sprite_;
   mutable SpriteNameCache back_, fill_;
 };
 

@@ -26,13 +26,13 @@ Rect RectTransform::RectWithin(const Rect& outer) const {
 }
 
 Rect RectTransform::LaidOutIn(const Rect& outer) const {
-  Vec2 lo{outer.min.x + anchorMin.x * outer.size.x, outer.min.y + anchorMin.y * outer.size.y};
-  Vec2 hi{outer.min.x + anchorMax.x * outer.size.x, outer.min.y + anchorMax.y * outer.size.y};
-  Vec2 size{hi.x - lo.x + sizeDelta.x, hi.y - lo.y + sizeDelta.y};
+  Vec2 lo{outer.min.x + anchor_min_.x * outer.size.x, outer.min.y + anchor_min_.y * outer.size.y};
+  Vec2 hi{outer.min.x + anchor_max_.x * outer.size.x, outer.min.y + anchor_max_.y * outer.size.y};
+  Vec2 size{hi.x - lo.x + size_delta_.x, hi.y - lo.y + size_delta_.y};
   const Vec3 moved = gameObject().localPosition();
-  Vec2 pivot_at{lo.x + (hi.x - lo.x) * pivot.x + anchoredPosition.x + moved.x,
-                lo.y + (hi.y - lo.y) * pivot.y + anchoredPosition.y + moved.y};
-  return {{pivot_at.x - size.x * pivot.x, pivot_at.y - size.y * pivot.y}, size};
+  Vec2 pivot_at{lo.x + (hi.x - lo.x) * pivot_.x + anchored_position_.x + moved.x,
+                lo.y + (hi.y - lo.y) * pivot_.y + anchored_position_.y + moved.y};
+  return {{pivot_at.x - size.x * pivot_.x, pivot_at.y - size.y * pivot_.y}, size};
 }
 
 Vec2 CanvasSizeFor(Vec2 screen_size) {
@@ -58,7 +58,7 @@ Vec2 CanvasToScreen(Vec2 canvas_point, Vec2 screen_size) {
 void Image::SetNativeSize() {
   auto* rect = gameObject().GetComponent<RectTransform>();
   if (!rect) return;
-  if (const std::optional<Vec2> size = engine().PictureSize(sprite)) rect->sizeDelta = *size;
+  if (const std::optional<Vec2> size = engine().PictureSize(sprite_)) rect->SetSizeDelta(*size);
 }
 
 Canvas* RootCanvasOf(const GameObject& object) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/component.h"
 #include "platform/math.h"
@@ -56,11 +57,21 @@ class Canvas final : public Component {
 
 class RectTransform final : public Component {
  public:
-  Vec2 anchorMin{0.5f, 0.5f};
-  Vec2 anchorMax{0.5f, 0.5f};
-  Vec2 pivot{0.5f, 0.5f};
-  Vec2 anchoredPosition;
-  Vec2 sizeDelta{100, 100};
+  Vec2 anchorMin() const { return anchor_min_; }
+  Vec2 anchorMax() const { return anchor_max_; }
+  Vec2 pivot() const { return pivot_; }
+  Vec2 anchoredPosition() const { return anchored_position_; }
+  Vec2 sizeDelta() const { return size_delta_; }
+  void SetAnchorMin(Vec2 v) { anchor_min_ = v; }
+  void SetAnchorMax(Vec2 v) { anchor_max_ = v; }
+  // Both anchors at once.
+  void SetAnchors(Vec2 min, Vec2 max) {
+    SetAnchorMin(min);
+    SetAnchorMax(max);
+  }
+  void SetPivot(Vec2 v) { pivot_ = v; }
+  void SetAnchoredPosition(Vec2 v) { anchored_position_ = v; }
+  void SetSizeDelta(Vec2 v) { size_delta_ = v; }
 
   // The rectangle in canvas units; a canvas root covers the whole reference screen.
   Rect CanvasRect() const;
@@ -69,6 +80,13 @@ class RectTransform final : public Component {
   Rect RectWithin(const Rect& outer) const;
   // The same for an object known to hold no canvas.
   Rect LaidOutIn(const Rect& outer) const;
+
+ private:
+  Vec2 anchor_min_{0.5f, 0.5f};
+  Vec2 anchor_max_{0.5f, 0.5f};
+  Vec2 pivot_{0.5f, 0.5f};
+  Vec2 anchored_position_;
+  Vec2 size_delta_{100, 100};
 };
 
 // Its rectangle clips what its children draw, and where they can be touched.
@@ -106,24 +124,42 @@ bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen,
 class Text final : public Component {
  public:
   enum class Align { Left, Center, Right };
-  std::string text;
-  float fontSize = 40;
-  Color color;
-  Align align = Align::Center;
-  bool wrap = false;         // breaks into lines that fit its rectangle's width
-  bool shrinkToFit = false;  // drawn smaller when one line would overrun its rectangle
+  const std::string& text() const { return text_; }
+  float fontSize() const { return font_size_; }
+  Color color() const { return color_; }
+  Align align() const { return align_; }
+  bool wrap() const { return wrap_; }                  // breaks into lines that fit its width
+  bool shrinkToFit() const { return shrink_to_fit_; }  // smaller when a line would overrun
+  void SetText(std::string_view text) { text_.assign(text); }
+  void SetFontSize(float size) { font_size_ = size; }
+  void SetColor(Color color) { color_ = color; }
+  void SetAlign(Align align) { align_ = align; }
+  void SetWrap(bool wrap) { wrap_ = wrap; }
+  void SetShrinkToFit(bool shrink) { shrink_to_fit_ = shrink; }
+
+ private:
+  std::string text_;
+  float font_size_ = 40;
+  Color color_;
+  Align align_ = Align::Center;
+  bool wrap_ = false;
+  bool shrink_to_fit_ = false;
 };
 
 class Image final : public Component {
  public:
-  std::string sprite;
-  Color color;
+  const std::string& sprite() const { return sprite_; }
+  Color color() const { return color_; }
+  void SetSprite(std::string_view sprite) { sprite_.assign(sprite); }
+  void SetColor(Color color) { color_ = color; }
 
   // Sizes its rectangle to the picture's own size, when the art declares one.
   void SetNativeSize();
 
  private:
   friend class RenderList;
+  std::string sprite_;
+  Color color_;
   mutable SpriteNameCache name_;
 };
 

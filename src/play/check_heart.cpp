@@ -88,7 +88,7 @@ void CheckHeart::OnFirstFrame() {
     minute = timerDefault / 60;
     second = timerDefault % 60;
     if (eng::Text* clock = timerTXT.get())
-      clock->text = std::to_string(minute) + ":" + std::to_string(second);
+      clock->SetText(std::to_string(minute) + ":" + std::to_string(second));
   }
   StartRoutine(Timer(kTimerDelay));
 }
@@ -112,7 +112,7 @@ eng::Routine CheckHeart::Timer(float delay) {
 void CheckHeart::FlashClock(bool on) {
   eng::Text* clock = timerTXT.get();
   if (!clock) return;
-  if (on) clock->color = kClockRed;
+  if (on) clock->SetColor(kClockRed);
   clock->gameObject().SetLocalScale(on ? kClockFlashScale : eng::Vec3{1, 1, 1});
 }
 
@@ -127,7 +127,7 @@ void CheckHeart::ShowClock() {
   minute = timerDefault / 60;
   second = timerDefault % 60;
   if (eng::Text* clock = timerTXT.get())
-    clock->text = std::to_string(minute) + (second >= 10 ? ":" : ":0") + std::to_string(second);
+    clock->SetText(std::to_string(minute) + (second >= 10 ? ":" : ":0") + std::to_string(second));
 }
 
 void CheckHeart::OnTriggerEnter(eng::GameObject& other) {
@@ -154,7 +154,7 @@ void CheckHeart::Vibrate() {
 void CheckHeart::OnFrame() {
   if (!isOverGame && (myheart >= kHearts || isTimeModeOver)) LoseRound();
   if (InScene(scenes::kLevel) && !UIStoryManager::isDialog) {
-    if (eng::Text* text = scoreNow.get()) text->text = "score " + std::to_string(Score::score);
+    if (eng::Text* text = scoreNow.get()) text->SetText("score " + std::to_string(Score::score));
     if (LevelCleared()) ClearLevel();
   }
 }
@@ -214,7 +214,7 @@ void CheckHeart::ClearLevel() {
     if (auto* stars = dialog->GetComponent<ClearDialogInit>()) stars->stars = startEnd;
     ShowDialog(*dialog);
   }
-  if (eng::Text* text = scoreDead.get()) text->text = std::to_string(Score::score);
+  if (eng::Text* text = scoreDead.get()) text->SetText(std::to_string(Score::score));
   AwardStars();
   overgameIs = true;
   btbSoundInt = engine().prefs().GetInt(keys::kBtbSoundInt, keys::kOn);

@@ -139,7 +139,7 @@ bool CheckMultiTouch::Smash(eng::GameObject& hit) {
     if (DailyRound::day != 0) return true;  // the daily round grants no brains
     IAPZombie::countBrainHit = SaturatingAdd(IAPZombie::countBrainHit, 1);
     bonus = SaturatingAdd(bonus, 1);
-    if (eng::Text* text = bonusTxt.get()) text->text = std::to_string(bonus);
+    if (eng::Text* text = bonusTxt.get()) text->SetText(std::to_string(bonus));
     engine().prefs().SetInt(keys::kCountBrainHit, IAPZombie::countBrainHit);
   } else {
     const MonsterKind* kind = FindMonsterKind(tag);
@@ -246,7 +246,8 @@ void CheckMultiTouch::ShowComboBadge(const eng::GameObject& hit) {
   if (!badge) return;
   eng::GameObject& object = badge->gameObject();
   if (object.childCount() > 0)
-    if (auto* text = object.Child(0).GetComponent<eng::Text>()) text->text = std::to_string(value);
+    if (auto* text = object.Child(0).GetComponent<eng::Text>())
+      text->SetText(std::to_string(value));
   Convert(hit, *badge);
   KeepBadgeInView(*badge);
   object.SetActive(true);
@@ -265,7 +266,7 @@ void CheckMultiTouch::Convert(const eng::GameObject& WorldObject, eng::RectTrans
   eng::Vec2 at{on_screen.x / screen.x * size.x - 0.5f * size.x,
                on_screen.y / screen.y * size.y - 0.45f * size.y};
   if (at.x > 100) at.x -= 80;
-  UI_Element.anchoredPosition = at;
+  UI_Element.SetAnchoredPosition(at);
 }
 
 // "+points" a little over the kill, kept clear of the HUD, the badges and the children as a badge
@@ -276,9 +277,9 @@ void CheckMultiTouch::ShowScorePop(const eng::GameObject& hit, int points) {
   eng::RectTransform* pop = scorePops[nextPop_++ % scorePops.size()].get();
   if (!pop) return;
   eng::GameObject& object = pop->gameObject();
-  if (auto* text = object.GetComponent<eng::Text>()) text->text = "+" + std::to_string(points);
+  if (auto* text = object.GetComponent<eng::Text>()) text->SetText("+" + std::to_string(points));
   Convert(hit, *pop);
-  pop->anchoredPosition.y += kAboveKill;
+  pop->SetAnchoredPosition(pop->anchoredPosition() + eng::Vec2{0, kAboveKill});
   KeepBadgeInView(*pop);
   object.SetActive(false);
   object.SetActive(true);
@@ -300,8 +301,8 @@ void CheckMultiTouch::KeepBadgeInView(eng::RectTransform& badge) {
         rect && rect != &badge && rect->IsActiveAndEnabled())
       hud.push_back(rect->CanvasRect());
   AddChildren(hud, root->rectSize());
-  badge.anchoredPosition =
-      badge.anchoredPosition + BadgeShiftIntoView(badge.CanvasRect(), root->CanvasRect(), hud);
+  badge.SetAnchoredPosition(badge.anchoredPosition() +
+                            BadgeShiftIntoView(badge.CanvasRect(), root->CanvasRect(), hud));
 }
 
 // Every child on the field, as the rectangle of the canvas it stands in.

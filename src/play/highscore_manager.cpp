@@ -37,7 +37,7 @@ void HighscoreManager::DailyText() {
     const int day = i < dailyDays.size() ? dailyDays[i] : 0;
     const int best = i < dailyInt.size() ? dailyInt[i] : 0;
     if (eng::Text* row = listText[i].get())
-      row->text = day > 0 ? utc_date::DayText(day) + ": " + score_list::ScoreText(best) : "-";
+      row->SetText(day > 0 ? utc_date::DayText(day) + ": " + score_list::ScoreText(best) : "-");
     if (WatchButton* watch = i < watchButtons.size() ? watchButtons[i].get() : nullptr) {
       watch->scene.clear();
       watch->day = day;
@@ -58,7 +58,7 @@ void HighscoreManager::ShowTab(const eng::ObjectRef& tab) {
 
 void HighscoreManager::ShowScores(const std::vector<int>& list, std::string_view scene) {
   for (std::size_t i = 0; i < list.size() && i < listText.size(); ++i)
-    if (eng::Text* row = listText[i].get()) row->text = score_list::ScoreText(list[i]);
+    if (eng::Text* row = listText[i].get()) row->SetText(score_list::ScoreText(list[i]));
   for (std::size_t i = 0; i < list.size() && i < watchButtons.size(); ++i) {
     WatchButton* watch = watchButtons[i].get();
     if (!watch) continue;

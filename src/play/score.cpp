@@ -53,11 +53,11 @@ void Score::OnFirstFrame() {
     highScore = DailyRound::BestOf(prefs, DailyRound::day);
   }
   coinScore = prefs.GetInt(keys::kCoinScore, coinScore);
-  if (eng::Text* text = txtHighScore.get()) text->text = std::to_string(newHighScore);
+  if (eng::Text* text = txtHighScore.get()) text->SetText(std::to_string(newHighScore));
 }
 
 void Score::OnFrame() {
-  if (eng::Text* text = txtScore.get()) text->text = "score " + std::to_string(score);
+  if (eng::Text* text = txtScore.get()) text->SetText("score " + std::to_string(score));
   if (RoundEnded()) RecordRoundEnd();
 }
 
@@ -72,7 +72,7 @@ bool Score::RoundEnded() const {
 
 // Runs on every frame after the end, so a kill that still lands counts as a further best.
 void Score::RecordRoundEnd() {
-  if (eng::Text* text = txtScoreDie.get()) text->text = std::to_string(score);
+  if (eng::Text* text = txtScoreDie.get()) text->SetText(std::to_string(score));
   if (!touchOffArranged_) {
     touchOffArranged_ = true;
     StartRoutine(SwitchTouchOff());
@@ -118,7 +118,7 @@ void Score::RecordDaily(eng::Prefs& prefs) {
 }
 
 void Score::ShowHighScore() {
-  if (eng::Text* text = txtHighScore.get()) text->text = std::to_string(highScore);
+  if (eng::Text* text = txtHighScore.get()) text->SetText(std::to_string(highScore));
 }
 
 eng::Routine Score::SwitchTouchOff() {

@@ -16,6 +16,6 @@ void AchivementManager::CheckActiveObject3(int objectInt, std::vector<eng::Objec
     if (objectInt < value[i]) continue;
     for (std::size_t b = 0; b <= i && b < objectArray.size(); ++b)
       if (eng::GameObject* badge = objectArray[b].get())
-        if (auto* image = badge->GetComponent<eng::Image>()) image->sprite = Unlock;
+        if (auto* image = badge->GetComponent<eng::Image>()) image->SetSprite(Unlock);
   }
 }

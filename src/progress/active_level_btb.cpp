@@ -48,9 +48,9 @@ void ActiveLevelBtb::ShowLevel(std::size_t i) {
   eng::GameObject* entry = activedLevel[i].get();
   if (!entry || entry->childCount() == 0) return;
   eng::GameObject& button = entry->Child(0);
-  if (auto* press = button.GetComponent<eng::Button>()) press->interactable = true;
+  if (auto* press = button.GetComponent<eng::Button>()) press->SetInteractable(true);
   startlevel[i] = engine().prefs().GetInt(keys::Level(static_cast<int>(i) + 1), 0);
   for (int s = 0; s < startlevel[i] && s < static_cast<int>(button.childCount()); ++s)
     if (auto* star = button.Child(static_cast<std::size_t>(s)).GetComponent<eng::Image>())
-      star->sprite = StarImage;
+      star->SetSprite(StarImage);
 }

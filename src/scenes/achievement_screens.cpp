@@ -37,7 +37,7 @@ std::string TierName(std::size_t j) {
 eng::GameObject& Picture(eng::Engine& engine, eng::GameObject& parent, const std::string& name,
                          const std::string& sprite, eng::Vec2 at, eng::Vec2 size) {
   eng::GameObject& o = AddWidget(engine, parent, name, {0.5f, 0.5f}, at, size).gameObject();
-  o.AddComponent<eng::Image>().sprite = sprite;
+  o.AddComponent<eng::Image>().SetSprite(sprite);
   return o;
 }
 
@@ -48,13 +48,13 @@ eng::GameObject& Notice(eng::Engine& engine, eng::GameObject& canvas,
       AddWidget(engine, canvas, "Notice " + category.title + " " + TierName(tier), {0.5f, 1},
                 kNoticeAt, kNoticeSize)
           .gameObject();
-  notice.AddComponent<eng::Image>().sprite = "menu/notice";
+  notice.AddComponent<eng::Image>().SetSprite("menu/notice");
   notice.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kNotice);
   Picture(engine, notice, "Badge", "menu/badge_unlocked", {-230, 0}, kBadgeSize);
   Picture(engine, notice, "Icon", category.icon, {-230, 6}, kIconSize);
   AddText(engine, notice, "Title", {0.5f, 0.5f}, {60, 26}, {440, 50}, 36,
           category.title + " " + TierName(tier))
-      .color = {1, 0.85f, 0.3f, 1};
+      .SetColor({1, 0.85f, 0.3f, 1});
   AddText(engine, notice, "Goal", {0.5f, 0.5f}, {60, -28}, {440, 44}, 30,
           achievements::Goal(category, threshold));
   notice.SetActive(false);
@@ -82,14 +82,14 @@ void AddBadges(eng::Engine& engine, eng::GameObject& rows, AchivementManager& sc
                const std::vector<achievements::Category>& table) {
   screen.Unlock = "menu/badge_unlocked";
   auto* rect = rows.GetComponent<eng::RectTransform>();
-  if (rect) rect->sizeDelta = {kRowWidth, kRowHeight * static_cast<float>(table.size())};
+  if (rect) rect->SetSizeDelta({kRowWidth, kRowHeight * static_cast<float>(table.size())});
   for (std::size_t k = 0; k < table.size(); ++k) {
     const achievements::Category& category = table[k];
     const float top = -kRowHeight * static_cast<float>(k);
     eng::GameObject& row = AddWidget(engine, rows, "Row " + category.title, {0.5f, 1},
                                      {0, top - kRowHeight / 2}, {kRowWidth, kRowHeight - 12})
                                .gameObject();
-    row.AddComponent<eng::Image>().sprite = "menu/row";
+    row.AddComponent<eng::Image>().SetSprite("menu/row");
     AddText(engine, row, "Title", {0.5f, 1}, {0, -30}, {kRowWidth - 40, 44}, 34, category.title);
     const int counter = static_cast<int>(k);
     screen.Thresholds(counter) = category.thresholds;

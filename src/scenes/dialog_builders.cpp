@@ -37,10 +37,10 @@ Built Add(eng::Engine& engine, eng::GameObject& canvas, std::string name, std::s
   animator.unscaledTime = true;  // the pause dialog opens while the game's time stands still
   eng::GameObject& backdrop =
       AddWidget(engine, dialog, "Backdrop", kCentre, {0, 0}, kBackdropSize).gameObject();
-  backdrop.AddComponent<eng::Image>().sprite = "ui/backdrop";  // dims the field
+  backdrop.AddComponent<eng::Image>().SetSprite("ui/backdrop");  // dims the field
   backdrop.AddComponent<eng::Button>();  // takes the touch and does nothing with it
   eng::GameObject& panel = AddWidget(engine, dialog, "Panel", kCentre, {0, 0}, size).gameObject();
-  panel.AddComponent<eng::Image>().sprite = "ui/panel";
+  panel.AddComponent<eng::Image>().SetSprite("ui/panel");
   AddText(engine, panel, "Title", kCentre, {0, kTitleY * size.y / kPanelSize.y}, {size.x, 80},
           kTitleFont, std::move(title));
   dialog.SetActive(false);
@@ -63,13 +63,13 @@ eng::GameObject& AddButtonAt(eng::Engine& engine, eng::GameObject& panel, eng::V
                              eng::Vec2 size, const std::string& label, eng::GameObject& target,
                              std::string action, Style style) {
   eng::GameObject& o = AddWidget(engine, panel, label + "Button", kCentre, at, size).gameObject();
-  o.AddComponent<eng::Image>().sprite =
-      style == Style::Primary ? "ui/button" : "ui/button_secondary";
+  o.AddComponent<eng::Image>().SetSprite(style == Style::Primary ? "ui/button"
+                                                                 : "ui/button_secondary");
   auto& button = o.AddComponent<eng::Button>();
   button.onClick = {{&target, std::move(action)}};
   eng::Text& text = AddText(engine, o, "Label", {0, 0}, {0, 0}, {0, 0}, kLabelFont, label);
-  text.gameObject().GetComponent<eng::RectTransform>()->anchorMax = {1, 1};  // fills the button
-  text.shrinkToFit = true;
+  text.gameObject().GetComponent<eng::RectTransform>()->SetAnchorMax({1, 1});  // fills the button
+  text.SetShrinkToFit(true);
   return o;
 }
 

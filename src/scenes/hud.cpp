@@ -11,8 +11,10 @@ namespace hud {
 void AddStrip(eng::Engine& engine, const PlayField& field) {
   const float high = FieldBandOn(eng::CanvasSizeFor(engine.device().ScreenSize()).y).strip;
   const Slot slot{{kStrip.at.x, -high / 2}, {kStrip.size.x, high}};
-  AddSlot(engine, field, "HudStrip", slot).gameObject().AddComponent<eng::Image>().sprite =
-      "ui/hud_strip";
+  AddSlot(engine, field, "HudStrip", slot)
+      .gameObject()
+      .AddComponent<eng::Image>()
+      .SetSprite("ui/hud_strip");
 }
 
 eng::RectTransform& AddSlot(eng::Engine& engine, const PlayField& field, std::string name,
@@ -31,9 +33,9 @@ eng::Text& AddSlotText(eng::Engine& engine, const PlayField& field, std::string 
                        const Slot& slot, eng::Text::Align align) {
   eng::RectTransform& rect = AddSlot(engine, field, std::move(name), slot);
   auto& text = rect.gameObject().AddComponent<eng::Text>();
-  text.fontSize = slot.font;
-  text.align = align;
-  text.shrinkToFit = true;
+  text.SetFontSize(slot.font);
+  text.SetAlign(align);
+  text.SetShrinkToFit(true);
   return text;
 }
 

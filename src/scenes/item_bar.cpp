@@ -67,22 +67,22 @@ EachItem& AddButton(eng::Engine& engine, eng::GameObject& canvas, const Kind& ki
   AddWidget(engine, canvas, name + "Slot", kBottomCentre, {x, y}, kSlotSize)
       .gameObject()
       .AddComponent<eng::Image>()
-      .sprite = "items/slot";
+      .SetSprite("items/slot");
   auto& ghost = AddWidget(engine, canvas, name + "Ghost", kBottomCentre, {x, y}, kButtonSize)
                     .gameObject()
                     .AddComponent<eng::Image>();
-  ghost.sprite = "items/" + name;
-  ghost.color = kGhostTint;
+  ghost.SetSprite("items/" + name);
+  ghost.SetColor(kGhostTint);
   eng::GameObject& button =
       AddWidget(engine, canvas, name + "btb", kBottomCentre, {x, y}, kButtonSize).gameObject();
   button.SetTag(kind.tag);
-  button.AddComponent<eng::Image>().sprite = "items/" + name;
+  button.AddComponent<eng::Image>().SetSprite("items/" + name);
   eng::RectTransform& cover = AddWidget(engine, button, "Cover", {0, 0}, {0, 0}, {0, 0});
-  cover.anchorMax = {1, 1};
-  cover.gameObject().AddComponent<eng::Image>().sprite = "items/cover";
+  cover.SetAnchorMax({1, 1});
+  cover.gameObject().AddComponent<eng::Image>().SetSprite("items/cover");
   cover.gameObject().SetActive(false);
   eng::Text& count = AddText(engine, button, "Count", {1, 0}, kCountAt, kCountSize, kCountFont);
-  count.gameObject().AddComponent<eng::Image>().sprite = "items/count";
+  count.gameObject().AddComponent<eng::Image>().SetSprite("items/count");
   button.AddComponent<eng::AudioSource>();
   auto& item = button.AddComponent<EachItem>();
   item.chooseItem = kind.chooseItem;
@@ -108,9 +108,9 @@ eng::GameObject& AddBombParticles(eng::Engine& engine) {
 // A pale flash over the whole screen at a lightning strike; fainter with less motion asked for.
 eng::GameObject& AddStrikeFlash(eng::Engine& engine, eng::GameObject& canvas) {
   eng::RectTransform& rect = AddWidget(engine, canvas, "StrikeFlash", {0, 0}, {0, 0}, {0, 0});
-  rect.anchorMax = {1, 1};
+  rect.SetAnchorMax({1, 1});
   eng::GameObject& flash = rect.gameObject();
-  flash.AddComponent<eng::Image>().sprite = "ui/strike_flash";
+  flash.AddComponent<eng::Image>().SetSprite("ui/strike_flash");
   flash.AddComponent<eng::CanvasGroup>().blocksRaycasts = false;
   const float alpha =
       access_settings::ReduceMotion(engine.prefs(), engine.device().PrefersLessMotion())
@@ -130,7 +130,7 @@ eng::Button& AddRewardButton(eng::Engine& engine, eng::GameObject& canvas, EachI
       AddWidget(engine, canvas, "RewardItem", kBottomCentre, {side * kRewardX, y}, kRewardSize)
           .gameObject();
   reward.SetTag(tags::kRewardHint);
-  reward.AddComponent<eng::Image>().sprite = "ui/video";
+  reward.AddComponent<eng::Image>().SetSprite("ui/video");
   auto& button = reward.AddComponent<eng::Button>();
   button.onClick = {{&item.gameObject(), "RewardClick"}};
   button.pressedScale = 0.9f;
@@ -147,7 +147,7 @@ eng::Button& AddItemBar(eng::Engine& engine, const PlayField& field) {
   const float high = hud::FieldBandOn(eng::CanvasSizeFor(engine.device().ScreenSize()).y).bar;
   eng::RectTransform& back = AddWidget(engine, canvas, "ItemBarBack", kBottomCentre, {0, high / 2},
                                        {hud::kScreenWidth, high});
-  back.gameObject().AddComponent<eng::Image>().sprite = "ui/item_bar";
+  back.gameObject().AddComponent<eng::Image>().SetSprite("ui/item_bar");
   KeepBadgesClearOf(field.touch, back);
   eng::GameObject& marker = engine.CreateObject("MeatEndedDrag");
   eng::GameObject& burst = AddBombParticles(engine);

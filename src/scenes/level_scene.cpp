@@ -43,20 +43,20 @@ LevelManager& AddLevelManager(eng::Engine& engine, const PlayField& field) {
 eng::GameObject& AddBanner(eng::Engine& engine, eng::GameObject& canvas) {
   eng::GameObject& banner =
       AddWidget(engine, canvas, "FinalWave", {0.5f, 0.5f}, {0, 180}, {560, 150}).gameObject();
-  banner.AddComponent<eng::Image>().sprite = "ui/final_wave";
+  banner.AddComponent<eng::Image>().SetSprite("ui/final_wave");
   banner.AddComponent<eng::CanvasGroup>().blocksRaycasts = false;
   banner.AddComponent<eng::Animator>().controller = anims::Moment(kBannerSeconds);
   banner.AddComponent<SelfHide>();
   AddText(engine, banner, "Title", {0.5f, 0.5f}, {0, 6}, {330, 64}, kBannerFont, "Final wave")
-      .color = kBannerInk;
+      .SetColor(kBannerInk);
   return banner;
 }
 
 eng::GameObject& AddWaveBar(eng::Engine& engine, const PlayField& field) {
   eng::RectTransform& bar = hud::AddSlot(engine, field, "WaveSlider", hud::kWaveBar);
   auto& slider = bar.gameObject().AddComponent<eng::Slider>();
-  slider.backSprite = "ui/wave_bar_back";
-  slider.fillSprite = "ui/wave_bar_fill";
+  slider.SetBackSprite("ui/wave_bar_back");
+  slider.SetFillSprite("ui/wave_bar_fill");
   auto& label = bar.gameObject().AddComponent<WaveLabel>();
   label.text =
       &hud::AddSlotText(engine, field, "WaveLabel", hud::kWaveLabel, eng::Text::Align::Center);

@@ -46,10 +46,10 @@ void AddEntry(eng::Engine& engine, eng::GameObject& grid, int level, float page_
       AddWidget(engine, grid, "Entry" + n, {0, 1}, {x, y}, {kCellWidth, kCellHeight}).gameObject();
   eng::GameObject& button =
       AddWidget(engine, entry, n, {0.5f, 0.5f}, {0, 12}, kButtonSize).gameObject();
-  button.AddComponent<eng::Image>().sprite = "menu/level";
+  button.AddComponent<eng::Image>().SetSprite("menu/level");
   auto& press = button.AddComponent<eng::Button>();
-  press.interactable = false;
-  press.disabledSprite = "menu/level_locked";
+  press.SetInteractable(false);
+  press.SetDisabledSprite("menu/level_locked");
   press.pressedScale = kPressedScale;
   press.onClick = {{&manager, "ChooseLevel", &button}};
   for (int s = 0; s < kStars; ++s) {
@@ -58,14 +58,14 @@ void AddEntry(eng::Engine& engine, eng::GameObject& grid, int level, float page_
     AddWidget(engine, button, "Star" + std::to_string(s), {0.5f, 0.5f}, {sx, sy}, kStarSize)
         .gameObject()
         .AddComponent<eng::Image>()
-        .sprite = "ui/star_empty";
+        .SetSprite("ui/star_empty");
   }
   AddText(engine, button, "Number", {0.5f, 0.5f}, {0, 8}, kButtonSize, 50, n);
   if (hard)
     AddWidget(engine, button, "Hard", {0, 1}, kHardBadgeAt, kHardBadgeSize)
         .gameObject()
         .AddComponent<eng::Image>()
-        .sprite = "ui/hard_badge";
+        .SetSprite("ui/hard_badge");
   WatchButton& watch =
       watch_buttons::Add(engine, entry, {0.5f, 0.5f}, kWatchAt, kWatchSize, kNoLabel);
   watch.level = level;
@@ -79,7 +79,7 @@ void AddLevelButtons(eng::Engine& engine, eng::GameObject& grid, float page_widt
                      ActiveLevelBtb& table, eng::GameObject& manager, const std::set<int>& hard) {
   constexpr int pages = (kLevels + kColumns * kRows - 1) / (kColumns * kRows);
   if (auto* rect = grid.GetComponent<eng::RectTransform>())
-    rect->sizeDelta = {page_width * pages, kCellHeight * kRows};
+    rect->SetSizeDelta({page_width * pages, kCellHeight * kRows});
   table.StarImage = "ui/star";
   for (int level = 1; level <= kLevels; ++level)
     AddEntry(engine, grid, level, page_width, table, manager, hard.contains(level));

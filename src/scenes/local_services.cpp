@@ -49,14 +49,15 @@ ServiceCard& BuildCard(eng::Engine& engine, const CardText& text,
   root.AddComponent<eng::Canvas>().sortingOrder = kCardOrder;
   root.AddComponent<eng::RectTransform>();
   eng::RectTransform& dim = AddWidget(engine, root, "Dim", {0, 0}, {0, 0}, {0, 0});
-  dim.anchorMax = {1, 1};
-  dim.gameObject().AddComponent<eng::Image>().sprite = "ui/dim";
+  dim.SetAnchorMax({1, 1});
+  dim.gameObject().AddComponent<eng::Image>().SetSprite("ui/dim");
   dim.gameObject().AddComponent<eng::Button>();
   eng::GameObject& panel =
       AddWidget(engine, root, "Panel", kCentre, {0, 0}, kPanelSize).gameObject();
-  panel.AddComponent<eng::Image>().sprite = "menu/panel";
-  AddText(engine, panel, "Title", kCentre, {0, 180}, {540, 80}, 46, text.title).color = kTitleColor;
-  AddText(engine, panel, "Body", kCentre, {0, 50}, {540, 160}, 30, text.body).wrap = true;
+  panel.AddComponent<eng::Image>().SetSprite("menu/panel");
+  AddText(engine, panel, "Title", kCentre, {0, 180}, {540, 80}, 46, text.title)
+      .SetColor(kTitleColor);
+  AddText(engine, panel, "Body", kCentre, {0, 50}, {540, 160}, 30, text.body).SetWrap(true);
   auto& card = root.AddComponent<ServiceCard>();
   card.seconds = seconds;
   card.countdownText = text.countdown;
@@ -67,7 +68,7 @@ ServiceCard& BuildCard(eng::Engine& engine, const CardText& text,
         (static_cast<float>(i) - static_cast<float>(buttons.size() - 1) / 2) * kButtonGap;
     eng::GameObject& b =
         AddWidget(engine, panel, buttons[i].action, kCentre, {x, -160}, kButtonSize).gameObject();
-    b.AddComponent<eng::Image>().sprite = buttons[i].secondary ? "menu/button" : "ui/button";
+    b.AddComponent<eng::Image>().SetSprite(buttons[i].secondary ? "menu/button" : "ui/button");
     auto& button = b.AddComponent<eng::Button>();
     button.onClick = {{&root, buttons[i].action}};
     button.pressedScale = 0.94f;

@@ -39,7 +39,7 @@ constexpr float kOkY = -268;
 eng::GameObject& Picture(eng::Engine& engine, eng::GameObject& parent, std::string name,
                          const char* sprite, eng::Vec2 at, eng::Vec2 size) {
   eng::GameObject& o = AddWidget(engine, parent, std::move(name), kCentre, at, size).gameObject();
-  o.AddComponent<eng::Image>().sprite = sprite;
+  o.AddComponent<eng::Image>().SetSprite(sprite);
   return o;
 }
 
@@ -50,11 +50,11 @@ MissionsBoard::Row AddRow(eng::Engine& engine, eng::GameObject& panel, int i) {
   eng::GameObject& badge = Picture(engine, row, "Badge", "menu/badge_locked", kBadgeAt, kBadgeSize);
   eng::GameObject& icon = Picture(engine, badge, "Icon", "", {0, 6}, kIconSize);
   eng::Text& goal = AddText(engine, row, "Goal", kCentre, kGoalAt, kGoalSize, kGoalFont);
-  goal.shrinkToFit = true;
+  goal.SetShrinkToFit(true);
   eng::GameObject& bar = AddWidget(engine, row, "Bar", kCentre, kBarAt, kBarSize).gameObject();
   auto& slider = bar.AddComponent<eng::Slider>();
-  slider.backSprite = "ui/wave_bar_back";
-  slider.fillSprite = "ui/wave_bar_fill";
+  slider.SetBackSprite("ui/wave_bar_back");
+  slider.SetFillSprite("ui/wave_bar_fill");
   eng::Text& count = AddText(engine, bar, "Count", kCentre, {0, 1}, kBarSize, kCountFont);
   return {&row, &goal, &count, icon.GetComponent<eng::Image>(), &slider};
 }

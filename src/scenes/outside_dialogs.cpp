@@ -47,7 +47,7 @@ constexpr Gift kGifts[] = {{"Meat", "items/meat", "RewardShopTangMeat", kLuckyMe
 // The whole screen, holding a dialog and the component that runs it.
 eng::GameObject& AddHolder(eng::Engine& engine, eng::GameObject& canvas, std::string name) {
   eng::RectTransform& holder = AddWidget(engine, canvas, std::move(name), {0, 0}, {0, 0}, {0, 0});
-  holder.anchorMax = {1, 1};
+  holder.SetAnchorMax({1, 1});
   return holder.gameObject();
 }
 
@@ -75,12 +75,12 @@ RateManager& AddRatePanel(eng::Engine& engine, eng::GameObject& canvas,
     eng::GameObject& star = AddWidget(engine, panel, "RateStar" + std::to_string(i + 1), kCentre,
                                       {x, kStarsY}, kStarSize)
                                 .gameObject();
-    star.AddComponent<eng::Image>().sprite = rate.starSp[0];
+    star.AddComponent<eng::Image>().SetSprite(rate.starSp[0]);
     rate.Stars.emplace_back(&AddButton(star, holder, "OnClickRateStars", i));
   }
   eng::GameObject& main =
       AddWidget(engine, panel, "RateMain", kCentre, {0, kMainY}, kMainSize).gameObject();
-  main.AddComponent<eng::Image>().sprite = "ui/button";
+  main.AddComponent<eng::Image>().SetSprite("ui/button");
   AlsoTell(AddButton(main, holder, "SendFeedbackRate"), screens, "ClickDilogRate");
   rate.btnText = &AddText(engine, main, "Caption", kCentre, {0, 4}, {kMainSize.x - 20, 80}, 40,
                           RateManager::msgs[RateManager::kRemindLater]);
@@ -101,14 +101,14 @@ DialogCall& AddLuckyDialog(eng::Engine& engine, eng::GameObject& canvas, eng::Ga
     eng::GameObject& o = AddWidget(engine, panel, std::string("Lucky") + gift.name, kCentre,
                                    {static_cast<float>(i - 1) * kGiftGap, kGiftY}, kGiftSize)
                              .gameObject();
-    o.AddComponent<eng::Image>().sprite = "menu/row";
+    o.AddComponent<eng::Image>().SetSprite("menu/row");
     eng::Button& button = AddButton(o, holder, gift.action, gift.count);
     button.onClick.push_back({&holder, "Close"});
     AlsoTell(button, screens, "ClickDilogLucky");
     AddWidget(engine, o, "Icon", kCentre, {0, 22}, {120, 120})
         .gameObject()
         .AddComponent<eng::Image>()
-        .sprite = gift.picture;
+        .SetSprite(gift.picture);
     AddText(engine, o, "Count", kCentre, {0, -70}, {150, 56}, 40, "+" + std::to_string(gift.count));
   }
   return lucky;

@@ -47,7 +47,7 @@ eng::Image& AddBackground(eng::Engine& engine) {
   canvas.sortingOrder = -1;
   panel.AddComponent<eng::RectTransform>();
   auto& picture = panel.AddComponent<eng::Image>();
-  picture.sprite = "BG/BG1";
+  picture.SetSprite("BG/BG1");
   panel.AddComponent<BGRandom>().BG = &picture;
   return picture;
 }
@@ -71,17 +71,17 @@ void AddEdgeMarkers(eng::Engine& engine) {
 eng::RectTransform& AddBadge(eng::Engine& engine, eng::GameObject& canvas, int index) {
   eng::GameObject& badge = engine.CreateObject("Combo" + std::to_string(index), &canvas);
   auto& rect = badge.AddComponent<eng::RectTransform>();
-  rect.sizeDelta = {136, 76};
-  badge.AddComponent<eng::Image>().sprite = "ui/combo_badge";
+  rect.SetSizeDelta({136, 76});
+  badge.AddComponent<eng::Image>().SetSprite("ui/combo_badge");
   badge.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kComboBadge);
   badge.AddComponent<SelfHide>();
   eng::Text& number = widgets::AddText(engine, badge, "Text", {0, 0.5f}, {102, -1}, {52, 50}, 38);
-  number.align = eng::Text::Align::Left;
-  number.shrinkToFit = true;
-  number.color = kBadgeInk;
+  number.SetAlign(eng::Text::Align::Left);
+  number.SetShrinkToFit(true);
+  number.SetColor(kBadgeInk);
   eng::Text& times =
       widgets::AddText(engine, badge, "Times", {0, 0.5f}, {62, -3}, {24, 36}, 28, "x");
-  times.color = kBadgeInk;
+  times.SetColor(kBadgeInk);
   badge.SetActive(false);
   return rect;
 }
@@ -90,8 +90,8 @@ eng::RectTransform& AddBadge(eng::Engine& engine, eng::GameObject& canvas, int i
 eng::RectTransform& AddScorePop(eng::Engine& engine, eng::GameObject& canvas, int index) {
   eng::Text& text = widgets::AddText(engine, canvas, "ScorePop" + std::to_string(index),
                                      {0.5f, 0.5f}, {0, 0}, {150, 56}, 40);
-  text.color = kPopGold;
-  text.shrinkToFit = true;
+  text.SetColor(kPopGold);
+  text.SetShrinkToFit(true);
   eng::GameObject& pop = text.gameObject();
   pop.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kComboBadge);
   pop.AddComponent<SelfHide>();

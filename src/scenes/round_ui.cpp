@@ -124,14 +124,14 @@ eng::Image& AddEmblem(eng::Engine& engine, eng::GameObject& panel, eng::Vec2 pan
   eng::Image& emblem = AddWidget(engine, panel, "Emblem", kCentre, {0, panel_size.y / 2}, size)
                            .gameObject()
                            .AddComponent<eng::Image>();
-  emblem.sprite = std::move(sprite);
+  emblem.SetSprite(std::move(sprite));
   return emblem;
 }
 
 void MoveTitle(eng::GameObject& panel, float y) {
   eng::Text& title = dialogs::TitleOf(panel);
-  title.gameObject().GetComponent<eng::RectTransform>()->anchoredPosition = {0, y};
-  title.shrinkToFit = true;
+  title.gameObject().GetComponent<eng::RectTransform>()->SetAnchoredPosition({0, y});
+  title.SetShrinkToFit(true);
 }
 
 eng::Ref<eng::AudioSource> AddSource(eng::GameObject& o, const eng::AudioClip& clip) {
@@ -145,10 +145,10 @@ eng::GameObject& AddHurtFlash(eng::Engine& engine, eng::GameObject& canvas) {
   eng::GameObject& flash = engine.CreateObject("HurtFlash", &canvas);
   flash.SetActive(false);
   auto& rect = flash.AddComponent<eng::RectTransform>();
-  rect.anchorMin = {0, 0};
-  rect.anchorMax = {1, 1};
-  rect.sizeDelta = {0, 0};
-  flash.AddComponent<eng::Image>().sprite = "ui/hurt_flash";
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({1, 1});
+  rect.SetSizeDelta({0, 0});
+  flash.AddComponent<eng::Image>().SetSprite("ui/hurt_flash");
   flash.AddComponent<eng::CanvasGroup>().blocksRaycasts = false;
   flash.AddComponent<eng::Animator>().controller = anims::Flash(kHurtFlashSeconds, 0.9f);
   flash.AddComponent<SelfHide>();
@@ -166,7 +166,7 @@ eng::GameObject& AddStar(eng::Engine& engine, eng::GameObject& row, int i) {
   for (auto [name, sprite, state] :
        {std::tuple{"Off", "ui/star_empty", &block.stateOff}, {"On", "ui/star", &block.stateOn}}) {
     eng::GameObject& look = AddWidget(engine, star, name, kCentre, {0, 0}, kStarSize).gameObject();
-    look.AddComponent<eng::Image>().sprite = sprite;
+    look.AddComponent<eng::Image>().SetSprite(sprite);
     *state = &look;
   }
   block.stateOn->SetActive(false);
@@ -195,14 +195,14 @@ void AddStars(eng::Engine& engine, eng::GameObject& panel, CheckHeart& round) {
 void AddBestStars(eng::Engine& engine, eng::GameObject& panel, ClearSummary& summary) {
   AddText(engine, panel, "BestCaption", kCentre, {-kBestStarGap * 2.2f, kBestY}, {120, 40},
           kCaptionFont, "Best")
-      .color = kCaptionInk;
+      .SetColor(kCaptionInk);
   for (int i = 0; i < CheckHeart::kHearts; ++i) {
     const float x = static_cast<float>(i) * kBestStarGap - kBestStarGap * 0.5f;
     eng::Image& star = AddWidget(engine, panel, "Best" + std::to_string(i + 1), kCentre,
                                  {x, kBestY}, kBestStarSize)
                            .gameObject()
                            .AddComponent<eng::Image>();
-    star.sprite = "ui/star_empty";
+    star.SetSprite("ui/star_empty");
     summary.bestStars.emplace_back(&star);
   }
 }
@@ -235,20 +235,20 @@ void AddLevelClearDialog(eng::Engine& engine, eng::GameObject& canvas, CheckHear
   summary.title = &dialogs::TitleOf(d.panel);
   AddText(engine, d.panel, "ScoreCaption", kCentre, {0, kScoreCaptionY}, {kClearSize.x, 40},
           kCaptionFont, "Score")
-      .color = kCaptionInk;
+      .SetColor(kCaptionInk);
   round.scoreDead =
       &AddText(engine, d.panel, "Score", kCentre, {0, kScoreLineY}, {kClearSize.x, 64}, kScoreFont);
   AddStars(engine, d.panel, round);
   AddBestStars(engine, d.panel, summary);
   summary.brains =
       &AddText(engine, d.panel, "Brains", kCentre, {0, kBrainsY}, {kClearSize.x, 48}, kBrainsFont);
-  summary.brains->color = kBrainsInk;
+  summary.brains->SetColor(kBrainsInk);
   // The last level has no next one: its own line stands there.
   dialogs::AddButton(engine, d.panel, 0, "Next", story.gameObject(), "NextLevel", kNextY)
       .SetActive(UIManager::level < round_ui::kLastLevel);
   summary.line = &AddText(engine, d.panel, "LastLevel", kCentre, {0, kNextY},
                           {kClearSize.x - 60, 88}, kLastLineFont);
-  summary.line->wrap = true;
+  summary.line->SetWrap(true);
   const bool menu = engine.HasScene(scenes::kStart);
   dialogs::AddButtonAt(engine, d.panel, {menu ? -kAsideX : 0, kAsideY}, kAsideSize, "Retry",
                        story.gameObject(), "Restart", dialogs::Style::Secondary);
@@ -264,7 +264,7 @@ RoundEndReason& AddReason(eng::Engine& engine, eng::GameObject& panel, CheckMult
   auto& reason = panel.AddComponent<RoundEndReason>();
   reason.text =
       &AddText(engine, panel, "Reason", kCentre, {0, y}, {kDialogSize.x, 48}, kReasonFont);
-  reason.text->color = kReasonInk;
+  reason.text->SetColor(kReasonInk);
   reason.touch = &touch;
   return reason;
 }
@@ -317,7 +317,7 @@ void AddHearts(eng::Engine& engine, const PlayField& field, CheckHeart& round) {
     const float dx = -static_cast<float>(i) * hud::kHeartGap;
     eng::GameObject& heart =
         hud::AddSlot(engine, field, "Heart" + std::to_string(i), hud::kHeart, dx).gameObject();
-    heart.AddComponent<eng::Image>().sprite = "ui/heart";
+    heart.AddComponent<eng::Image>().SetSprite("ui/heart");
     heart.AddComponent<eng::Animator>().controller = anims::Heart();
     auto& cue = heart.AddComponent<AnimationCue>("HeartLost");
     cue.source = AddSource(heart, kHeartLostClip);
@@ -350,12 +350,12 @@ eng::Text& AddClock(eng::Engine& engine, const PlayField& field, CheckHeart& rou
 
 void AddBestPlate(eng::Engine& engine, const PlayField& field, Score& score) {
   eng::RectTransform& plate = hud::AddSlot(engine, field, "BestPlate", hud::kBest);
-  plate.gameObject().AddComponent<eng::Image>().sprite = "ui/best_plate";
+  plate.gameObject().AddComponent<eng::Image>().SetSprite("ui/best_plate");
   auto& label = plate.gameObject().AddComponent<BestLabel>();
   label.score = &score;
   label.text =
       &hud::AddSlotText(engine, field, "BestLabel", hud::kBestLabel, eng::Text::Align::Center);
-  label.text->color = kBestInk;
+  label.text->SetColor(kBestInk);
 }
 
 void AddLevelDialogs(eng::Engine& engine, const PlayField& field, CheckHeart& round,

@@ -28,14 +28,14 @@ void Add(eng::Engine& engine) {
   root.AddComponent<eng::CanvasGroup>().blocksRaycasts = false;
   auto& watcher = root.AddComponent<SaveNotice>();
   eng::GameObject& notice = AddWidget(engine, root, "Notice", {0.5f, 1}, kAt, kSize).gameObject();
-  notice.AddComponent<eng::Image>().sprite = "menu/notice_lock";
+  notice.AddComponent<eng::Image>().SetSprite("menu/notice_lock");
   notice.AddComponent<eng::Animator>().controller = engine.LoadController(anims::kNotice);
   AddWidget(engine, notice, "Icon", {0.5f, 0.5f}, {-220, 0}, {64, 76})
       .gameObject()
       .AddComponent<eng::Image>()
-      .sprite = "menu/icon_save";
+      .SetSprite("menu/icon_save");
   eng::Text& line = AddText(engine, notice, "Line", {0.5f, 0.5f}, {34, 0}, {460, 90}, 32);
-  line.wrap = true;
+  line.SetWrap(true);
   watcher.notice = &notice;
   watcher.line = &line;
   notice.SetActive(false);

@@ -23,22 +23,22 @@ eng::Text& Add(eng::Engine& engine, eng::GameObject& parent, int index, eng::Vec
   eng::GameObject& row =
       AddWidget(engine, parent, "Row" + std::to_string(index), anchor, at, {width, look.height})
           .gameObject();
-  row.AddComponent<eng::Image>().sprite = look.plate;
+  row.AddComponent<eng::Image>().SetSprite(look.plate);
   const eng::Vec2 medal_size{look.medal, look.medal};
   eng::GameObject& medal =
       AddWidget(engine, row, "Rank", {0, 0.5f}, {kMedalInset + look.medal / 2, 0}, medal_size)
           .gameObject();
-  medal.AddComponent<eng::Image>().sprite = index < static_cast<int>(kMedals.size())
-                                                ? kMedals[static_cast<std::size_t>(index)]
-                                                : "menu/rank";
+  medal.AddComponent<eng::Image>().SetSprite(index < static_cast<int>(kMedals.size())
+                                                 ? kMedals[static_cast<std::size_t>(index)]
+                                                 : "menu/rank");
   AddText(engine, medal, "Number", {0.5f, 0.5f}, {0, 1}, medal_size - eng::Vec2{6, 6},
           look.rankFont, std::to_string(index + 1))
-      .shrinkToFit = true;
+      .SetShrinkToFit(true);
   const float score_width = width - look.medal - kMedalInset - 2 * kScoreInset;
   eng::Text& score = AddText(engine, row, "Score", {1, 0.5f}, {-kScoreInset - score_width / 2, 2},
                              {score_width, look.height}, look.scoreFont);
-  score.align = eng::Text::Align::Right;
-  score.shrinkToFit = true;
+  score.SetAlign(eng::Text::Align::Right);
+  score.SetShrinkToFit(true);
   return score;
 }
 

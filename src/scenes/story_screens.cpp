@@ -88,14 +88,14 @@ void AddArt(eng::Engine& engine, eng::GameObject& panel, const std::vector<const
     eng::GameObject& picture = AddWidget(engine, panel, "Art" + std::to_string(i), kCentre,
                                          {x, kArtY}, {kArtSize - 20, kArtSize - 20})
                                    .gameObject();
-    picture.AddComponent<eng::Image>().sprite = art[i];
+    picture.AddComponent<eng::Image>().SetSprite(art[i]);
   }
 }
 
 eng::Text& AddBody(eng::Engine& engine, eng::GameObject& panel, std::string text, float y) {
   eng::Text& body =
       AddText(engine, panel, "Text", kCentre, {0, y}, kBodySize, kBodyFont, std::move(text));
-  body.wrap = true;
+  body.SetWrap(true);
   return body;
 }
 
@@ -118,14 +118,14 @@ eng::GameObject& AddSwitch(eng::Engine& engine, eng::GameObject& panel, UIStoryM
   label.wrap = true;
   eng::GameObject& button =
       AddWidget(engine, panel, name, kCentre, {x, kSwitchY}, kSwitchSize).gameObject();
-  button.AddComponent<eng::Image>().sprite = "menu/round_button";
+  button.AddComponent<eng::Image>().SetSprite("menu/round_button");
   eng::GameObject& picture =
       AddWidget(engine, button, name + "Icon", kCentre, {0, 0}, kSwitchSize - eng::Vec2{36, 36})
           .gameObject();
-  picture.AddComponent<eng::Image>().sprite = icon;
+  picture.AddComponent<eng::Image>().SetSprite(icon);
   eng::GameObject& off =
       AddWidget(engine, button, name + "Off", kCentre, {0, 0}, kSwitchSize).gameObject();
-  off.AddComponent<eng::Image>().sprite = "menu/off";
+  off.AddComponent<eng::Image>().SetSprite("menu/off");
   button.AddComponent<eng::Button>().onClick = {{&story.gameObject(), "Sound", &off}};
   off.AddComponent<eng::Button>().onClick = {{&story.gameObject(), "SoundEmpty", &off}};
   off.SetActive(false);
@@ -145,7 +145,7 @@ UIStoryManager& AddStoryManager(eng::Engine& engine, const PlayField& field, Che
   auto& story = round.canvasMusic->AddComponent<UIStoryManager>();
   story.BG = &field.background;
   eng::GameObject& pause = hud::AddSlot(engine, field, "PauseButton", hud::kPause).gameObject();
-  pause.AddComponent<eng::Image>().sprite = "ui/pause";
+  pause.AddComponent<eng::Image>().SetSprite("ui/pause");
   auto& press = pause.AddComponent<eng::Button>();
   press.onClick = {{&story.gameObject(), "Pause", &pause}};
   press.pressedScale = 0.9f;

@@ -34,7 +34,7 @@ eng::GameObject& AddLevelUpBanner(eng::Engine& engine, eng::GameObject& canvas,
                                   SurvivalManager& spawner) {
   eng::GameObject& banner =
       AddWidget(engine, canvas, "LevelNext", {0.5f, 0.5f}, {0, 180}, {560, 190}).gameObject();
-  banner.AddComponent<eng::Image>().sprite = "ui/level_up";
+  banner.AddComponent<eng::Image>().SetSprite("ui/level_up");
   AddText(engine, banner, "Title", {0.5f, 1}, {0, -26}, {400, 48}, kBannerTitleFont, "Level up");
   spawner.currentLevelNext =
       &AddText(engine, banner, "Number", {0.5f, 0.5f}, {0, -22}, {300, 80}, kBannerNumberFont);

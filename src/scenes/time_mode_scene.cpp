@@ -43,8 +43,8 @@ void BuildTimeModeScene(eng::Engine& engine, const templates::MonsterSet& monste
   Score& score = round_ui::AddScoreKeeper(engine, field);
   round_ui::AddBestPlate(engine, field, score);
   // The daily round is a time rush of its own, and says so.
-  hud::AddSlotText(engine, field, "ModeLabel", hud::kLevelLabel, eng::Text::Align::Left).text =
-      DailyRound::day ? "daily challenge" : "time rush";
+  hud::AddSlotText(engine, field, "ModeLabel", hud::kLevelLabel, eng::Text::Align::Left)
+      .SetText(DailyRound::day ? "daily challenge" : "time rush");
   UIStoryManager& story = story_screens::AddStoryManager(engine, field, round);
   story_screens::AddPauseDialog(engine, field.canvas, story);
   round_ui::AddTimedDialog(engine, field, round, score, "Time up", story, &stoppedClock);

@@ -229,25 +229,25 @@ class Builder {
     eng::GameObject& o = engine_.CreateObject(s.name, &parent);
     layout_.named_[s.name] = &o;
     auto& rect = o.AddComponent<eng::RectTransform>();
-    rect.anchorMin = s.anchorMin;
-    rect.anchorMax = s.anchorMax;
-    rect.pivot = s.pivot;
-    rect.anchoredPosition = s.at;
-    rect.sizeDelta = s.size;
+    rect.SetAnchorMin(s.anchorMin);
+    rect.SetAnchorMax(s.anchorMax);
+    rect.SetPivot(s.pivot);
+    rect.SetAnchoredPosition(s.at);
+    rect.SetSizeDelta(s.size);
     if (s.tag) o.SetTag(*s.tag);
     if (s.image) {
       auto& image = o.AddComponent<eng::Image>();
-      image.sprite = *s.image;
-      image.color = s.color;
+      image.SetSprite(*s.image);
+      image.SetColor(s.color);
     }
     if (s.text) {
       auto& text = o.AddComponent<eng::Text>();
-      text.text = *s.text;
-      text.fontSize = s.font;
-      text.align = s.align;
-      text.color = s.textColor;
-      text.wrap = s.wrap;
-      text.shrinkToFit = !s.wrap;  // one line never overruns its box
+      text.SetText(*s.text);
+      text.SetFontSize(s.font);
+      text.SetAlign(s.align);
+      text.SetColor(s.textColor);
+      text.SetWrap(s.wrap);
+      text.SetShrinkToFit(!s.wrap);  // one line never overruns its box
     }
     if (s.mask) o.AddComponent<eng::RectMask>();
     if (s.animation)
@@ -264,9 +264,9 @@ class Builder {
 
   void AddButton(const WidgetRecipe& s, eng::GameObject& o) {
     auto& button = o.AddComponent<eng::Button>();
-    button.interactable = s.interactable;
+    button.SetInteractable(s.interactable);
     button.pressedScale = s.pressedScale;
-    button.disabledSprite = s.disabledImage;
+    button.SetDisabledSprite(s.disabledImage);
     using When = Layout::PendingCall::When;
     for (const Call& c : s.click)
       layout_.calls_.push_back({&button, When::Click, c.to, c.action, c.pass, c.number});

@@ -6,9 +6,9 @@ eng::RectTransform& AddWidget(eng::Engine& engine, eng::GameObject& parent, std:
                               eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size) {
   eng::GameObject& o = engine.CreateObject(std::move(name), &parent);
   auto& rect = o.AddComponent<eng::RectTransform>();
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.anchoredPosition = at;
-  rect.sizeDelta = size;
+  rect.SetAnchors(anchor, anchor);
+  rect.SetAnchoredPosition(at);
+  rect.SetSizeDelta(size);
   return rect;
 }
 
@@ -16,8 +16,8 @@ eng::Text& AddText(eng::Engine& engine, eng::GameObject& parent, std::string nam
                    eng::Vec2 at, eng::Vec2 size, float font, std::string text) {
   auto& label = AddWidget(engine, parent, std::move(name), anchor, at, size).gameObject();
   auto& widget = label.AddComponent<eng::Text>();
-  widget.fontSize = font;
-  widget.text = std::move(text);
+  widget.SetFontSize(font);
+  widget.SetText(std::move(text));
   return widget;
 }
 

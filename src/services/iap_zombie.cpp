@@ -88,7 +88,7 @@ void IAPZombie::ShowPrices() {
 
 void IAPZombie::ShowBalance() {
   brain_balance::TakeUp(engine().prefs(), countBrainHit);
-  if (eng::Text* label = currentBrain.get()) label->text = "x" + std::to_string(countBrainHit);
+  if (eng::Text* label = currentBrain.get()) label->SetText("x" + std::to_string(countBrainHit));
 }
 
 void IAPZombie::InitializePurchasing() {
@@ -169,7 +169,7 @@ void IAPZombie::BonusCoin() {
   UIManager* menu = UIManager::instance.get();
   eng::Text* label = currentBrain.get();
   if (menu && label)
-    if (eng::Text* shown = menu->currentBrain.get()) shown->text = label->text;
+    if (eng::Text* shown = menu->currentBrain.get()) shown->SetText(label->text());
   eng::Log::Info("Buy 2 Coin");
 }
 

@@ -152,14 +152,14 @@ void RateManager::ResetRateDialog() {
 void RateManager::SetSelectedOption(int option) {
   status = option;
   if (eng::Text* caption = btnText.get())
-    caption->text = option >= 0 && option < static_cast<int>(msgs.size()) ? msgs[option] : "";
+    caption->SetText(option >= 0 && option < static_cast<int>(msgs.size()) ? msgs[option] : "");
 }
 
 void RateManager::ShowStars(int full) {
   for (std::size_t i = 0; i < Stars.size(); ++i) {
     eng::Button* star = Stars[i].get();
     eng::Image* image = star ? star->gameObject().GetComponent<eng::Image>() : nullptr;
-    if (image) image->sprite = starSp[static_cast<int>(i) < full ? 1 : 0];
+    if (image) image->SetSprite(starSp[static_cast<int>(i) < full ? 1 : 0]);
   }
 }
 

@@ -38,7 +38,7 @@ void ServiceCard::ShowCountdown() {
   std::string shown = countdownText;
   if (const auto at = shown.find('#'); at != std::string::npos)
     shown.replace(at, 1, std::to_string(static_cast<int>(std::ceil(seconds))));
-  text->text = shown;
+  text->SetText(shown);
 }
 
 void ServiceCard::Close(Outcome outcome) {

@@ -60,14 +60,14 @@ void ShopBrainManager::OnFrame() {
 
 void ShopBrainManager::ShowBalance() {
   brain_balance::TakeUp(engine().prefs(), countBrainHit);
-  if (eng::Text* label = currentBrainTxt.get()) label->text = "x" + std::to_string(countBrainHit);
+  if (eng::Text* label = currentBrainTxt.get()) label->SetText("x" + std::to_string(countBrainHit));
 }
 
 void ShopBrainManager::BuyBrain(eng::GameObject* pack) {
   if (btbSoundInt == keys::kOn)
     if (eng::AudioSource* click = btbAudiSource.get()) click->Play();
   const eng::Text* label = pack ? AmountLabel(*pack) : nullptr;
-  const std::optional<int> amount = label ? AmountOf(label->text) : std::nullopt;
+  const std::optional<int> amount = label ? AmountOf(label->text()) : std::nullopt;
   if (!amount) {
     eng::Log::Warning("brain pack \"" + (pack ? pack->name() : std::string()) +
                       "\": no amount on its label; nothing credited");

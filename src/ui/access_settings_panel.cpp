@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kSpeedWords[access_settings::kGameSpeeds] = {"100%", "85%", "70%"};
 
 void Say(eng::Text* text, const std::string& words) {
-  if (text) text->text = words;
+  if (text) text->SetText(words);
 }
 
 }  // namespace

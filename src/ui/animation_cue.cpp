@@ -6,7 +6,7 @@
 AnimationCue::AnimationCue(std::string action) {
   RegisterAction(std::move(action), [this] {
     PlayEffect(source.get(), source ? source->clip : eng::AudioClip{}, engine().prefs());
-    if (eng::Image* shown = image.get()) shown->sprite = sprite;
+    if (eng::Image* shown = image.get()) shown->SetSprite(sprite);
     if (eng::GameObject* o = flash.get()) {
       o->SetActive(false);
       o->SetActive(true);

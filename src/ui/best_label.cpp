@@ -12,5 +12,5 @@ void BestLabel::OnFrame() {
   const int best = std::max(keeper->highScore, Score::score);
   if (best == shown_) return;
   shown_ = best;
-  label->text = "best " + std::to_string(best);
+  label->SetText("best " + std::to_string(best));
 }

@@ -14,5 +14,5 @@ void BGRandom::OnCreate() {
   indexBG = prefs.GetInt(keys::kIndexBG, indexBG);
   if (indexBG == 0) indexBG = engine().random().Range(1, kBackgrounds + 1);
   prefs.SetInt(keys::kIndexBG, indexBG);
-  if (eng::Image* picture = BG.get()) picture->sprite = BackgroundPicture(indexBG);
+  if (eng::Image* picture = BG.get()) picture->SetSprite(BackgroundPicture(indexBG));
 }

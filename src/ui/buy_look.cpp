@@ -8,7 +8,7 @@ void BuyLook::OnFrame() {
   const eng::Prefs& prefs = engine().prefs();
   const bool full = prefs.GetInt(key, 0) > UIManager::kItemCap - UIManager::kItemsPerPurchase;
   const bool short_of_brains = prefs.GetInt(keys::kCountBrainHit, 0) < price;
-  if (eng::Image* image = face.get()) image->color = full ? kGreyFace : kFace;
+  if (eng::Image* image = face.get()) image->SetColor(full ? kGreyFace : kFace);
   if (eng::Text* text = priceText.get())
-    text->color = short_of_brains && !full ? kShortPrice : kFace;
+    text->SetColor(short_of_brains && !full ? kShortPrice : kFace);
 }

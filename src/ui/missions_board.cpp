@@ -15,10 +15,10 @@ struct Next {
 };
 
 void Show(MissionsBoard::Row& row, const Next& next) {
-  if (eng::Text* goal = row.goal.get()) goal->text = next.goal;
-  if (eng::Text* count = row.count.get()) count->text = next.count;
-  if (eng::Image* icon = row.icon.get()) icon->sprite = next.icon;
-  if (eng::Slider* bar = row.bar.get()) bar->value = next.done;
+  if (eng::Text* goal = row.goal.get()) goal->SetText(next.goal);
+  if (eng::Text* count = row.count.get()) count->SetText(next.count);
+  if (eng::Image* icon = row.icon.get()) icon->SetSprite(next.icon);
+  if (eng::Slider* bar = row.bar.get()) bar->SetValue(next.done);
 }
 
 }  // namespace

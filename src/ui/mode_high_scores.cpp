@@ -14,5 +14,5 @@ void ModeHighScores::OnFrame() {
   if (list == shown_) return;
   shown_ = list;
   for (std::size_t i = 0; i < list.size() && i < listText.size(); ++i)
-    if (eng::Text* row = listText[i].get()) row->text = score_list::ScoreText(list[i]);
+    if (eng::Text* row = listText[i].get()) row->SetText(score_list::ScoreText(list[i]));
 }

@@ -16,7 +16,7 @@ void RoundEndReason::OnEnabled() {
   } else if (engine().activeSceneName() == scenes::kTimeMode) {
     why = kTime;
   }
-  line->text = std::string(why);
+  line->SetText(std::string(why));
   if (eng::Text* heading = title.get())
-    heading->text = std::string(why == kTime ? kTimeTitle : kLostTitle);
+    heading->SetText(std::string(why == kTime ? kTimeTitle : kLostTitle));
 }

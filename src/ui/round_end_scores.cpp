@@ -10,13 +10,13 @@ void RoundEndScores::OnEnabled() {
   const Score* keeper = score.get();
   const int round = Score::score;
   const int best = keeper ? std::max(keeper->highScore, round) : round;
-  if (eng::Text* text = scoreText.get()) text->text = std::to_string(round);
-  if (eng::Text* text = bestText.get()) text->text = std::to_string(best);
+  if (eng::Text* text = scoreText.get()) text->SetText(std::to_string(round));
+  if (eng::Text* text = bestText.get()) text->SetText(std::to_string(best));
   eng::Text* running = clock.get();
   eng::Text* stopped = stoppedClock.get();
   if (!running || !stopped) return;
-  stopped->text = running->text;
-  stopped->color = running->color;
+  stopped->SetText(running->text());
+  stopped->SetColor(running->color());
   stopped->gameObject().SetActive(true);
   running->SetEnabled(false);
 }

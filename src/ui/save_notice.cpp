@@ -25,7 +25,7 @@ void SaveNotice::OnFrame() {
 }
 
 void SaveNotice::Show(eng::SaveTrouble trouble) {
-  if (eng::Text* text = line.get()) text->text = std::string(Says(trouble));
+  if (eng::Text* text = line.get()) text->SetText(std::string(Says(trouble)));
   if (notice) notice->SetActive(true);
   left_ = kSeconds;
 }

@@ -18,5 +18,5 @@ void ScoreCountUp::OnFrame() {
                                            static_cast<double>(kLeastPerSecond * dt)));
     shown_ = static_cast<int>(std::min(gap, step) + shown_);
   }
-  if (eng::Text* label = text.get()) label->text = "score " + std::to_string(shown_);
+  if (eng::Text* label = text.get()) label->SetText("score " + std::to_string(shown_));
 }

@@ -10,7 +10,11 @@
 void ScreenShake::OnEnabled() {
   // Asked for less motion, the screen stays still and the flash is softer.
   if (access_settings::ReduceMotion(engine().prefs(), engine().device().PrefersLessMotion())) {
-    if (auto* flash = gameObject().GetComponent<eng::Image>()) flash->color.a = kSoftFlash;
+    if (auto* flash = gameObject().GetComponent<eng::Image>()) {
+      eng::Color soft = flash->color();
+      soft.a = kSoftFlash;
+      flash->SetColor(soft);
+    }
     return;
   }
   eng::Camera* camera = engine().MainCamera();

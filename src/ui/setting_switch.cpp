@@ -14,7 +14,7 @@ void SwitchSetting(eng::GameObject* childEmpty, bool on, const SettingSwitches& 
   childEmpty->SetActive(!on);
   eng::GameObject* parent = childEmpty->parent();
   if (!parent) return;
-  if (auto* button = parent->GetComponent<eng::Button>()) button->interactable = on;
+  if (auto* button = parent->GetComponent<eng::Button>()) button->SetInteractable(on);
   struct Row {
     std::string_view name;
     int* setting;

@@ -11,11 +11,13 @@ SliderButtons::SliderButtons() {
 void SliderButtons::Increase() {
   auto* slider = gameObject().GetComponent<eng::Slider>();
   if (!slider) return;
-  slider->value = slider->value + step > slider->maxValue ? slider->maxValue : slider->value + step;
+  slider->SetValue(slider->value() + step > slider->maxValue() ? slider->maxValue()
+                                                               : slider->value() + step);
 }
 
 void SliderButtons::Decrease() {
   auto* slider = gameObject().GetComponent<eng::Slider>();
   if (!slider) return;
-  slider->value = slider->value - step < slider->minValue ? slider->minValue : slider->value - step;
+  slider->SetValue(slider->value() - step < slider->minValue() ? slider->minValue()
+                                                               : slider->value() - step);
 }

@@ -64,7 +64,7 @@ void SetScale(eng::GameObject* o, float scale) {
 }
 
 void ShowCount(const eng::Ref<eng::Text>& text, int count) {
-  if (eng::Text* t = text.get()) t->text = std::to_string(count);
+  if (eng::Text* t = text.get()) t->SetText(std::to_string(count));
 }
 
 }  // namespace
@@ -108,9 +108,9 @@ void UIManager::OnCreate() {
   currentLevel = ActiveLevelBtb::currentLevel;
   const bool survival = currentLevel >= kSurvivalLevel;
   const bool time_rush = currentLevel >= kTimeRushLevel;
-  if (eng::Image* image = modeBtnImg[0].get()) image->sprite = unlockSprite[survival ? 0 : 1];
-  if (eng::Image* image = modeBtnImg[1].get()) image->sprite = unlockSprite[time_rush ? 0 : 1];
-  if (eng::Image* image = modeBtnImg[2].get()) image->sprite = unlockSprite[time_rush ? 0 : 1];
+  if (eng::Image* image = modeBtnImg[0].get()) image->SetSprite(unlockSprite[survival ? 0 : 1]);
+  if (eng::Image* image = modeBtnImg[1].get()) image->SetSprite(unlockSprite[time_rush ? 0 : 1]);
+  if (eng::Image* image = modeBtnImg[2].get()) image->SetSprite(unlockSprite[time_rush ? 0 : 1]);
   DailyRound::day = 0;  // a daily round ends in the menu
   engine().input().SetMultiTouchEnabled(false);
   engine().time().SetTimeScale(1);  // the menu runs at full speed, whatever speed play chose
@@ -209,7 +209,7 @@ void UIManager::BackSteps(bool key) {
 
 void UIManager::ShowBrains() {
   if (eng::Text* text = currentBrain.get())
-    text->text = "x" + std::to_string(engine().prefs().GetInt(keys::kCountBrainHit, 0));
+    text->SetText("x" + std::to_string(engine().prefs().GetInt(keys::kCountBrainHit, 0)));
 }
 
 void UIManager::ShowItemCounts() {
@@ -423,7 +423,7 @@ void UIManager::BuyItem(int priceEachItem) {
   IAPZombie::countBrainHit -= priceEachItem;
   prefs.SetInt(keys::kCountBrainHit, IAPZombie::countBrainHit);
   if (eng::Text* brains = currentBrain.get())
-    brains->text = "x" + std::to_string(IAPZombie::countBrainHit);
+    brains->SetText("x" + std::to_string(IAPZombie::countBrainHit));
   // Only brains really spent count towards the spending achievements.
   useBrainInt = SaturatingAdd(useBrainInt, priceEachItem);
   prefs.SetInt(keys::Object(keys::kBrainsSpent), useBrainInt);

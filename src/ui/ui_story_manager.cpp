@@ -110,7 +110,7 @@ void UIStoryManager::OnCreate() {
 void UIStoryManager::ShowBackground() {
   index = engine().prefs().GetInt(keys::kIndexBG, 0);
   if (index < 1 || index > BGRandom::kBackgrounds) return;
-  if (eng::Image* picture = BG.get()) picture->sprite = BackgroundPicture(index);
+  if (eng::Image* picture = BG.get()) picture->SetSprite(BackgroundPicture(index));
 }
 
 void UIStoryManager::OpenStoryDialog(int n) {

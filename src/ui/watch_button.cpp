@@ -24,7 +24,7 @@ WatchableRuns::Kept WatchButton::KeptNow() const {
 void WatchButton::Refresh() {
   const WatchableRuns::Kept kept = KeptNow();
   gameObject().SetActive(kept != WatchableRuns::Kept::None);
-  if (eng::Button* b = press.get()) b->interactable = kept == WatchableRuns::Kept::Watchable;
+  if (eng::Button* b = press.get()) b->SetInteractable(kept == WatchableRuns::Kept::Watchable);
   if (eng::GameObject* label = olderLabel.get())
     label->SetActive(kept == WatchableRuns::Kept::Older);
 }

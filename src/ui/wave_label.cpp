@@ -10,10 +10,10 @@ void WaveLabel::OnFrame() {
   const auto* bar = gameObject().GetComponent<eng::Slider>();
   eng::Text* label = text.get();
   if (!bar || !label) return;
-  const int wave = std::max(static_cast<int>(bar->value), 1);
+  const int wave = std::max(static_cast<int>(bar->value()), 1);
   const LevelManager* data = level.get();
-  const int waves = std::max(static_cast<int>(bar->maxValue), data ? data->timesWaveInt : 0);
-  label->text = waves > 0 && wave >= waves
-                    ? "final wave"
-                    : "wave " + std::to_string(wave) + "/" + std::to_string(waves);
+  const int waves = std::max(static_cast<int>(bar->maxValue()), data ? data->timesWaveInt : 0);
+  label->SetText(waves > 0 && wave >= waves
+                     ? "final wave"
+                     : "wave " + std::to_string(wave) + "/" + std::to_string(waves));
 }

@@ -83,7 +83,7 @@ LevelManager::LevelManager() {
 
 void LevelManager::OnFirstFrame() {
   if (LoadDataFromResources(UIManager::level) && txt)
-    txt->text = "level " + std::to_string(UIManager::level);
+    txt->SetText("level " + std::to_string(UIManager::level));
 }
 
 bool LevelManager::LoadDataFromResources(int currentLevel) {

@@ -30,7 +30,7 @@ void SpawmTranformAuto::OnFirstFrame() {
   chiSoLevel = level <= kBossRangeByThirdsUpTo ? level / 3 : static_cast<int>(allBoss.size());
   ExtendForLevel(level);
   if (eng::Slider* bar = SliderOf(waveSlider); bar && levelManager)
-    bar->maxValue = static_cast<float>(levelManager->timesWaveInt);
+    bar->SetMaxValue(static_cast<float>(levelManager->timesWaveInt));
 }
 
 // From level 30 to 69 children join the ordinary kinds, and the first kinds weigh more.
@@ -74,7 +74,7 @@ GridSpawner::WaveRule SpawmTranformAuto::Rule() const {
 
 // The progress bar counts the wave; the last one is the final wave.
 void SpawmTranformAuto::WaveCounted() {
-  if (eng::Slider* bar = SliderOf(waveSlider)) bar->value += 1;
+  if (eng::Slider* bar = SliderOf(waveSlider)) bar->SetValue(bar->value() + 1);
   if (countWave == levelManager->timesWaveInt) BeginFinalWave();
 }
 

@@ -76,7 +76,7 @@ void SurvivalManager::LevelUp() {
   currentLevelSurvival += 1;
   if (eng::GameObject* banner = levelNext.get()) banner->SetActive(true);
   if (eng::Text* number = currentLevelNext.get())
-    number->text = std::to_string(currentLevelSurvival);
+    number->SetText(std::to_string(currentLevelSurvival));
   ShowLevel();
   countWave = 0;
 }
@@ -89,7 +89,7 @@ eng::Routine SurvivalManager::ShowLevelUp() {
 
 void SurvivalManager::ShowLevel() {
   if (eng::Text* label = currenLevelTxt.get())
-    label->text = "level " + std::to_string(currentLevelSurvival);
+    label->SetText("level " + std::to_string(currentLevelSurvival));
 }
 
 GridSpawner::WaveRule SurvivalManager::Rule() const {

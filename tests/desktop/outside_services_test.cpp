@@ -64,7 +64,7 @@ class OutsideServicesTest : public ::testing::Test {
     for (eng::Component* c : engine->componentsInOrder())
       if (const auto* text = dynamic_cast<const eng::Text*>(c))
         for (const eng::GameObject* o = &text->gameObject(); o; o = o->parent())
-          if (o == &card->gameObject()) all += text->text + "|";
+          if (o == &card->gameObject()) all += text->text() + "|";
     return all;
   }
 

@@ -39,26 +39,26 @@ class ReadableText : public tt_test::MenuFixture {
       if (!c || !c->Is<eng::Text>()) continue;
       const auto& text = *static_cast<const eng::Text*>(c);
       const auto* rect = text.gameObject().GetComponent<eng::RectTransform>();
-      if (text.text.empty() || !rect) continue;
-      SCOPED_TRACE(text.gameObject().name() + " \"" + text.text + "\"");
+      if (text.text().empty() || !rect) continue;
+      SCOPED_TRACE(text.gameObject().name() + " \"" + text.text() + "\"");
       const eng::Vec2 box = rect->CanvasRect().size;
-      TTF_Font* font = Font(static_cast<int>(text.fontSize));
+      TTF_Font* font = Font(static_cast<int>(text.fontSize()));
       ASSERT_NE(font, nullptr) << TTF_GetError();
-      if (text.wrap) {
+      if (text.wrap()) {
         SDL_Surface* lines = TTF_RenderUTF8_Blended_Wrapped(
-            font, text.text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(box.x));
+            font, text.text().c_str(), {255, 255, 255, 255}, static_cast<Uint32>(box.x));
         ASSERT_NE(lines, nullptr);
         EXPECT_LE(static_cast<float>(lines->h), box.y + 2) << "its lines overrun its box";
         SDL_FreeSurface(lines);
-        EXPECT_GE(text.fontSize, kReadable);
+        EXPECT_GE(text.fontSize(), kReadable);
       } else {
         int w = 0, h = 0;
-        TTF_SizeUTF8(font, text.text.c_str(), &w, &h);
-        const float shrunk = static_cast<float>(w) > box.x && text.shrinkToFit
-                                 ? text.fontSize * box.x / static_cast<float>(w)
-                                 : text.fontSize;
+        TTF_SizeUTF8(font, text.text().c_str(), &w, &h);
+        const float shrunk = static_cast<float>(w) > box.x && text.shrinkToFit()
+                                 ? text.fontSize() * box.x / static_cast<float>(w)
+                                 : text.fontSize();
         EXPECT_GE(shrunk, kReadable) << "drawn at " << shrunk;
-        if (!text.shrinkToFit) {
+        if (!text.shrinkToFit()) {
           EXPECT_LE(static_cast<float>(w), box.x + 2) << "it overruns its box";
         }
       }

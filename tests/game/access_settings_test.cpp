@@ -29,7 +29,7 @@ using eng::Vec2;
 class AccessMenu : public tt_test::MenuFixture {
  protected:
   std::string Value(std::string_view row) {
-    return Widget(std::string(row) + "Value").GetComponent<eng::Text>()->text;
+    return Widget(std::string(row) + "Value").GetComponent<eng::Text>()->text();
   }
   void OpenSettings() {
     OpenMenu();
@@ -96,7 +96,7 @@ class AccessPlay : public tt_test::PlayFixture {
       Frames(1);
       const eng::Vec3 at = engine.MainCamera()->gameObject().position();
       farthest = std::max(farthest, std::abs(at.x - rest.x) + std::abs(at.y - rest.y));
-      if (Flash().activeSelf()) alpha = Flash().GetComponent<eng::Image>()->color.a;
+      if (Flash().activeSelf()) alpha = Flash().GetComponent<eng::Image>()->color().a;
     }
     EXPECT_EQ(CheckHeart::myheart, 1);
     return {farthest, alpha};

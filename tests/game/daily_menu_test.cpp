@@ -25,7 +25,7 @@ TEST_F(DailyMenu, OpensWithTimeRushAndStartsTodaysRound) {
   Seconds(0.6f);
   EXPECT_EQ(engine.activeSceneName(), scenes::kTimeMode);
   EXPECT_EQ(DailyRound::day, DailyRound::DayOf({kChristmas2026}));
-  EXPECT_EQ(Widget("ModeLabel").GetComponent<eng::Text>()->text, "daily challenge");
+  EXPECT_EQ(Widget("ModeLabel").GetComponent<eng::Text>()->text(), "daily challenge");
   OpenMenu();
   EXPECT_EQ(DailyRound::day, 0);
 }

@@ -154,24 +154,24 @@ TEST_F(DialogWidgets, SliderButtonsStayWithinTheBounds) {
     eng::GameObject& o = engine.CreateObject("Slider");
     auto& slider = o.AddComponent<eng::Slider>();
     auto& buttons = o.AddComponent<SliderButtons>();
-    slider.value = c.value;
+    slider.SetValue(c.value);
     c.up ? buttons.Increase() : buttons.Decrease();
-    EXPECT_FLOAT_EQ(slider.value, c.expected) << c.value << (c.up ? " up" : " down");
+    EXPECT_FLOAT_EQ(slider.value(), c.expected) << c.value << (c.up ? " up" : " down");
   }
 }
 
 TEST_F(DialogWidgets, SavedBackgroundIsKeptWithNoDraw) {
   prefs.SetInt(keys::kIndexBG, 2);
   engine.random().ScriptInts({3});
-  EXPECT_EQ(ChooseBackground().sprite, "BG/BG2");
+  EXPECT_EQ(ChooseBackground().sprite(), "BG/BG2");
   EXPECT_EQ(engine.random().Range(0, 10), 3) << "no draw was made";
 }
 
 TEST_F(DialogWidgets, FirstRunDrawsTheBackgroundAndSavesIt) {
   engine.random().ScriptInts({3});
-  EXPECT_EQ(ChooseBackground().sprite, "BG/BG3");
+  EXPECT_EQ(ChooseBackground().sprite(), "BG/BG3");
   EXPECT_EQ(prefs.GetInt(keys::kIndexBG, 0), 3);
-  EXPECT_EQ(ChooseBackground().sprite, "BG/BG3") << "every later run shows the same";
+  EXPECT_EQ(ChooseBackground().sprite(), "BG/BG3") << "every later run shows the same";
 }
 
 TEST_F(DialogWidgets, CameraFitsTheScreensShape) {

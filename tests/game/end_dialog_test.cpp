@@ -34,8 +34,8 @@ class EndDialog : public tt_test::PlayFixture {
   // Entry `i` of the list: its score on its plate, after its rank on the medal.
   std::string RowScore(int i) {
     const eng::GameObject* row = Named(GameOver(), "Row" + std::to_string(i));
-    EXPECT_EQ(Named(*row, "Number")->GetComponent<eng::Text>()->text, std::to_string(i + 1));
-    return Named(*row, "Score")->GetComponent<eng::Text>()->text;
+    EXPECT_EQ(Named(*row, "Number")->GetComponent<eng::Text>()->text(), std::to_string(i + 1));
+    return Named(*row, "Score")->GetComponent<eng::Text>()->text();
   }
   void Click(const std::string& button) { ClickWhenItTakesPresses(*Named(GameOver(), button)); }
 };
@@ -73,7 +73,8 @@ TEST_F(EndDialog, TimedModesShowTheirListAndRetry) {
     EXPECT_EQ(RowScore(0), survival ? "900" : "500");
     EXPECT_EQ(RowScore(1), survival ? "-" : "400");  // an entry not yet made
     EXPECT_EQ(RowScore(9), "-");
-    EXPECT_EQ(Named(GameOver(), "Best")->GetComponent<eng::Text>()->text, survival ? "900" : "500");
+    EXPECT_EQ(Named(GameOver(), "Best")->GetComponent<eng::Text>()->text(),
+              survival ? "900" : "500");
     Click("RetryButton");
     Seconds(UIStoryManager::kExitSeconds + 0.1f);
     EXPECT_EQ(engine.activeSceneName(), scene);

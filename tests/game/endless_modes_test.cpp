@@ -144,8 +144,8 @@ TEST_F(EndlessModes, SurvivalLevelUpWaitsForTheLastWaveThenTheBanner) {
   Frames(1);
   EXPECT_EQ(s.currentLevelSurvival, 2);
   EXPECT_TRUE(s.levelNext->activeSelf());
-  EXPECT_EQ(s.currentLevelNext->text, "2");
-  EXPECT_EQ(s.currenLevelTxt->text, "level 2");
+  EXPECT_EQ(s.currentLevelNext->text(), "2");
+  EXPECT_EQ(s.currenLevelTxt->text(), "level 2");
   EXPECT_EQ(s.countWave, 0);
   Seconds(SurvivalManager::kLevelUpSeconds - 0.1f);
   EXPECT_TRUE(Monsters().empty());

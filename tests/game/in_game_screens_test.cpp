@@ -120,7 +120,7 @@ TEST_F(InGameScreens, DrawnDialogsOpenByLevelAndDraw) {
   EXPECT_TRUE(missions.activeSelf());
   EXPECT_FALSE(UIStoryManager::isDialog);
   EXPECT_FALSE(story().reSpawm->activeSelf());
-  EXPECT_NE(Named(missions, "Goal")->GetComponent<eng::Text>()->text, "");
+  EXPECT_NE(Named(missions, "Goal")->GetComponent<eng::Text>()->text(), "");
   CloseHoldingDialog();
   EXPECT_TRUE(story().reSpawm->activeSelf());
   Seconds(0.5f);
@@ -239,16 +239,16 @@ TEST_F(InGameScreens, MissionsShowTheNearestGoalsWithTheirBadgesAndBars) {
   for (std::size_t i = 0; i < 3; ++i) {
     const MissionsBoard::Row& shown = board.rows[i];
     EXPECT_TRUE(shown.row->activeSelf()) << i;
-    EXPECT_EQ(shown.goal->text, rows[i].goal);
-    EXPECT_EQ(shown.count->text, rows[i].count);
-    EXPECT_EQ(shown.icon->sprite, rows[i].icon);
-    EXPECT_FLOAT_EQ(shown.bar->value, rows[i].bar) << i;
+    EXPECT_EQ(shown.goal->text(), rows[i].goal);
+    EXPECT_EQ(shown.count->text(), rows[i].count);
+    EXPECT_EQ(shown.icon->sprite(), rows[i].icon);
+    EXPECT_FLOAT_EQ(shown.bar->value(), rows[i].bar) << i;
   }
   for (int k = 0; k < keys::kAchievementCounters; ++k) prefs.SetInt(keys::ObjectKey(k), 1000000);
   PlayLevel(2);
   const auto& done = *story().missionsDialog->GetComponent<MissionsBoard>();
-  EXPECT_EQ(done.rows[0].goal->text, "Every mission done!");
-  EXPECT_FLOAT_EQ(done.rows[0].bar->value, 1);
+  EXPECT_EQ(done.rows[0].goal->text(), "Every mission done!");
+  EXPECT_FLOAT_EQ(done.rows[0].bar->value(), 1);
   EXPECT_FALSE(done.rows[1].row->activeSelf());
   EXPECT_FALSE(done.rows[2].row->activeSelf());
 }
@@ -448,7 +448,7 @@ TEST_F(InGameScreens, EachPauseSwitchOffAndOnAgainChangesItsOwnSettingOnly) {
 // The field shows the saved background; on the very first play the chooser draws and saves it.
 TEST_F(InGameScreens, FieldShowsTheSavedBackground) {
   auto picture = [&] {
-    return engine.FindWithTag(tags::kBGCanvas)->GetComponent<eng::Image>()->sprite;
+    return engine.FindWithTag(tags::kBGCanvas)->GetComponent<eng::Image>()->sprite();
   };
   prefs.SetInt(keys::kIndexBG, 2);
   PlayLevel(4);

@@ -32,7 +32,7 @@ TEST_F(ItemBar, EveryPlaySceneHasTheBarAndAFreshInstallShowsThreeOfEach) {
   for (std::string_view scene : {scenes::kLevel, scenes::kSurvival, scenes::kTimeMode}) {
     LoadPlayScene(scene);
     for (std::string_view tag : {tags::kMeatbtb, tags::kLightingbtb, tags::kBombbtb}) {
-      EXPECT_EQ(Label(tag).text, "3") << scene << " " << tag;
+      EXPECT_EQ(Label(tag).text(), "3") << scene << " " << tag;
       EXPECT_FALSE(Button(tag).Child(0).activeSelf()) << "cover of " << tag;
     }
     EXPECT_FLOAT_EQ(MeatLine(), 15);
@@ -60,7 +60,7 @@ TEST_F(ItemBar, DropOverTheBarUsesTheItemAndSavesTheCountAtOnce) {
   EXPECT_EQ(prefs.GetInt(keys::kCountMeat, -1), 2);
   EXPECT_EQ(UIManager::countMeat, 2);
   EXPECT_EQ(prefs.GetInt(keys::Object(keys::kMeatUsed), 0), 5);
-  EXPECT_EQ(Label(tags::kMeatbtb).text, "2");
+  EXPECT_EQ(Label(tags::kMeatbtb).text(), "2");
   GameObject* meat = engine.FindWithTag(tags::kMeat);
   ASSERT_NE(meat, nullptr);
   EXPECT_NE(meat->GetComponent<MeatLure>(), nullptr);
@@ -97,7 +97,7 @@ TEST_F(ItemBar, ButtonComesBackAfterTheItemsLifetimeWithItsNewCount) {
     EXPECT_FALSE(Shown(tag)) << tag;
     Seconds(0.2f);
     EXPECT_TRUE(Shown(tag)) << tag;
-    EXPECT_EQ(Label(tag).text, "2") << tag;
+    EXPECT_EQ(Label(tag).text(), "2") << tag;
     EXPECT_EQ(CountTagged(tags::kMeat) + CountTagged(tags::kLighting) + CountTagged(tags::kBomb),
               0);
     EXPECT_FLOAT_EQ(MeatLine(), 15);
@@ -115,7 +115,7 @@ TEST_F(ItemBar, EmptyButtonTakesNoDragsAndShowsItsCover) {
     EXPECT_FALSE(Item(tags::kLightingbtb).enabled()) << stock;
     EXPECT_TRUE(Button(tags::kLightingbtb).Child(0).activeSelf()) << stock;
     Item(tags::kLightingbtb).SetEnabled(true);  // even while the button still takes drags
-    Label(tags::kLightingbtb).text = "3";       // and its label reads otherwise
+    Label(tags::kLightingbtb).SetText("3");     // and its label reads otherwise
     PressWidget(tags::kLightingbtb);
     Frames(1);
     Drag({0, 1});
@@ -129,7 +129,7 @@ TEST_F(ItemBar, EmptyButtonTakesNoDragsAndShowsItsCover) {
   Frames(1);
   EXPECT_TRUE(Item(tags::kLightingbtb).enabled());
   EXPECT_FALSE(Button(tags::kLightingbtb).Child(0).activeSelf());
-  EXPECT_EQ(Label(tags::kLightingbtb).text, "1");
+  EXPECT_EQ(Label(tags::kLightingbtb).text(), "1");
 }
 
 // However fingers, grants and the round's end meet, the stock never goes below 0, no more items
@@ -221,7 +221,7 @@ TEST_F(ItemBar, TheStockIsNeverOverspent) {
     EXPECT_GE(stock, 0) << c.what;
     EXPECT_EQ(prefs.GetInt(keys::kCountLighting, -1), stock) << c.what;
     EXPECT_EQ(prefs.GetInt(keys::Object(keys::kLightingUsed), 0), c.used) << c.what;
-    EXPECT_EQ(Label(tags::kLightingbtb).text, std::to_string(stock)) << c.what;
+    EXPECT_EQ(Label(tags::kLightingbtb).text(), std::to_string(stock)) << c.what;
     EXPECT_EQ(CountTagged(tags::kLighting), 0) << c.what;
     EXPECT_TRUE(Shown(tags::kLightingbtb)) << c.what;
     EXPECT_TRUE(Item(tags::kLightingbtb).m_DraggingIcons.empty()) << c.what;
@@ -284,7 +284,7 @@ TEST_F(ItemBar, SoundsOffKeepsTheDropSilent) {
 
 TEST_F(ItemBar, GrantShowsTheNewCountAtOnce) {
   EachItem::instanceEI->TangMeat();
-  EXPECT_EQ(Label(tags::kMeatbtb).text, "4");
+  EXPECT_EQ(Label(tags::kMeatbtb).text(), "4");
   EXPECT_EQ(prefs.GetInt(keys::kCountMeat, -1), 4);
 }
 
@@ -295,9 +295,9 @@ TEST_F(ItemBar, LuckyGrantCountsUpAndEndsOnTheSavedCount) {
     LoadPlayScene(scenes::kLevel);
     EachItem::instanceEI->LuckyTangMeat(3);
     EXPECT_EQ(prefs.GetInt(keys::kCountMeat, -1), 5) << fps;
-    EXPECT_EQ(Label(tags::kMeatbtb).text, "0") << fps;
+    EXPECT_EQ(Label(tags::kMeatbtb).text(), "0") << fps;
     for (int i = 0; i < static_cast<int>(fps); ++i) engine.RunFrame(1 / fps);
-    EXPECT_EQ(Label(tags::kMeatbtb).text, "5") << fps;
+    EXPECT_EQ(Label(tags::kMeatbtb).text(), "5") << fps;
   }
 }
 

@@ -89,7 +89,7 @@ class LevelManagerTest : public ::testing::Test {
   LevelManager& AddReader() {
     eng::GameObject& label = engine->CreateObject("LevelText");
     auto& text = label.AddComponent<eng::Text>();
-    text.text = "level ?";
+    text.SetText("level ?");
     auto& reader = engine->CreateObject("LevelManager").AddComponent<LevelManager>();
     reader.txt = &text;
     return reader;
@@ -260,7 +260,7 @@ TEST_F(LevelManagerTest, FirstFrameLoadsTheChosenLevelAndLabelsIt) {
   LevelManager& reader = AddReader();
   for (int i = 0; i < 5; ++i) engine->RunFrame(1.0f / 60);
   EXPECT_EQ(FieldsOf(reader), (Fields{1, 4, 6, 4, 3, 4, 0, 2, 9}));
-  EXPECT_EQ(reader.txt->text, "level 12");
+  EXPECT_EQ(reader.txt->text(), "level 12");
   EXPECT_EQ(log.lines.size(), 1u);  // the speed warning, once
 }
 
@@ -272,7 +272,7 @@ TEST_F(LevelManagerTest, FaultyOrMissingLevelKeepsTheLabel) {
     UIManager::level = level;
     LevelManager& reader = AddReader();
     engine->RunFrame(1.0f / 60);
-    EXPECT_EQ(reader.txt->text, "level ?");
+    EXPECT_EQ(reader.txt->text(), "level ?");
     EXPECT_EQ(reader.timesWaveInt, level == 4 ? 3 : 1);
     ASSERT_EQ(log.Of(eng::LogLevel::Error).size(), 1u);
     EXPECT_NE(log.lines[0].second.find("level " + std::to_string(level)), std::string::npos);

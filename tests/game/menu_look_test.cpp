@@ -153,10 +153,10 @@ TEST_F(MenuLook, LockedAchievementsShowGreyIcons) {
       icons.push_back(static_cast<BadgeIconLook*>(c));
   ASSERT_GE(icons.size(), 10u);
   for (BadgeIconLook* icon : icons)
-    EXPECT_EQ(icon->gameObject().GetComponent<eng::Image>()->color, BadgeIconLook::kLocked);
-  icons.front()->badge->sprite = "menu/badge_unlocked";
+    EXPECT_EQ(icon->gameObject().GetComponent<eng::Image>()->color(), BadgeIconLook::kLocked);
+  icons.front()->badge->SetSprite("menu/badge_unlocked");
   Frames(1);
-  EXPECT_EQ(icons.front()->gameObject().GetComponent<eng::Image>()->color,
+  EXPECT_EQ(icons.front()->gameObject().GetComponent<eng::Image>()->color(),
             (eng::Color{1, 1, 1, 1}));
 }
 
@@ -168,9 +168,9 @@ TEST_F(MenuLook, LockedModesShowGreyPictures) {
     OpenMenu();
     Click("PlayButton");
     Seconds(1);
-    const eng::Color survival = Widget("SurvivalModeIcon").GetComponent<eng::Image>()->color;
-    const eng::Color rush = Widget("TimeRushModeIcon").GetComponent<eng::Image>()->color;
-    const eng::Color daily = Widget("DailyModeIcon").GetComponent<eng::Image>()->color;
+    const eng::Color survival = Widget("SurvivalModeIcon").GetComponent<eng::Image>()->color();
+    const eng::Color rush = Widget("TimeRushModeIcon").GetComponent<eng::Image>()->color();
+    const eng::Color daily = Widget("DailyModeIcon").GetComponent<eng::Image>()->color();
     EXPECT_EQ(survival == BadgeIconLook::kLocked, level < 15);
     EXPECT_EQ(rush == BadgeIconLook::kLocked, level < 30);
     EXPECT_EQ(daily == BadgeIconLook::kLocked, level < 30);

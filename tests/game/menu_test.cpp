@@ -38,9 +38,11 @@ class Menu : public tt_test::MenuFixture {
     ASSERT_TRUE(Showing("buyItemDialog"));
   }
   std::string Sprite(std::string_view name) {
-    return Widget(name).GetComponent<eng::Image>()->sprite;
+    return Widget(name).GetComponent<eng::Image>()->sprite();
   }
-  std::string TextOf(std::string_view name) { return Widget(name).GetComponent<eng::Text>()->text; }
+  std::string TextOf(std::string_view name) {
+    return Widget(name).GetComponent<eng::Text>()->text();
+  }
 };
 
 TEST_F(Menu, TimedModesOpenAtLevels15And30) {
@@ -275,8 +277,8 @@ TEST_F(Menu, BuyButtonsLookAsATapWouldAct) {
     SCOPED_TRACE(testing::Message() << c.brains << " brains, " << c.count);
     OpenShopWith(c.brains, 5, c.count);
     Frames(1);
-    EXPECT_EQ(Widget("BuyMeat").GetComponent<eng::Image>()->color == BuyLook::kGreyFace, c.grey);
-    EXPECT_EQ(Widget("BuyMeatPrice").GetComponent<eng::Text>()->color == BuyLook::kShortPrice,
+    EXPECT_EQ(Widget("BuyMeat").GetComponent<eng::Image>()->color() == BuyLook::kGreyFace, c.grey);
+    EXPECT_EQ(Widget("BuyMeatPrice").GetComponent<eng::Text>()->color() == BuyLook::kShortPrice,
               c.short_price);
   }
 }
@@ -415,12 +417,12 @@ TEST_F(Menu, SwitchingOffAndOnAgain) {
   Click("Sound");
   EXPECT_TRUE(Showing("SoundOff"));
   EXPECT_EQ(prefs.GetInt(keys::kBtbSoundInt, -1), keys::kOff);
-  EXPECT_FALSE(Widget("Sound").GetComponent<eng::Button>()->interactable);
+  EXPECT_FALSE(Widget("Sound").GetComponent<eng::Button>()->interactable());
   const std::size_t clicks = audio.played.size();
   Click("SoundOff");
   EXPECT_EQ(audio.played.size(), clicks) << "no click while sounds were off";
   EXPECT_EQ(prefs.GetInt(keys::kBtbSoundInt, -1), keys::kOn);
-  EXPECT_TRUE(Widget("Sound").GetComponent<eng::Button>()->interactable);
+  EXPECT_TRUE(Widget("Sound").GetComponent<eng::Button>()->interactable());
 }
 
 // Each switch, off and on again, changes its own setting, marker, button and source only.
@@ -444,7 +446,7 @@ TEST_F(Menu, EachSwitchOffAndOnAgainChangesItsOwnSettingOnly) {
       Click(on ? c.marker : c.button);
       const int value = on ? keys::kOn : keys::kOff;
       EXPECT_EQ(Showing(c.marker), !on) << c.button;
-      EXPECT_EQ(Widget(c.button).GetComponent<eng::Button>()->interactable, on) << c.button;
+      EXPECT_EQ(Widget(c.button).GetComponent<eng::Button>()->interactable(), on) << c.button;
       EXPECT_EQ(menu().*c.copy, value) << c.button;
       if (c.source) {
         EXPECT_EQ((menu().*c.source)->enabled(), on) << c.button;

@@ -86,8 +86,8 @@ class PlayLook : public tt_test::PlayFixture {
       }
       if (const auto* text = pieces[i]->gameObject().GetComponent<eng::Text>()) {
         const float widest =
-            static_cast<float>(text->text.size()) * hud::kWidestGlyph * text->fontSize;
-        EXPECT_LE(widest, r.size.x) << name << " \"" << text->text << "\" overruns its piece";
+            static_cast<float>(text->text().size()) * hud::kWidestGlyph * text->fontSize();
+        EXPECT_LE(widest, r.size.x) << name << " \"" << text->text() << "\" overruns its piece";
       }
     }
   }
@@ -108,8 +108,8 @@ TEST_F(PlayLook, LevelPiecesNeverTouchFromLevelOneToAHundred) {
     auto* spawner = engine.FindWithTag(tags::kReSpawm)->GetComponent<SpawmTranformAuto>();
     spawner->countWave = spawner->levelManager->timesWaveInt - 1;  // the last but one wave
     Seconds(1);
-    EXPECT_EQ(Named("LevelLabel").text, "level " + std::to_string(level));
-    EXPECT_EQ(Named("ScoreText").text, "score 99999");
+    EXPECT_EQ(Named("LevelLabel").text(), "level " + std::to_string(level));
+    EXPECT_EQ(Named("ScoreText").text(), "score 99999");
     ExpectLaidOut();
   }
 }
@@ -189,7 +189,7 @@ TEST_F(PlayLook, WaveLabelReadsTheFirstWaveFromTheStart) {
   Frames(1);
   const int waves = engine.FindComponent<LevelManager>()->timesWaveInt;
   ASSERT_GT(waves, 1);
-  EXPECT_EQ(Named("WaveLabel").text, "wave 1/" + std::to_string(waves));
+  EXPECT_EQ(Named("WaveLabel").text(), "wave 1/" + std::to_string(waves));
 }
 
 // The buttons of play are 48 CSS pixels across or more on a phone 390 pixels wide, on the screen,
@@ -229,19 +229,19 @@ TEST_F(PlayLook, EndlessModesPiecesNeverTouch) {
   prefs.SetInt(keys::HighScore(scenes::kSurvival), 99998);
   LoadPlayScene(scenes::kSurvival);
   Seconds(1);
-  EXPECT_EQ(Named("BestLabel").text, "best 99998");
+  EXPECT_EQ(Named("BestLabel").text(), "best 99998");
   Score::score = 99999;
   Seconds(1);
-  EXPECT_EQ(Named("BestLabel").text, "best 99999");
-  Named("LevelLabel").text = "level 999";
-  Named("BonusText").text = "99";
+  EXPECT_EQ(Named("BestLabel").text(), "best 99999");
+  Named("LevelLabel").SetText("level 999");
+  Named("BonusText").SetText("99");
   ExpectLaidOut();
   LoadPlayScene(scenes::kTimeMode);
   Score::score = 99999;
   Seconds(1);
-  EXPECT_EQ(Named("Clock").text, "1:29");
-  EXPECT_EQ(Named("ModeLabel").text, "time rush");
-  Named("BonusText").text = "99";
+  EXPECT_EQ(Named("Clock").text(), "1:29");
+  EXPECT_EQ(Named("ModeLabel").text(), "time rush");
+  Named("BonusText").SetText("99");
   ExpectLaidOut();
 }
 
@@ -322,23 +322,23 @@ TEST_F(PlayLook, GameOverDialogSaysWhy) {
     ASSERT_TRUE(dialog.ActiveInHierarchy());
     const auto* reason = dialog.GetComponentInChildren<RoundEndReason>();
     ASSERT_NE(reason, nullptr);
-    EXPECT_EQ(reason->text->text, c.why);
+    EXPECT_EQ(reason->text->text(), c.why);
     const auto* shown = dialog.GetComponentInChildren<RoundEndScores>();
     if (c.scene == scenes::kLevel) {
       EXPECT_EQ(shown, nullptr);
       continue;
     }
-    EXPECT_EQ(reason->title->text, c.title);
+    EXPECT_EQ(reason->title->text(), c.title);
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->scoreText->text, "57");
-    EXPECT_EQ(shown->bestText->text, c.scene == scenes::kTimeMode ? "93" : "57");
+    EXPECT_EQ(shown->scoreText->text(), "57");
+    EXPECT_EQ(shown->bestText->text(), c.scene == scenes::kTimeMode ? "93" : "57");
     if (c.scene != scenes::kTimeMode || !c.child) continue;
-    const std::string stopped = shown->stoppedClock->text;
+    const std::string stopped = shown->stoppedClock->text();
     Seconds(2);
     EXPECT_TRUE(shown->stoppedClock->gameObject().activeSelf());
     EXPECT_FALSE(shown->clock->enabled());
-    EXPECT_EQ(shown->stoppedClock->text, stopped);
-    EXPECT_NE(shown->clock->text, stopped) << "the clock itself runs on";
+    EXPECT_EQ(shown->stoppedClock->text(), stopped);
+    EXPECT_NE(shown->clock->text(), stopped) << "the clock itself runs on";
   }
 }
 
@@ -390,7 +390,7 @@ TEST_F(PlayLook, KillsShowTheirPointsAndStrikesFlash) {
     const auto shown = std::find_if(pops.begin(), pops.end(),
                                     [](const auto& pop) { return pop->gameObject().activeSelf(); });
     ASSERT_NE(shown, pops.end());
-    EXPECT_EQ((*shown)->gameObject().GetComponent<eng::Text>()->text,
+    EXPECT_EQ((*shown)->gameObject().GetComponent<eng::Text>()->text(),
               "+" + std::to_string(Score::score - before));
     const eng::Vec2 kill = eng::ScreenToCanvas(ScreenOf({1, 0}), device.screen);
     const Rect pop = (*shown)->CanvasRect();

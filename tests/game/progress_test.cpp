@@ -25,13 +25,13 @@ class Progress : public tt_test::MenuFixture {
     OpenMenu();
   }
   bool Pressable(int level) {
-    return Widget(std::to_string(level)).GetComponent<eng::Button>()->interactable;
+    return Widget(std::to_string(level)).GetComponent<eng::Button>()->interactable();
   }
   int Stars(int level) {
     const eng::GameObject& button = Widget(std::to_string(level));
     int lit = 0;
     for (std::size_t s = 0; s < 3; ++s)
-      lit += button.Child(s).GetComponent<eng::Image>()->sprite == "ui/star";
+      lit += button.Child(s).GetComponent<eng::Image>()->sprite() == "ui/star";
     return lit;
   }
   std::vector<GameManager*> Watchers() {
@@ -177,13 +177,13 @@ TEST_F(Progress, ScreenMarksEveryTierReachedOrPassed) {
     badges.zombieInt = {10, 50, 100};
     for (int i = 0; i < 3; ++i) {
       eng::GameObject& badge = engine.CreateObject("Badge", &screen);
-      badge.AddComponent<eng::Image>().sprite = "locked";
+      badge.AddComponent<eng::Image>().SetSprite("locked");
       badges.zombie.emplace_back(&badge);
     }
     prefs.SetInt(keys::Object(keys::kZombiesKilled), counter);
     screen.SetActive(true);
     for (std::size_t i = 0; i < 3; ++i)
-      EXPECT_EQ(badges.zombie[i]->GetComponent<eng::Image>()->sprite,
+      EXPECT_EQ(badges.zombie[i]->GetComponent<eng::Image>()->sprite(),
                 static_cast<int>(i) < unlocked ? "unlocked" : "locked")
           << counter << " badge " << i;
   }
@@ -199,7 +199,9 @@ TEST_F(Progress, HighScoreTabsShowTheirLists) {
   ASSERT_TRUE(Showing("highscoreObj"));
   const eng::GameObject& rows = Widget("ScoreRows");
   // A row's score comes after its rank.
-  auto row = [&](std::size_t i) { return rows.Child(i).Child(1).GetComponent<eng::Text>()->text; };
+  auto row = [&](std::size_t i) {
+    return rows.Child(i).Child(1).GetComponent<eng::Text>()->text();
+  };
   EXPECT_EQ(row(0), "1200");
   EXPECT_EQ(row(1), "-");
   Click("TimeTabHeader");

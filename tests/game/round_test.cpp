@@ -39,7 +39,7 @@ class Round : public tt_test::PlayFixture {
   int Played(std::string_view clip) const {
     return static_cast<int>(std::count(audio.played.begin(), audio.played.end(), clip));
   }
-  std::string Clock() { return round().timerTXT->text; }
+  std::string Clock() { return round().timerTXT->text(); }
 
   // A stand-in of `tag` walks into the bottom line and is taken away; the round controller
   // has seen the result by the end.
@@ -93,7 +93,7 @@ class Round : public tt_test::PlayFixture {
     const eng::ObjectRef* stars[] = {&round().start11, &round().start22, &round().start33};
     const auto* block = (*stars[i])->GetComponent<SwitchBlock>();
     const GameObject& shown = block->stateOn->activeSelf() ? *block->stateOn : *block->stateOff;
-    return shown.GetComponent<eng::Image>()->sprite;
+    return shown.GetComponent<eng::Image>()->sprite();
   }
 };
 
@@ -213,7 +213,7 @@ TEST_F(Round, TimeRushClockCountsDownAndFlashesThroughItsLastTenSeconds) {
   EXPECT_EQ(clock.localScale().x, 1);
   Seconds(1);
   EXPECT_EQ(Clock(), "0:10");
-  EXPECT_EQ(round().timerTXT->color, (eng::Color{1, 0, 0, 1}));
+  EXPECT_EQ(round().timerTXT->color(), (eng::Color{1, 0, 0, 1}));
   EXPECT_FLOAT_EQ(clock.localScale().x, 1.4f);
   Seconds(0.1f);
   EXPECT_EQ(clock.localScale().x, 1);
@@ -313,7 +313,7 @@ TEST_F(Round, LevelClearStarsAndBonus) {
     EXPECT_EQ(playState(), play_state::kCleared);
     EXPECT_TRUE(CheckHeart::overgameIs);
     EXPECT_EQ(round().startEnd, c.stars);
-    EXPECT_EQ(round().scoreDead->text, "77");
+    EXPECT_EQ(round().scoreDead->text(), "77");
     EXPECT_EQ(prefs.GetInt(keys::Level(7), -1), c.stars);
     EXPECT_EQ(IAPZombie::countBrainHit, 10 + c.bonus);
     EXPECT_EQ(prefs.GetInt(keys::kCountBrainHit, 0), 10 + c.bonus);
@@ -401,15 +401,15 @@ TEST_F(Round, ClearWaitsForTheFieldAndTheStoryDialog) {
 TEST_F(Round, RunningScoreCountsUpToTheScoreInLevel) {
   for (int score : {45, 99999, 3}) {
     SCOPED_TRACE(score);
-    const std::string before = round().scoreNow->text;
+    const std::string before = round().scoreNow->text();
     Score::score = score;
     Frames(1);
     if (score > 3) {
-      EXPECT_NE(round().scoreNow->text, "score " + std::to_string(score));
+      EXPECT_NE(round().scoreNow->text(), "score " + std::to_string(score));
     }
-    EXPECT_NE(round().scoreNow->text, before);
+    EXPECT_NE(round().scoreNow->text(), before);
     Seconds(1);
-    EXPECT_EQ(round().scoreNow->text, "score " + std::to_string(score));
+    EXPECT_EQ(round().scoreNow->text(), "score " + std::to_string(score));
   }
 }
 
@@ -423,7 +423,7 @@ TEST_F(Round, DialogButtonsReplayAndGoOn) {
   Frames(1);
   CloseHoldingDialog();  // level 100 may open a lucky reward or the rate prompt
   EXPECT_EQ(UIManager::level, 100);
-  EXPECT_EQ(engine.FindComponent<LevelManager>()->txt->text, "level 100");
+  EXPECT_EQ(engine.FindComponent<LevelManager>()->txt->text(), "level 100");
   EXPECT_EQ(Played("click"), 1);
   FinishLastWave(0);
   EXPECT_FALSE(Named(levelClear(), "NextButton")->activeSelf()) << "no next level after the last";
@@ -445,30 +445,30 @@ TEST_F(Round, ClearDialogShowsBestStarsAndBrainsEarned) {
   auto summary = [&] { return levelClear().GetComponentInChildren<ClearSummary>(); };
   auto best = [&] {
     int lit = 0;
-    for (const auto& star : summary()->bestStars) lit += star->sprite == "ui/star" ? 1 : 0;
+    for (const auto& star : summary()->bestStars) lit += star->sprite() == "ui/star" ? 1 : 0;
     return lit;
   };
   PlayLevel(7, 7, 0);
   FinishLastWave(1);
   Frames(1);
   ASSERT_NE(summary(), nullptr);
-  EXPECT_EQ(summary()->brains->text, "+1 brain");
+  EXPECT_EQ(summary()->brains->text(), "+1 brain");
   EXPECT_EQ(best(), 2);
-  EXPECT_EQ(summary()->title->text, "Level clear");
-  EXPECT_EQ(summary()->line->text, "");
+  EXPECT_EQ(summary()->title->text(), "Level clear");
+  EXPECT_EQ(summary()->line->text(), "");
   PlayLevel(7, 8, 0);  // played again, one star this time: nothing earned, the best stays
   FinishLastWave(2);
   Frames(1);
-  EXPECT_EQ(summary()->brains->text, "");
+  EXPECT_EQ(summary()->brains->text(), "");
   EXPECT_EQ(best(), 2);
   PlayLevel(100, 100, 0);
   FinishLastWave(0);
   Frames(1);
-  EXPECT_EQ(summary()->brains->text, "+2 brains");
+  EXPECT_EQ(summary()->brains->text(), "+2 brains");
   EXPECT_EQ(best(), 3);
-  EXPECT_EQ(summary()->title->text, "Level 100 cleared!");
-  EXPECT_EQ(summary()->line->text, ClearSummary::kLastLevelLine);
-  EXPECT_EQ(summary()->emblem->sprite, "ui/emblem_champion");
+  EXPECT_EQ(summary()->title->text(), "Level 100 cleared!");
+  EXPECT_EQ(summary()->line->text(), ClearSummary::kLastLevelLine);
+  EXPECT_EQ(summary()->emblem->sprite(), "ui/emblem_champion");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class SaveNoticeTest : public tt_test::PlayFixture {
   std::string Shown() const {
     const eng::GameObject* shown = notice().notice.get();
     if (!shown || !shown->activeSelf()) return {};
-    return notice().line->text;
+    return notice().line->text();
   }
 };
 

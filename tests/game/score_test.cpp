@@ -75,8 +75,8 @@ TEST_F(ScoreKeeping, SurvivalBestAndItsList) {
     PlaySurvival(c.score);
     EXPECT_EQ(StoredList("survival", 10), Padded(c.after)) << c.name;
     EXPECT_EQ(prefs.GetInt(keys::HighScore(scenes::kSurvival), -1), c.shown) << c.name;
-    EXPECT_EQ(keeper().txtHighScore->text, std::to_string(c.shown)) << c.name;
-    EXPECT_EQ(keeper().txtScoreDie->text, std::to_string(c.score)) << c.name;
+    EXPECT_EQ(keeper().txtHighScore->text(), std::to_string(c.shown)) << c.name;
+    EXPECT_EQ(keeper().txtScoreDie->text(), std::to_string(c.score)) << c.name;
     EXPECT_EQ(prefs.GetInt(keys::Object(keys::kBestSurvival), -1), c.object3) << c.name;
     EXPECT_FALSE(prefs.HasKey("timerush0")) << c.name;
     EXPECT_FALSE(prefs.HasKey("survival10")) << c.name;  // the entry that dropped out
@@ -86,7 +86,7 @@ TEST_F(ScoreKeeping, SurvivalBestAndItsList) {
 TEST_F(ScoreKeeping, TimeRushRecordsWhenTheClockRunsOut) {
   prefs.SetInt(keys::HighScore(scenes::kTimeMode), 90);
   LoadPlayScene(scenes::kTimeMode);
-  EXPECT_EQ(keeper().txtHighScore->text, "0") << "before the end it shows newHighScore";
+  EXPECT_EQ(keeper().txtHighScore->text(), "0") << "before the end it shows newHighScore";
   Score::score = 140;
   CheckHeart::myheart = 3;  // a touched child does not stop the clock
   Seconds(1);
@@ -120,7 +120,7 @@ TEST_F(ScoreKeeping, LateKillIsAFurtherBestOfTheSameEntry) {
     Frames(1);
     EXPECT_EQ(StoredList("survival", 4), (std::vector<int>{late, 50, 40, 0}));
     EXPECT_EQ(prefs.GetInt(keys::Object(keys::kBestSurvival), 0), late);
-    EXPECT_EQ(keeper().txtScoreDie->text, std::to_string(late));
+    EXPECT_EQ(keeper().txtScoreDie->text(), std::to_string(late));
   }
   PlaySurvival(120);  // the next round is a round of its own
   EXPECT_EQ(StoredList("survival", 4), (std::vector<int>{150, 50, 40, 0}));
@@ -135,7 +135,7 @@ TEST_F(ScoreKeeping, LevelRoundsKeepNoBest) {
   EXPECT_FALSE(prefs.HasKey(keys::HighScore(scenes::kLevel)));
   EXPECT_FALSE(prefs.HasKey("survival0"));
   EXPECT_TRUE(engine.FindWithTag(tags::kMultiTouch));
-  EXPECT_EQ(keeper().txtScore->text, "score 80");
+  EXPECT_EQ(keeper().txtScore->text(), "score 80");
 }
 
 TEST_F(ScoreKeeping, CoinSumLoadsFromTheStore) {
@@ -162,7 +162,7 @@ TEST_F(ScoreKeeping, HighScoreScreenShowsEitherList) {
     manager.listText.emplace_back(&engine.CreateObject("Row", &screen).AddComponent<eng::Text>());
   auto rows = [&] {
     std::vector<std::string> out;
-    for (const auto& row : manager.listText) out.push_back(row->text);
+    for (const auto& row : manager.listText) out.push_back(row->text());
     return out;
   };
   Frames(1);

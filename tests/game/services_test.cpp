@@ -64,7 +64,7 @@ class Services : public tt_test::MenuFixture {
     Seconds(0.6f);
     ASSERT_TRUE(Showing("shop"));
   }
-  std::string MenuBalance() { return Widget("BrainCount").GetComponent<eng::Text>()->text; }
+  std::string MenuBalance() { return Widget("BrainCount").GetComponent<eng::Text>()->text(); }
 
   eng::LogCapture log;
 };
@@ -307,7 +307,7 @@ TEST_F(Services, TwoPanelsNeverLoseEachOthersBrains) {
   auto& free_packs = panel.AddComponent<ShopBrainManager>();
   eng::GameObject& pack = engine.CreateObject("Pack40", &panel);
   for (int i = 0; i < 4; ++i) engine.CreateObject("Part" + std::to_string(i), &pack);
-  engine.CreateObject("Amount", &pack.Child(3)).AddComponent<eng::Text>().text = " x40 ";
+  engine.CreateObject("Amount", &pack.Child(3)).AddComponent<eng::Text>().SetText(" x40 ");
   free_packs.currentBrainTxt = &engine.CreateObject("Label").AddComponent<eng::Text>();
   panel.SetActive(false);
   Frames(1);
@@ -316,7 +316,7 @@ TEST_F(Services, TwoPanelsNeverLoseEachOthersBrains) {
   panel.SetActive(true);
   Frames(1);
   EXPECT_EQ(Brains(), 100) << "the panel takes up the saved balance when it becomes active";
-  EXPECT_EQ(free_packs.currentBrainTxt->text, "x100");
+  EXPECT_EQ(free_packs.currentBrainTxt->text(), "x100");
   free_packs.BuyBrain(&pack);
   EXPECT_EQ(Brains(), 140);
   Frames(2);
@@ -330,7 +330,7 @@ TEST_F(Services, TwoPanelsNeverLoseEachOthersBrains) {
   EXPECT_EQ(Brains(), 302);
   panel.SetActive(true);
   Frames(1);
-  EXPECT_EQ(free_packs.currentBrainTxt->text, "x302");
+  EXPECT_EQ(free_packs.currentBrainTxt->text(), "x302");
   EXPECT_EQ(Brains(), 302);
 }
 
@@ -340,7 +340,7 @@ TEST_F(Services, AmountsThatAreNotNumbersCreditNothing) {
   for (const char* text : {"x", "x4o", "", "x99999999999"}) {
     eng::GameObject& pack = engine.CreateObject("Pack");
     for (int i = 0; i < 4; ++i) engine.CreateObject("Part", &pack);
-    engine.CreateObject("Amount", &pack.Child(3)).AddComponent<eng::Text>().text = text;
+    engine.CreateObject("Amount", &pack.Child(3)).AddComponent<eng::Text>().SetText(text);
     free_packs.BuyBrain(&pack);
     EXPECT_EQ(Brains(), 7) << text;
   }
@@ -387,11 +387,11 @@ class RatePrompt : public Services {
     rate->delayToShowPopup = delay;
     return *rate;
   }
-  std::string Caption(RateManager& rate) { return rate.btnText->text; }
+  std::string Caption(RateManager& rate) { return rate.btnText->text(); }
   int FullStars(RateManager& rate) {
     int full = 0;
     for (auto& star : rate.Stars)
-      full += star->gameObject().GetComponent<eng::Image>()->sprite == "ui/star" ? 1 : 0;
+      full += star->gameObject().GetComponent<eng::Image>()->sprite() == "ui/star" ? 1 : 0;
     return full;
   }
 };

@@ -131,10 +131,10 @@ TEST_F(Spawner, WavesStartOnlyOnAnEmptyField) {
 TEST_F(Spawner, WaveBarCountsWavesOutOfTheLevelsWaves) {
   Play(2, LevelText(4, 0, 1));
   const eng::Slider& bar = *spawner().waveSlider->GetComponent<eng::Slider>();
-  EXPECT_EQ(bar.maxValue, 4);
-  EXPECT_EQ(bar.value, 1);
+  EXPECT_EQ(bar.maxValue(), 4);
+  EXPECT_EQ(bar.value(), 1);
   NextWave();
-  EXPECT_EQ(bar.value, 2);
+  EXPECT_EQ(bar.value(), 2);
 }
 
 // The wave cue's delayed stop is for the cue it came with: a wave that starts a second later

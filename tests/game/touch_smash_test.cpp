@@ -32,7 +32,7 @@ class TouchSmash : public tt_test::PlayFixture {
   }
   // The badge objects, entries 0 to 9.
   GameObject& badge(int i) { return handler().combo[i]->gameObject(); }
-  std::string badgeText(int i) { return badge(i).Child(0).GetComponent<eng::Text>()->text; }
+  std::string badgeText(int i) { return badge(i).Child(0).GetComponent<eng::Text>()->text(); }
   bool Exists(const eng::ObjectRef& o) { return o && !o->removing(); }
 };
 
@@ -215,7 +215,7 @@ TEST_F(TouchSmash, BrainsArePickedUpOutsideLevelOnly) {
   EXPECT_EQ(CountTagged(tags::kBrain), 0);
   EXPECT_EQ(IAPZombie::countBrainHit, 7);
   EXPECT_EQ(prefs.GetInt(keys::kCountBrainHit, 0), 7);
-  EXPECT_EQ(handler().bonusTxt->text, "1");
+  EXPECT_EQ(handler().bonusTxt->text(), "1");
 }
 
 TEST_F(TouchSmash, ComboBadgesCountUpAndWrapAtTen) {
@@ -246,7 +246,7 @@ TEST_F(TouchSmash, BadgeSitsOverTheKill) {
   const eng::Vec3 s = engine.MainCamera()->WorldToScreenPoint({1.5f, 2, 0});
   Vec2 expected{s.x - 360, s.y - 0.45f * 1280};
   if (expected.x > 100) expected.x -= 80;
-  const Vec2 at = handler().combo[2]->anchoredPosition;
+  const Vec2 at = handler().combo[2]->anchoredPosition();
   EXPECT_NEAR(at.x, expected.x, 1e-3);
   EXPECT_NEAR(at.y, expected.y, 1e-3);
 }

@@ -43,11 +43,11 @@ TEST_F(LayoutTest, BuildsWidgetsAndWiresTheirCalls) {
   layout.Wire();
   const eng::GameObject& panel = *layout.Find("Panel");
   EXPECT_EQ(panel.parent(), &root);
-  EXPECT_FLOAT_EQ(panel.GetComponent<eng::Image>()->color.a, 128.0f / 255);
+  EXPECT_FLOAT_EQ(panel.GetComponent<eng::Image>()->color().a, 128.0f / 255);
   const auto& label = *layout.Get<eng::Text>("Label");
-  EXPECT_EQ(label.text, "Hi");
-  EXPECT_EQ(label.align, eng::Text::Align::Left);
-  EXPECT_TRUE(label.wrap);
+  EXPECT_EQ(label.text(), "Hi");
+  EXPECT_EQ(label.align(), eng::Text::Align::Left);
+  EXPECT_TRUE(label.wrap());
   EXPECT_EQ(label.gameObject().tag(), "Title");
   const auto& buy = *layout.Get<eng::Button>("Buy");
   EXPECT_FALSE(buy.gameObject().activeSelf());

@@ -72,7 +72,7 @@ class WatchButtons : public tt_test::MenuFixture {
   // taking no press, with its words where it has them.
   bool Older(std::string_view holder) {
     eng::GameObject& watch = WatchOf(holder);
-    const bool older = !watch.GetComponent<eng::Button>()->interactable;
+    const bool older = !watch.GetComponent<eng::Button>()->interactable();
     if (watch.childCount() > 0) {
       EXPECT_EQ(watch.Child(0).activeSelf(), older) << holder;
     }
@@ -81,7 +81,7 @@ class WatchButtons : public tt_test::MenuFixture {
   std::string RowText(std::string_view row) {
     eng::GameObject& r = Widget(row);
     for (std::size_t i = 0; i < r.childCount(); ++i)
-      if (auto* text = r.Child(i).GetComponent<eng::Text>()) return text->text;
+      if (auto* text = r.Child(i).GetComponent<eng::Text>()) return text->text();
     return "(no text)";
   }
 
@@ -136,8 +136,8 @@ TEST_F(WatchButtons, OnEveryTileNoNumberStarOrPadlockIsCovered) {
       eng::GameObject& piece = button.Child(i);
       eng::Rect covered = rect(piece);
       if (const auto* number = piece.GetComponent<eng::Text>()) {
-        const float width = 0.55f * number->fontSize * static_cast<float>(number->text.size());
-        const float height = number->fontSize * 0.66f;
+        const float width = 0.55f * number->fontSize() * static_cast<float>(number->text().size());
+        const float height = number->fontSize() * 0.66f;
         covered = {covered.center() - eng::Vec2{width, height} * 0.5f, {width, height}};
       }
       EXPECT_FALSE(box.Overlaps(covered)) << piece.name();

@@ -14,9 +14,9 @@ class ButtonTest : public EngineTest {
   eng::Button& AddButton(const std::string& name, eng::Vec2 at) {
     eng::GameObject& o = engine.CreateObject(name, canvas);
     auto& rect = o.AddComponent<eng::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0, 0};
-    rect.anchoredPosition = at;
-    rect.sizeDelta = {200, 100};
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetAnchoredPosition(at);
+    rect.SetSizeDelta({200, 100});
     o.AddComponent<Probe>(journal, false).AddAction("Pressed");
     auto& button = o.AddComponent<eng::Button>();
     button.onClick = {{.action = "Pressed"}};
@@ -120,9 +120,9 @@ TEST_F(ButtonTest, EveryPressEndsInOneRelease) {
   AddButton("Under", {360, 640});  // outside the group, drawn under it
   eng::GameObject& dialog = engine.CreateObject("Dialog", canvas);
   auto& whole = dialog.AddComponent<eng::RectTransform>();
-  whole.anchorMin = {0, 0};
-  whole.anchorMax = {1, 1};
-  whole.sizeDelta = {0, 0};
+  whole.SetAnchorMin({0, 0});
+  whole.SetAnchorMax({1, 1});
+  whole.SetSizeDelta({0, 0});
   auto& group = dialog.AddComponent<eng::CanvasGroup>();
   eng::Button& gear = AddButton("Gear", {360, 640});
   gear.gameObject().SetParent(&dialog, false);
@@ -157,21 +157,21 @@ TEST_F(ButtonTest, EveryPressEndsInOneRelease) {
 // only where the mask shows it.
 TEST_F(ButtonTest, DisabledLookAndMasks) {
   eng::Button& locked = AddButton("Locked", {100, 100});
-  locked.gameObject().AddComponent<eng::Image>().sprite = "level";
-  locked.disabledSprite = "level_locked";
-  locked.interactable = false;
+  locked.gameObject().AddComponent<eng::Image>().SetSprite("level");
+  locked.SetDisabledSprite("level_locked");
+  locked.SetInteractable(false);
   Frames(1);
   EXPECT_EQ(engine.renderList().items().back().sprite.str(), "level_locked");
 
   eng::GameObject& view = engine.CreateObject("View", canvas);
   auto& rect = view.AddComponent<eng::RectTransform>();
-  rect.anchorMin = rect.anchorMax = {0, 0};
-  rect.anchoredPosition = {500, 500};
-  rect.sizeDelta = {100, 100};
+  rect.SetAnchors({0, 0}, {0, 0});
+  rect.SetAnchoredPosition({500, 500});
+  rect.SetSizeDelta({100, 100});
   view.AddComponent<eng::RectMask>();
   eng::Button& half = AddButton("Half", {530, 500});  // x 430 to 630, the view 450 to 550
   half.gameObject().SetParent(&view, false);
-  half.gameObject().GetComponent<eng::RectTransform>()->anchoredPosition = {80, 50};
+  half.gameObject().GetComponent<eng::RectTransform>()->SetAnchoredPosition({80, 50});
   Tap({600, 500}, {600, 500});
   EXPECT_TRUE(Presses(journal).empty());
   Tap({520, 500}, {520, 500});

@@ -42,10 +42,10 @@ class DragInputTest : public EngineTest {
   eng::GameObject& Widget(const std::string& name, Vec2 at, Vec2 size, eng::GameObject* parent) {
     eng::GameObject& o = engine.CreateObject(name, parent);
     auto& rect = o.AddComponent<eng::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0, 0};
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    o.AddComponent<eng::Image>().sprite = name;
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetAnchoredPosition(at);
+    rect.SetSizeDelta(size);
+    o.AddComponent<eng::Image>().SetSprite(name);
     return o;
   }
   DragProbe& Draggable(const std::string& name, Vec2 at) {

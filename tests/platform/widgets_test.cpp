@@ -41,14 +41,15 @@ TEST_F(WidgetsTest, RectsFollowAnchorsPivotAndSizeInsideTheirParent) {
   root.AddComponent<eng::RectTransform>();
   eng::GameObject& panel = engine.CreateObject("panel", &root);
   auto& panel_rect = panel.AddComponent<eng::RectTransform>();
-  panel_rect.anchorMin = {0, 0};
-  panel_rect.anchorMax = {1, 1};
-  panel_rect.sizeDelta = {-20, -40};
+  panel_rect.SetAnchorMin({0, 0});
+  panel_rect.SetAnchorMax({1, 1});
+  panel_rect.SetSizeDelta({-20, -40});
   eng::GameObject& button = engine.CreateObject("button", &panel);
   auto& button_rect = button.AddComponent<eng::RectTransform>();
-  button_rect.anchorMin = button_rect.anchorMax = button_rect.pivot = {1, 1};
-  button_rect.anchoredPosition = {-5, -5};
-  button_rect.sizeDelta = {100, 50};
+  button_rect.SetAnchors({1, 1}, {1, 1});
+  button_rect.SetPivot({1, 1});
+  button_rect.SetAnchoredPosition({-5, -5});
+  button_rect.SetSizeDelta({100, 50});
 
   ExpectRect(root.GetComponent<eng::RectTransform>()->CanvasRect(), {0, 0}, {720, 1280});
   ExpectRect(panel_rect.CanvasRect(), {10, 20}, {700, 1240});
@@ -62,13 +63,13 @@ TEST_F(WidgetsTest, WidgetFollowsItsMovedParent) {
   root.AddComponent<eng::RectTransform>();
   eng::GameObject& panel = engine.CreateObject("panel", &root);
   auto& panel_rect = panel.AddComponent<eng::RectTransform>();
-  panel_rect.sizeDelta = {200, 200};
+  panel_rect.SetSizeDelta({200, 200});
   eng::GameObject& icon = engine.CreateObject("icon", &panel);
   auto& icon_rect = icon.AddComponent<eng::RectTransform>();
-  icon_rect.sizeDelta = {20, 20};
-  icon.AddComponent<eng::Image>().sprite = "icon";
+  icon_rect.SetSizeDelta({20, 20});
+  icon.AddComponent<eng::Image>().SetSprite("icon");
   Frames(1);
-  panel_rect.anchoredPosition = {100, -50};
+  panel_rect.SetAnchoredPosition({100, -50});
   Frames(1);
   ExpectRect(icon_rect.CanvasRect(), {450, 580}, {20, 20});
   ASSERT_EQ(engine.renderList().items().size(), 1u);
@@ -82,11 +83,11 @@ TEST_F(WidgetsTest, WorldSpriteIsNeverClipped) {
   root.AddComponent<eng::Canvas>();
   root.AddComponent<eng::RectTransform>();
   eng::GameObject& view = engine.CreateObject("view", &root);
-  view.AddComponent<eng::RectTransform>().sizeDelta = {100, 100};
+  view.AddComponent<eng::RectTransform>().SetSizeDelta({100, 100});
   view.AddComponent<eng::RectMask>();
   eng::GameObject& icon = engine.CreateObject("icon", &view);
-  icon.AddComponent<eng::RectTransform>().sizeDelta = {20, 20};
-  icon.AddComponent<eng::Image>().sprite = "icon";
+  icon.AddComponent<eng::RectTransform>().SetSizeDelta({20, 20});
+  icon.AddComponent<eng::Image>().SetSprite("icon");
   engine.CreateObject("zombie").AddComponent<eng::SpriteRenderer>().sprite = "zombie";
   Frames(1);
   ASSERT_EQ(engine.renderList().items().size(), 2u);
@@ -152,7 +153,7 @@ TEST_F(WidgetsTest, RenderListDrawsBackToFrontAndSkipsHiddenThings) {
     eng::GameObject& root = engine.CreateObject(std::string(image) + " canvas");
     root.AddComponent<eng::Canvas>().sortingOrder = order;
     root.AddComponent<eng::RectTransform>();
-    root.AddComponent<eng::Image>().sprite = image;
+    root.AddComponent<eng::Image>().SetSprite(image);
     return root;
   };
   sprite("zombie", 2);
@@ -162,10 +163,10 @@ TEST_F(WidgetsTest, RenderListDrawsBackToFrontAndSkipsHiddenThings) {
   canvas("backdrop", -1);
   eng::GameObject& label = engine.CreateObject("label", &hud);
   label.AddComponent<eng::RectTransform>();
-  label.AddComponent<eng::Text>().text = "Score";
+  label.AddComponent<eng::Text>().SetText("Score");
   eng::GameObject& off = engine.CreateObject("off", &hud);
   off.AddComponent<eng::RectTransform>();
-  off.AddComponent<eng::Image>().sprite = "off";
+  off.AddComponent<eng::Image>().SetSprite("off");
   off.SetActive(false);
   Frames(1);
 
@@ -187,7 +188,7 @@ TEST_F(WidgetsTest, CanvasDrawsWhatChangedUnderItSinceTheLastFrame) {
   auto widget = [&](const char* sprite, eng::GameObject& parent) -> eng::GameObject& {
     eng::GameObject& o = engine.CreateObject(sprite, &parent);
     o.AddComponent<eng::RectTransform>();
-    o.AddComponent<eng::Image>().sprite = sprite;
+    o.AddComponent<eng::Image>().SetSprite(sprite);
     return o;
   };
   eng::GameObject& hud = canvas("hud");
@@ -214,7 +215,7 @@ TEST_F(WidgetsTest, CanvasDrawsWhatChangedUnderItSinceTheLastFrame) {
   eng::GameObject& label = engine.CreateObject("label", &panel);
   label.AddComponent<eng::RectTransform>();
   EXPECT_EQ(drawn(), (Sprites{"panel", "heart", "star"}));
-  label.AddComponent<eng::Image>().sprite = "label";
+  label.AddComponent<eng::Image>().SetSprite("label");
   EXPECT_EQ(drawn(), (Sprites{"panel", "label", "heart", "star"}));
   engine.RemoveNow(panel);
   EXPECT_EQ(drawn(), (Sprites{"heart", "star"}));
@@ -230,7 +231,7 @@ TEST_F(WidgetsTest, EqualLayersAndOrdersKeepTheOrderTheyWereMadeIn) {
     for (int i = 0; i < widgets; ++i) {
       eng::GameObject& w = engine.CreateObject(name, &root);
       w.AddComponent<eng::RectTransform>();
-      w.AddComponent<eng::Image>().sprite = name + std::to_string(i);
+      w.AddComponent<eng::Image>().SetSprite(name + std::to_string(i));
     }
   };
   auto sprite = [&](const std::string& name, int order) {
@@ -259,9 +260,9 @@ class CanvasLooks : public EngineTest {
                           eng::Vec2 size) {
     eng::GameObject& o = engine.CreateObject(name, &parent);
     auto& rect = o.AddComponent<eng::RectTransform>();
-    rect.anchoredPosition = at;
-    rect.sizeDelta = size;
-    o.AddComponent<eng::Image>().sprite = name;
+    rect.SetAnchoredPosition(at);
+    rect.SetSizeDelta(size);
+    o.AddComponent<eng::Image>().SetSprite(name);
     return o;
   }
   const eng::DrawItem* Drawn(const std::string& sprite) {
@@ -286,7 +287,7 @@ TEST_F(CanvasLooks, AnimatedAndScaledObjectsCarryTheirChildren) {
   eng::GameObject& panel = Widget("panel", root, {0, 0}, {400, 400});  // centre (360, 640)
   Widget("button", panel, {100, 0}, {100, 50});
   eng::GameObject& count = Widget("count", root, {0, -300}, {100, 50});
-  count.AddComponent<eng::Text>().fontSize = 40;
+  count.AddComponent<eng::Text>().SetFontSize(40);
   auto controller = std::make_shared<eng::AnimationController>();
   eng::AnimationState slide;
   slide.name = "Slide";
@@ -330,10 +331,10 @@ TEST_F(WidgetsTest, WidgetShrunkToNothingDrawsNothingItHolds) {
   root.AddComponent<eng::RectTransform>();
   eng::GameObject& button = engine.CreateObject("button", &root);
   button.AddComponent<eng::RectTransform>();
-  button.AddComponent<eng::Image>().sprite = "button";
+  button.AddComponent<eng::Image>().SetSprite("button");
   eng::GameObject& count = engine.CreateObject("count", &button);
   count.AddComponent<eng::RectTransform>();
-  count.AddComponent<eng::Text>().text = "3";
+  count.AddComponent<eng::Text>().SetText("3");
   button.SetLocalScale({0, 0, 0});
   Frames(1);
   EXPECT_TRUE(engine.renderList().items().empty());
@@ -364,7 +365,7 @@ TEST_F(WidgetsTest, CanvasOverACameraLiesWhereTheCameraLooks) {
   tt_test::ExpectNear(through_camera, {2, 0.5f, 0}, 1e-4);
   tt_test::ExpectNear(through_canvas, {2, 0.5f, 0}, 1e-4);
   icon.SetPosition(through_camera);
-  icon.AddComponent<eng::Image>().sprite = "icon";
+  icon.AddComponent<eng::Image>().SetSprite("icon");
   Frames(1);
   const eng::Rect shown = eng::ShownRect(rect);
   ASSERT_EQ(engine.renderList().items().size(), 1u);
