@@ -1,6 +1,7 @@
 #include "scenes/round_ui.h"
 
 #include <array>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -120,11 +121,11 @@ void AddMenuButton(eng::Engine& engine, eng::GameObject& panel, int row, UIStory
 
 // A picture centred on the panel's top edge.
 eng::Image& AddEmblem(eng::Engine& engine, eng::GameObject& panel, eng::Vec2 panel_size,
-                      eng::Vec2 size, std::string sprite) {
+                      eng::Vec2 size, std::string_view sprite) {
   eng::Image& emblem = AddWidget(engine, panel, "Emblem", kCentre, {0, panel_size.y / 2}, size)
                            .gameObject()
                            .AddComponent<eng::Image>();
-  emblem.SetSprite(std::move(sprite));
+  emblem.SetSprite(sprite);
   return emblem;
 }
 

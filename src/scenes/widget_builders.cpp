@@ -13,11 +13,11 @@ eng::RectTransform& AddWidget(eng::Engine& engine, eng::GameObject& parent, std:
 }
 
 eng::Text& AddText(eng::Engine& engine, eng::GameObject& parent, std::string name, eng::Vec2 anchor,
-                   eng::Vec2 at, eng::Vec2 size, float font, std::string text) {
+                   eng::Vec2 at, eng::Vec2 size, float font, std::string_view text) {
   auto& label = AddWidget(engine, parent, std::move(name), anchor, at, size).gameObject();
   auto& widget = label.AddComponent<eng::Text>();
   widget.SetFontSize(font);
-  widget.SetText(std::move(text));
+  widget.SetText(text);
   return widget;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/engine.h"
 #include "platform/widgets.h"
@@ -13,6 +14,6 @@ eng::RectTransform& AddWidget(eng::Engine& engine, eng::GameObject& parent, std:
                               eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size);
 // A text in such a rectangle.
 eng::Text& AddText(eng::Engine& engine, eng::GameObject& parent, std::string name, eng::Vec2 anchor,
-                   eng::Vec2 at, eng::Vec2 size, float font, std::string text = "");
+                   eng::Vec2 at, eng::Vec2 size, float font, std::string_view text = "");
 
 }  // namespace widgets
