@@ -27,7 +27,7 @@ constexpr float kLabelFont = 44;
 }  // namespace
 
 template <class Widget>
-Built Add(eng::Engine& engine, eng::GameObject& canvas, std::string name, std::string title,
+Built Add(eng::Engine& engine, eng::GameObject& canvas, std::string name, std::string_view title,
           eng::Vec2 size, std::vector<std::string> triggers, std::string cue) {
   eng::GameObject& dialog =
       AddWidget(engine, canvas, std::move(name), kCentre, {0, 0}, kBackdropSize).gameObject();
@@ -42,14 +42,14 @@ Built Add(eng::Engine& engine, eng::GameObject& canvas, std::string name, std::s
   eng::GameObject& panel = AddWidget(engine, dialog, "Panel", kCentre, {0, 0}, size).gameObject();
   panel.AddComponent<eng::Image>().SetSprite("ui/panel");
   AddText(engine, panel, "Title", kCentre, {0, kTitleY * size.y / kPanelSize.y}, {size.x, 80},
-          kTitleFont, std::move(title));
+          kTitleFont, title);
   dialog.SetActive(false);
   return {dialog, panel};
 }
 
-template Built Add<Dialog>(eng::Engine&, eng::GameObject&, std::string, std::string, eng::Vec2,
+template Built Add<Dialog>(eng::Engine&, eng::GameObject&, std::string, std::string_view, eng::Vec2,
                            std::vector<std::string>, std::string);
-template Built Add<ClearDialogInit>(eng::Engine&, eng::GameObject&, std::string, std::string,
+template Built Add<ClearDialogInit>(eng::Engine&, eng::GameObject&, std::string, std::string_view,
                                     eng::Vec2, std::vector<std::string>, std::string);
 
 eng::GameObject& AddButton(eng::Engine& engine, eng::GameObject& panel, int row,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine.h"
@@ -23,7 +24,7 @@ struct Built {
 // A dialog with a `Widget` (Dialog or ClearDialogInit) and its title; `triggers` and `cue` go to
 // its animation.
 template <class Widget>
-Built Add(eng::Engine& engine, eng::GameObject& canvas, std::string name, std::string title,
+Built Add(eng::Engine& engine, eng::GameObject& canvas, std::string name, std::string_view title,
           eng::Vec2 size = kPanelSize, std::vector<std::string> triggers = {},
           std::string cue = "");
 

@@ -374,9 +374,8 @@ void AddLevelDialogs(eng::Engine& engine, const PlayField& field, CheckHeart& ro
 }
 
 void AddTimedDialog(eng::Engine& engine, const PlayField& field, CheckHeart& round, Score& score,
-                    std::string title, UIStoryManager& story, eng::Text* stoppedClock) {
-  dialogs::Built over =
-      dialogs::Add<Dialog>(engine, field.canvas, "GameOverDialog", std::move(title));
+                    std::string_view title, UIStoryManager& story, eng::Text* stoppedClock) {
+  dialogs::Built over = dialogs::Add<Dialog>(engine, field.canvas, "GameOverDialog", title);
   AddEmblem(engine, over.panel, kDialogSize, kTimedEmblemSize, "ui/emblem_lost");
   AddReason(engine, over.panel, field.touch, kReasonY).title = &dialogs::TitleOf(over.panel);
   score.txtScoreDie = &AddScoreColumn(engine, over.panel, "Score", -kColumnX);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/saved_keys.h"
 
@@ -43,6 +44,7 @@ void AddLevelDialogs(eng::Engine& engine, const PlayField& field, CheckHeart& ro
 // score and the mode's high-score list. Retry plays the scene again, Menu goes to the menu's
 // mode choice, each after the dialog's exit. `stoppedClock` is AddClock's, where there is one.
 void AddTimedDialog(eng::Engine& engine, const PlayField& field, CheckHeart& round, Score& score,
-                    std::string title, UIStoryManager& story, eng::Text* stoppedClock = nullptr);
+                    std::string_view title, UIStoryManager& story,
+                    eng::Text* stoppedClock = nullptr);
 
 }  // namespace round_ui

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/scene_names.h"
@@ -92,9 +93,8 @@ void AddArt(eng::Engine& engine, eng::GameObject& panel, const std::vector<const
   }
 }
 
-eng::Text& AddBody(eng::Engine& engine, eng::GameObject& panel, std::string text, float y) {
-  eng::Text& body =
-      AddText(engine, panel, "Text", kCentre, {0, y}, kBodySize, kBodyFont, std::move(text));
+eng::Text& AddBody(eng::Engine& engine, eng::GameObject& panel, std::string_view text, float y) {
+  eng::Text& body = AddText(engine, panel, "Text", kCentre, {0, y}, kBodySize, kBodyFont, text);
   body.SetWrap(true);
   return body;
 }
