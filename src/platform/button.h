@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/drawn_field.h"
 #include "platform/ref.h"
 #include "platform/sprite_name.h"
 
@@ -33,8 +34,8 @@ class Button final : public Component {
   bool interactable() const { return interactable_; }
   // Its image's picture while it is not interactable.
   const std::string& disabledSprite() const { return disabled_sprite_; }
-  void SetInteractable(bool on) { interactable_ = on; }
-  void SetDisabledSprite(std::string_view sprite) { disabled_sprite_.assign(sprite); }
+  void SetInteractable(bool on) { SetDrawn(*this, interactable_, on); }
+  void SetDisabledSprite(std::string_view sprite) { SetDrawn(*this, disabled_sprite_, sprite); }
 
   // Calls the actions now, as a click does: the release, then the click's calls.
   void Click();

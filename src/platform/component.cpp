@@ -11,6 +11,7 @@ Engine& Component::engine() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  engine().drawList().ContentChanged(*owner_);
   engine().ComponentEnabledChanged(*this);
 }
 

@@ -300,6 +300,7 @@ void Engine::Attach(GameObject& object, std::unique_ptr<Component> component) {
   c.update_slot_ = Component::kNoSlot;  // a copy comes with its original's place
   components_.push_back(&c);
   object.components_.push_back(std::move(component));
+  object.laid_out_ = object.laid_out_ || c.Is<RectTransform>();
   render_list_.TreeChanged(object);
   if (build_depth_ > 0) {
     pending_create_.emplace_back(object.id(), &c);

@@ -25,6 +25,7 @@ void GameObject::SetActive(bool active) {
   if (active_self_ == active) return;
   bool was = ActiveInHierarchy();
   active_self_ = active;
+  engine_->render_list_.ContentChanged(*this);
   bool now = ActiveInHierarchy();
   if (was == now) return;
   if (now) {
@@ -99,6 +100,8 @@ const GameObject::World& GameObject::world() const {
 }
 
 void GameObject::SetLocalPosition(Vec3 position) {
+  if (laid_out_ && parent_ && position != local_position_)
+    engine_->render_list_.ContentChanged(*this);
   local_position_ = position;
   WorldChanged();
 }
@@ -109,6 +112,7 @@ void GameObject::SetLocalRotation(float degrees) {
 }
 
 void GameObject::SetLocalScale(Vec3 scale) {
+  if (laid_out_ && parent_ && scale != local_scale_) engine_->render_list_.ContentChanged(*this);
   local_scale_ = scale;
   WorldChanged();
 }

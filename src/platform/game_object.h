@@ -143,6 +143,7 @@ class GameObject {
   bool removing_ = false;
   mutable bool world_stale_ = true;  // when true, so is every descendant's
   bool keep_across_loads_ = false;
+  bool laid_out_ = false;     // it has a rectangle: its place and scale lay out a canvas
   std::uint16_t shapes_ = 0;  // its colliders in the physics, which hear of its moves
   Vec3 local_position_;
   float local_rotation_ = 0;

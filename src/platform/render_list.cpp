@@ -216,11 +216,77 @@ void RenderList::Flatten(const GameObject& o, std::uint32_t parent,
   nodes[index].end = static_cast<std::uint32_t>(nodes.size());
 }
 
-void RenderList::TreeChanged(const GameObject& object) {
+void RenderList::MarkAbove(const GameObject& object, bool CanvasTree::*flag) {
   if (trees_.empty()) return;
   for (const GameObject* o = &object; o; o = o->parent())
     if (const Canvas* canvas = o->GetComponent<Canvas>())
-      if (auto it = trees_.find(canvas); it != trees_.end()) it->second.changed = true;
+      if (auto it = trees_.find(canvas); it != trees_.end()) it->second.*flag = true;
+}
+
+void RenderList::TreeChanged(const GameObject& object) {
+  MarkAbove(object, &CanvasTree::changed);
+}
+
+void RenderList::ContentChanged(const GameObject& object) {
+  MarkAbove(object, &CanvasTree::stale);
+}
+
+void Redraw(const Component& widget) {
+  widget.engine().drawList().ContentChanged(widget.gameObject());
+}
+
+void RenderList::Watch(CanvasTree& tree) {
+  tree.animated.clear();
+  tree.particles.clear();
+  for (const CanvasNode& node : tree.nodes) {
+    if (node.animator || node.skeleton) tree.animated.push_back({node.animator, node.skeleton, {}});
+    if (node.particles) tree.particles.push_back(node.particles);
+  }
+}
+
+bool RenderList::Moving(CanvasTree& tree) {
+  bool moved = false;
+  for (Watched& w : tree.animated) {
+    Animated now;
+    if (const Animator* a = w.animator) {
+      now.controlled = a->controller != nullptr;
+      if (now.controlled) {
+        now.scale = a->scale();
+        now.alpha = a->alpha();
+        now.offset = a->offset();
+        now.size = a->drawSize();
+      }
+      now.state = a->spriteName();
+    }
+    if (w.skeleton) now.skeleton = w.skeleton->Picture();
+    if (now != w.seen) {
+      w.seen = now;
+      moved = true;
+    }
+  }
+  bool flying = false;
+  for (const ParticleSystem* p : tree.particles)
+    flying =
+        flying || (p->enabled() && !p->particles().empty() && p->gameObject().ActiveInHierarchy());
+  moved = moved || flying || tree.flying;  // the last ones drawn are gone once
+  tree.flying = flying;
+  return moved;
+}
+
+void RenderList::Keep(CanvasTree& tree, std::size_t first) {
+  const std::size_t count = keys_.size() - first;
+  tree.items.resize(count);
+  tree.orders.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Key& key = keys_[first + i];
+    tree.items[i] = staging_[key.index];
+    tree.orders[i] = static_cast<int>((key.order >> 24) & ((1U << 24) - 1)) - (1 << 23);
+  }
+  tree.stale = false;
+}
+
+void RenderList::Replay(const CanvasTree& tree, int layer) {
+  for (std::size_t i = 0; i < tree.items.size(); ++i) Next(layer, tree.orders[i]) = tree.items[i];
 }
 
 // The pictures and text of a node laid out at `at`, inside the masks of `above`.
@@ -318,10 +384,18 @@ void RenderList::AddCanvas(const Canvas& canvas) {
   if (tree.changed) {
     tree.nodes.clear();
     Flatten(canvas.gameObject(), 0, tree.nodes);
+    Watch(tree);
     tree.changed = false;
+    tree.stale = true;
   }
   const int layer = canvas.sortingOrder < 0 ? canvas.sortingOrder - 1 : canvas.sortingOrder + 1;
+  if (!Moving(tree) && !tree.stale) {
+    Replay(tree, layer);
+    return;
+  }
+  const std::size_t first = keys_.size();
   AddCanvasTree(tree, canvas, layer);
+  Keep(tree, first);
 }
 
 // Items come in sequence order. A canvas's items come together and already in order, so the

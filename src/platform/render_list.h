@@ -67,6 +67,10 @@ class RenderList {
   // Objects or components were added, removed or put in another order at or under `object`:
   // the canvases above it look at what they hold again.
   void TreeChanged(const GameObject& object);
+  // Something drawn at `object` changed (a widget's field, an object's activity, place or
+  // scale): the canvases above it lay their items out again. Until then a canvas hands on the
+  // items it laid out last, unless an animation under it moves or its particles fly.
+  void ContentChanged(const GameObject& object);
 
  public:
   struct Key {
@@ -95,10 +99,30 @@ class RenderList {
     const RectMask* mask = nullptr;
     const ParticleSystem* particles = nullptr;
   };
-  // A root canvas's objects, kept until something is added, removed or reordered under it.
+  // What an animated node looks like now: the looks and pictures its items are made from.
+  struct Animated {
+    bool controlled = false;
+    float scale = 1, alpha = 1;
+    Vec2 offset, size;
+    SpriteName state, skeleton;
+    friend bool operator==(const Animated&, const Animated&) = default;
+  };
+  struct Watched {
+    const Animator* animator;
+    const SkeletonAnimation* skeleton;
+    Animated seen;  // when last looked at
+  };
+  // A root canvas's objects, kept until something is added, removed or reordered under it, and
+  // the items laid out from them, kept until something they are made from changes.
   struct CanvasTree {
     std::vector<CanvasNode> nodes;
-    bool changed = true;
+    std::vector<Watched> animated;
+    std::vector<const ParticleSystem*> particles;
+    std::vector<DrawItem> items;
+    std::vector<int> orders;  // of the items
+    bool changed = true;      // the nodes are made again
+    bool stale = true;        // the items are laid out again
+    bool flying = false;      // particles were drawn last time
   };
   // Where a node was laid out this frame: its rectangle and its look.
   struct Placed {
@@ -108,6 +132,15 @@ class RenderList {
   DrawItem& Next(int layer, int order);
   void AddSprite(const SpriteRenderer& r);
   static void Flatten(const GameObject& o, std::uint32_t parent, std::vector<CanvasNode>& nodes);
+  // The animations and particle systems of a tree's nodes.
+  static void Watch(CanvasTree& tree);
+  // Whether an animation under the canvas moved, or particles fly, since it was last looked at.
+  static bool Moving(CanvasTree& tree);
+  // The tree's items from `first` of this frame's keys are kept; the kept ones are listed again.
+  void Keep(CanvasTree& tree, std::size_t first);
+  void Replay(const CanvasTree& tree, int layer);
+  // Marks the trees of the canvases at and above `object`.
+  void MarkAbove(const GameObject& object, bool CanvasTree::*flag);
   void AddCanvasTree(const CanvasTree& tree, const Canvas& canvas, int layer);
   // The items of one laid-out node.
   void AddCanvasNode(const CanvasNode& node, const Placed& at, const CanvasLook& above, int layer,

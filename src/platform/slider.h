@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/component.h"
+#include "platform/drawn_field.h"
 #include "platform/sprite_name.h"
 
 namespace eng {
@@ -17,11 +18,11 @@ class Slider final : public Component {
   float value() const { return value_; }
   const std::string& backSprite() const { return back_sprite_; }
   const std::string& fillSprite() const { return fill_sprite_; }
-  void SetMinValue(float v) { min_value_ = v; }
-  void SetMaxValue(float v) { max_value_ = v; }
-  void SetValue(float v) { value_ = v; }
-  void SetBackSprite(std::string_view sprite) { back_sprite_.assign(sprite); }
-  void SetFillSprite(std::string_view sprite) { fill_sprite_.assign(sprite); }
+  void SetMinValue(float v) { SetDrawn(*this, min_value_, v); }
+  void SetMaxValue(float v) { SetDrawn(*this, max_value_, v); }
+  void SetValue(float v) { SetDrawn(*this, value_, v); }
+  void SetBackSprite(std::string_view sprite) { SetDrawn(*this, back_sprite_, sprite); }
+  void SetFillSprite(std::string_view sprite) { SetDrawn(*this, fill_sprite_, sprite); }
 
   // How full the bar is, 0 to 1.
   float Fraction() const {

@@ -112,7 +112,7 @@ void Canvas::OnDisabled() {
 }
 
 void Canvas::OnFrame() {
-  referenceSize = CanvasSizeFor(engine().device().ScreenSize());
+  SetDrawn(*this, referenceSize, CanvasSizeFor(engine().device().ScreenSize()));
   PlaceOverCamera();
 }
 

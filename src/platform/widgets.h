@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/component.h"
+#include "platform/drawn_field.h"
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/reference_screen.h"
@@ -62,16 +63,16 @@ class RectTransform final : public Component {
   Vec2 pivot() const { return pivot_; }
   Vec2 anchoredPosition() const { return anchored_position_; }
   Vec2 sizeDelta() const { return size_delta_; }
-  void SetAnchorMin(Vec2 v) { anchor_min_ = v; }
-  void SetAnchorMax(Vec2 v) { anchor_max_ = v; }
+  void SetAnchorMin(Vec2 v) { SetDrawn(*this, anchor_min_, v); }
+  void SetAnchorMax(Vec2 v) { SetDrawn(*this, anchor_max_, v); }
   // Both anchors at once.
   void SetAnchors(Vec2 min, Vec2 max) {
     SetAnchorMin(min);
     SetAnchorMax(max);
   }
-  void SetPivot(Vec2 v) { pivot_ = v; }
-  void SetAnchoredPosition(Vec2 v) { anchored_position_ = v; }
-  void SetSizeDelta(Vec2 v) { size_delta_ = v; }
+  void SetPivot(Vec2 v) { SetDrawn(*this, pivot_, v); }
+  void SetAnchoredPosition(Vec2 v) { SetDrawn(*this, anchored_position_, v); }
+  void SetSizeDelta(Vec2 v) { SetDrawn(*this, size_delta_, v); }
 
   // The rectangle in canvas units; a canvas root covers the whole reference screen.
   Rect CanvasRect() const;
@@ -130,12 +131,12 @@ class Text final : public Component {
   Align align() const { return align_; }
   bool wrap() const { return wrap_; }                  // breaks into lines that fit its width
   bool shrinkToFit() const { return shrink_to_fit_; }  // smaller when a line would overrun
-  void SetText(std::string_view text) { text_.assign(text); }
-  void SetFontSize(float size) { font_size_ = size; }
-  void SetColor(Color color) { color_ = color; }
-  void SetAlign(Align align) { align_ = align; }
-  void SetWrap(bool wrap) { wrap_ = wrap; }
-  void SetShrinkToFit(bool shrink) { shrink_to_fit_ = shrink; }
+  void SetText(std::string_view text) { SetDrawn(*this, text_, text); }
+  void SetFontSize(float size) { SetDrawn(*this, font_size_, size); }
+  void SetColor(Color color) { SetDrawn(*this, color_, color); }
+  void SetAlign(Align align) { SetDrawn(*this, align_, align); }
+  void SetWrap(bool wrap) { SetDrawn(*this, wrap_, wrap); }
+  void SetShrinkToFit(bool shrink) { SetDrawn(*this, shrink_to_fit_, shrink); }
 
  private:
   std::string text_;
@@ -150,8 +151,8 @@ class Image final : public Component {
  public:
   const std::string& sprite() const { return sprite_; }
   Color color() const { return color_; }
-  void SetSprite(std::string_view sprite) { sprite_.assign(sprite); }
-  void SetColor(Color color) { color_ = color; }
+  void SetSprite(std::string_view sprite) { SetDrawn(*this, sprite_, sprite); }
+  void SetColor(Color color) { SetDrawn(*this, color_, color); }
 
   // Sizes its rectangle to the picture's own size, when the art declares one.
   void SetNativeSize();

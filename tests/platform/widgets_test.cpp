@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animator.h"
+#include "platform/button.h"
 #include "platform/camera.h"
 #include "platform/canvas_look.h"
 #include "platform/device.h"
 #include "platform/particles.h"
 #include "platform/picture_sizes.h"
 #include "platform/probe.h"
+#include "platform/slider.h"
 #include "platform/sprite.h"
 #include "support/expect_near.h"
 
@@ -321,6 +326,160 @@ TEST_F(CanvasLooks, MasksClipTheirChildren) {
   EXPECT_FLOAT_EQ(Drawn("half")->clipSize.x, 200);
   EXPECT_FALSE(Drawn("view")->clipped);
   EXPECT_FALSE(Drawn("out"));
+}
+
+// A canvas hands on the items it laid out while nothing under it changes. Any change of what
+// they are made from lays them out again, the same as from scratch.
+TEST_F(CanvasLooks, KeptItemsFollowEveryChangeUnderTheirCanvas) {
+  struct Scene {
+    eng::GameObject* canvas;
+    eng::GameObject* panel;  // a masked panel with a label, a bar and a button in it
+    eng::GameObject* icon;   // beside the panel
+    eng::GameObject* hidden;
+    eng::Text* label;
+    eng::Slider* bar;
+    eng::Button* button;
+    eng::Animator* fader;
+  };
+  auto make = [&] {
+    Scene s{};
+    s.canvas = &engine.CreateObject("canvas");
+    s.canvas->AddComponent<eng::Canvas>();
+    s.canvas->AddComponent<eng::RectTransform>();
+    s.panel = &Widget("panel", *s.canvas, {0, 0}, {400, 400});
+    s.panel->AddComponent<eng::RectMask>();
+    Widget("overflow", *s.panel, {200, 0}, {100, 100});  // half outside the mask
+    eng::GameObject& label = Widget("label", *s.panel, {0, 100}, {300, 60});
+    s.label = &label.AddComponent<eng::Text>();
+    s.label->SetText("one");
+    eng::GameObject& bar = engine.CreateObject("bar", s.panel);
+    bar.AddComponent<eng::RectTransform>().SetSizeDelta({300, 20});
+    s.bar = &bar.AddComponent<eng::Slider>();
+    s.bar->SetBackSprite("back");
+    s.bar->SetFillSprite("fill");
+    s.bar->SetValue(0.5f);
+    eng::GameObject& button = Widget("button", *s.panel, {0, -100}, {200, 80});
+    s.button = &button.AddComponent<eng::Button>();
+    s.button->SetDisabledSprite("locked");
+    s.icon = &Widget("icon", *s.canvas, {-300, 0}, {50, 50});
+    s.hidden = &Widget("hidden", *s.canvas, {300, 0}, {50, 50});
+    s.hidden->SetActive(false);
+    eng::GameObject& fading = Widget("fading", *s.canvas, {0, 500}, {50, 50});
+    s.fader = &fading.AddComponent<eng::Animator>();
+    return s;
+  };
+  auto fade = std::make_shared<eng::AnimationController>();
+  eng::AnimationState out;
+  out.name = "Out";
+  out.keys = {{0, 1, 1}, {10, 1, 0}};
+  fade->states = {out};
+  using Change = std::function<void(Scene&)>;
+  const std::vector<std::pair<std::string, Change>> changes = {
+      {"text", [](Scene& s) { s.label->SetText("two"); }},
+      {"text colour",
+       [](Scene& s) {
+         s.label->SetColor({1, 0, 0, 1});
+       }},
+      {"font size", [](Scene& s) { s.label->SetFontSize(20); }},
+      {"alignment", [](Scene& s) { s.label->SetAlign(eng::Text::Align::Left); }},
+      {"wrapping", [](Scene& s) { s.label->SetWrap(true); }},
+      {"shrinking", [](Scene& s) { s.label->SetShrinkToFit(true); }},
+      {"text switched off", [](Scene& s) { s.label->SetEnabled(false); }},
+      {"picture", [](Scene& s) { s.icon->GetComponent<eng::Image>()->SetSprite("other"); }},
+      {"picture colour",
+       [](Scene& s) {
+         s.icon->GetComponent<eng::Image>()->SetColor({0, 0, 1, 1});
+       }},
+      {"image switched off",
+       [](Scene& s) { s.icon->GetComponent<eng::Image>()->SetEnabled(false); }},
+      {"anchors",
+       [](Scene& s) {
+         s.icon->GetComponent<eng::RectTransform>()->SetAnchors({0, 0}, {1, 1});
+       }},
+      {"pivot",
+       [](Scene& s) {
+         s.icon->GetComponent<eng::RectTransform>()->SetPivot({0, 0});
+       }},
+      {"anchored position",
+       [](Scene& s) {
+         s.icon->GetComponent<eng::RectTransform>()->SetAnchoredPosition({1, 2});
+       }},
+      {"size",
+       [](Scene& s) {
+         s.icon->GetComponent<eng::RectTransform>()->SetSizeDelta({60, 50});
+       }},
+      {"slider value", [](Scene& s) { s.bar->SetValue(0.75f); }},
+      {"slider range", [](Scene& s) { s.bar->SetMaxValue(2); }},
+      {"slider back", [](Scene& s) { s.bar->SetBackSprite("back2"); }},
+      {"slider fill", [](Scene& s) { s.bar->SetFillSprite("fill2"); }},
+      {"button locked", [](Scene& s) { s.button->SetInteractable(false); }},
+      {"locked picture",
+       [](Scene& s) {
+         s.button->SetInteractable(false);
+         s.button->SetDisabledSprite("locked2");
+       }},
+      {"mask switched off",
+       [](Scene& s) { s.panel->GetComponent<eng::RectMask>()->SetEnabled(false); }},
+      {"moved",
+       [](Scene& s) {
+         s.panel->SetLocalPosition({5, 0, 0});
+       }},
+      {"moved in the world",
+       [](Scene& s) {
+         s.panel->SetPosition({0, 7, 0});
+       }},
+      {"scaled",
+       [](Scene& s) {
+         s.panel->SetLocalScale({2, 2, 1});
+       }},
+      {"deactivated", [](Scene& s) { s.panel->SetActive(false); }},
+      {"activated", [](Scene& s) { s.hidden->SetActive(true); }},
+      {"reordered", [](Scene& s) { s.icon->SetAsFirstSibling(); }},
+      {"reparented", [](Scene& s) { s.icon->SetParent(s.panel, false); }},
+      {"removed", [&](Scene& s) { engine.RemoveNow(*s.icon); }},
+      {"animated", [&](Scene& s) { s.fader->controller = fade; }},
+      {"screen shape",
+       [&](Scene&) {
+         static_cast<eng::HeadlessDevice&>(engine.device()).screen = {720, 1500};
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    static_cast<eng::HeadlessDevice&>(engine.device()).screen = {720, 1280};
+    Scene s = make();
+    Frames(2);
+    const std::vector<eng::DrawItem> before = engine.renderList().items();
+    change(s);
+    Frames(2);  // an animation started plays on into the second
+    const std::vector<eng::DrawItem> after = engine.renderList().items();
+    EXPECT_NE(after, before) << what;
+    engine.drawList().TreeChanged(*s.canvas);
+    engine.drawList().Build(engine);
+    EXPECT_EQ(engine.renderList().items(), after) << what;
+    engine.RemoveNow(*s.canvas);
+  }
+}
+
+// Particles under a canvas are laid out each frame while they fly, and the canvas's other
+// items with them; once they are gone the canvas draws without them.
+TEST_F(CanvasLooks, ParticlesUnderACanvasAreDrawnWhileTheyFly) {
+  eng::GameObject& burst = engine.CreateObject("burst", &root);
+  burst.SetActive(false);
+  auto& particles = burst.AddComponent<eng::ParticleSystem>();
+  particles.count = 3;
+  particles.lifetime = 0.3f;
+  particles.sprite = "spark";
+  Widget("still", root, {0, 0}, {50, 50});
+  Frames(1);
+  burst.SetActive(true);
+  std::vector<std::vector<eng::DrawItem>> frames;
+  for (int i = 0; i < 5; ++i) {
+    Frames(1);
+    frames.push_back(engine.renderList().items());
+  }
+  EXPECT_EQ(frames[0].size(), 4u);
+  EXPECT_NE(frames[1], frames[0]);  // they moved
+  EXPECT_EQ(frames[4].size(), 1u);
+  EXPECT_EQ(frames[4][0].sprite.str(), "still");
 }
 
 // A widget shrunk to nothing (an item button while its item is out) shows nothing of itself
