@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/drawn_field.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -70,6 +71,18 @@ void Animator::Enter(const AnimationState* state) {
   time_ = 0;
   at_start_ = true;
   settled_ = false;
+  ShowChanged();
+}
+
+void Animator::ShowChanged() const {
+  if (gameObject().laidOut()) Redraw(*this);
+}
+
+bool Animator::LooksMoveBetween(float a, float b) const {
+  const auto& keys = state_->keys;
+  if (keys.size() < 2 || a == b) return false;
+  const float first = keys.front().time, last = keys.back().time;
+  return !((a <= first && b <= first) || (a >= last && b >= last));
 }
 
 void Animator::Resolve() {
@@ -147,10 +160,12 @@ void Animator::OnFrame() {
     if (!FireEvents(from, playing->length, from_start) || state_ != playing) return;
     while (to >= playing->length) to -= playing->length;
     time_ = to;
+    if (playing->keys.size() > 1) ShowChanged();
     FireEvents(0, to, true);
     return;
   }
   time_ = std::min(to, playing->length);
+  if (LooksMoveBetween(from, time_)) ShowChanged();
   if (!FireEvents(from, time_, from_start)) return;
   if (state_ == playing && !playing->loop && to >= playing->length && !playing->next.empty())
     if (const AnimationState* next = controller->Find(playing->next)) Enter(next);

@@ -49,6 +49,10 @@ class Animator final : public Component {
   bool Known(const std::vector<std::string>& names, const std::string& name) const;
   const AnimationState* FirstState() const;
   void Enter(const AnimationState* state);
+  // Its looks changed: a canvas drawing them lays its items out again.
+  void ShowChanged() const;
+  // Whether the playing state looks different at time `b` than at `a`.
+  bool LooksMoveBetween(float a, float b) const;
   bool TakeTransition();
   bool FireEvents(float from, float to, bool from_start);
   template <class F>

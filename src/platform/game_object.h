@@ -33,6 +33,8 @@ class GameObject {
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
   bool activeSelf() const { return active_self_; }
+  // It has a rectangle: it is laid out on a canvas.
+  bool laidOut() const { return laid_out_; }
   // Active itself and every parent active.
   bool ActiveInHierarchy() const;
   void SetActive(bool active);

@@ -239,7 +239,8 @@ void RenderList::Watch(CanvasTree& tree) {
   tree.animated.clear();
   tree.particles.clear();
   for (const CanvasNode& node : tree.nodes) {
-    if (node.animator || node.skeleton) tree.animated.push_back({node.animator, node.skeleton, {}});
+    if (node.animator || node.skeleton)
+      tree.animated.push_back({node.animator, node.skeleton, nullptr, {}});
     if (node.particles) tree.particles.push_back(node.particles);
   }
 }
@@ -247,20 +248,11 @@ void RenderList::Watch(CanvasTree& tree) {
 bool RenderList::Moving(CanvasTree& tree) {
   bool moved = false;
   for (Watched& w : tree.animated) {
-    Animated now;
-    if (const Animator* a = w.animator) {
-      now.controlled = a->controller != nullptr;
-      if (now.controlled) {
-        now.scale = a->scale();
-        now.alpha = a->alpha();
-        now.offset = a->offset();
-        now.size = a->drawSize();
-      }
-      now.state = a->spriteName();
-    }
-    if (w.skeleton) now.skeleton = w.skeleton->Picture();
-    if (now != w.seen) {
-      w.seen = now;
+    const AnimationController* controller = w.animator ? w.animator->controller.get() : nullptr;
+    const SpriteName picture = w.skeleton ? w.skeleton->Picture() : SpriteName();
+    if (controller != w.controller || picture != w.picture) {
+      w.controller = controller;
+      w.picture = picture;
       moved = true;
     }
   }

@@ -13,6 +13,7 @@
 
 namespace eng {
 
+struct AnimationController;
 class Animator;
 class Button;
 class Engine;
@@ -99,18 +100,13 @@ class RenderList {
     const RectMask* mask = nullptr;
     const ParticleSystem* particles = nullptr;
   };
-  // What an animated node looks like now: the looks and pictures its items are made from.
-  struct Animated {
-    bool controlled = false;
-    float scale = 1, alpha = 1;
-    Vec2 offset, size;
-    SpriteName state, skeleton;
-    friend bool operator==(const Animated&, const Animated&) = default;
-  };
+  // An animated node. An animator tells of the changes of its looks as it plays; its controller
+  // and a skeleton's picture are looked at each frame.
   struct Watched {
     const Animator* animator;
     const SkeletonAnimation* skeleton;
-    Animated seen;  // when last looked at
+    const AnimationController* controller = nullptr;  // when last looked at
+    SpriteName picture;                               // the skeleton's, when last looked at
   };
   // A root canvas's objects, kept until something is added, removed or reordered under it, and
   // the items laid out from them, kept until something they are made from changes.
@@ -134,7 +130,8 @@ class RenderList {
   static void Flatten(const GameObject& o, std::uint32_t parent, std::vector<CanvasNode>& nodes);
   // The animations and particle systems of a tree's nodes.
   static void Watch(CanvasTree& tree);
-  // Whether an animation under the canvas moved, or particles fly, since it was last looked at.
+  // Whether an animator's controller or a skeleton's picture under the canvas changed, or
+  // particles fly, since it was last looked at.
   static bool Moving(CanvasTree& tree);
   // The tree's items from `first` of this frame's keys are kept; the kept ones are listed again.
   void Keep(CanvasTree& tree, std::size_t first);

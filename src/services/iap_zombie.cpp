@@ -82,7 +82,7 @@ void IAPZombie::ShowPrices() {
     const eng::Product* product = m_StoreController->WithID(*ProductIds()[i]);
     const std::string_view price =
         product && !product->price.empty() ? std::string_view(product->price) : kNoPrice;
-    if (label->text != price) label->text = price;
+    label->SetText(price);
   }
 }
 

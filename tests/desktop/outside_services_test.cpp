@@ -98,8 +98,9 @@ TEST_F(OutsideServicesTest, TheStoreAndTheAdvertisementCardComeOnlyWhenAskedFor)
     if (c.store) {
       // The test store prices every pack, as a real store would.
       for (const IAPZombie::Pack& pack : IAPZombie::kPacks) {
-        const std::string& price =
-            Named("Pack" + std::to_string(pack.brains) + "Price")->GetComponent<eng::Text>()->text;
+        const std::string& price = Named("Pack" + std::to_string(pack.brains) + "Price")
+                                       ->GetComponent<eng::Text>()
+                                       ->text();
         EXPECT_EQ(price.front(), '$') << pack.brains << ": " << price;
       }
     }

@@ -241,7 +241,9 @@ TEST_F(Services, PacksShowTheStoresPrices) {
   store.prices = {{kPack162, "3,49 EUR"}, {"net.tombthumper.game.tombthumper15shop", "$0.99"}};
   store.Ready();
   Frames(1);
-  const auto price = [&](const char* pack) { return Widget(pack).GetComponent<eng::Text>()->text; };
+  const auto price = [&](const char* pack) {
+    return Widget(pack).GetComponent<eng::Text>()->text();
+  };
   EXPECT_EQ(price("Pack15Price"), "$0.99");
   EXPECT_EQ(price("Pack162Price"), "3,49 EUR");
   EXPECT_EQ(price("Pack40Price"), IAPZombie::kNoPrice);
@@ -261,7 +263,7 @@ TEST_F(Services, AVideosBrainsArriveWithAToast) {
   ASSERT_TRUE(ads.Answer(eng::ShowResult::Finished));
   Frames(1);
   EXPECT_TRUE(Showing("BrainToast"));
-  EXPECT_EQ(Widget("BrainToastText").GetComponent<eng::Text>()->text, "+2 brains");
+  EXPECT_EQ(Widget("BrainToastText").GetComponent<eng::Text>()->text(), "+2 brains");
   Seconds(1.2f);
   EXPECT_TRUE(Showing("BrainToast")) << "it stays long enough to be read";
   Seconds(0.5f);

@@ -123,7 +123,7 @@ TEST_F(WatchButtons, OnEveryTileNoNumberStarOrPadlockIsCovered) {
     eng::GameObject& entry = Widget("Entry" + std::to_string(level));
     eng::GameObject& watch = WatchOf(entry.name());
     eng::GameObject& button = entry.Child(0);
-    if (!button.GetComponent<eng::Button>()->interactable) {
+    if (!button.GetComponent<eng::Button>()->interactable()) {
       EXPECT_FALSE(watch.activeSelf()) << "a watch button over the padlock";
       continue;
     }
