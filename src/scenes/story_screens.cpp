@@ -115,7 +115,7 @@ eng::GameObject& AddSwitch(eng::Engine& engine, eng::GameObject& panel, UIStoryM
                            const std::string& name, const char* icon, const char* word, float x) {
   eng::Text& label = AddText(engine, panel, name + "Label", kCentre, {x, kSwitchWordY},
                              kSwitchWordSize, kSwitchWordFont, word);
-  label.wrap = true;
+  label.SetWrap(true);
   eng::GameObject& button =
       AddWidget(engine, panel, name, kCentre, {x, kSwitchY}, kSwitchSize).gameObject();
   button.AddComponent<eng::Image>().SetSprite("menu/round_button");
