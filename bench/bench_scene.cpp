@@ -10,7 +10,7 @@
 
 namespace bench {
 
-GameEngine::GameEngine()
+GameEngine::GameEngine(Monsters with)
     : resources(files, TT_DATA_DIR),
       engine(eng::EngineServices{.prefs = nullptr,
                                  .audio = nullptr,
@@ -19,7 +19,8 @@ GameEngine::GameEngine()
                                  .seed = 1}) {
   ResetSharedValues();
   RegisterGameScenes(engine);
-  monsters = templates::BuildMonsterSet(LoadMonsterTuning(engine).value());
+  if (with == Monsters::Build)
+    monsters = templates::BuildMonsterSet(LoadMonsterTuning(engine).value());
 }
 
 void GameEngine::Load(std::string_view scene, int level) {

@@ -12,7 +12,9 @@ namespace bench {
 inline constexpr float kFrame = 1.0f / 60;
 
 struct GameEngine {
-  GameEngine();
+  // Whether `monsters` is filled (a restart's measure leaves it out: the game builds none).
+  enum class Monsters { Build, Skip };
+  explicit GameEngine(Monsters with = Monsters::Build);
   // Loads a play scene at `level`, closes a story dialog as a player would and runs its first
   // frame.
   void Load(std::string_view scene, int level);

@@ -129,4 +129,14 @@ void BM_RestartFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RestartFrame)->Unit(benchmark::kMicrosecond);
 
+// The player's restart as the front ends make it: the old engine dropped and a new one built on
+// the same data, its scenes registered, the level loaded and its first frame run.
+void BM_RestartNewEngine(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::GameEngine game(bench::GameEngine::Monsters::Skip);
+    game.Load(scenes::kLevel, 100);
+  }
+}
+BENCHMARK(BM_RestartNewEngine)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
