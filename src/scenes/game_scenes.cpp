@@ -14,6 +14,7 @@
 #include "scenes/level_scene.h"
 #include "scenes/menu_animations.h"
 #include "scenes/menu_scene.h"
+#include "scenes/parsed_once.h"
 #include "scenes/save_notice_screen.h"
 #include "scenes/survival_scene.h"
 #include "scenes/time_mode_scene.h"
@@ -58,7 +59,8 @@ MenuData RegisterMenuScene(eng::Engine& engine) {
   MenuData menu;
   menu.achievements.resize(keys::kAchievementCounters);
   if (auto text = LoadData(engine, "achievements.json", "there are no achievements"))
-    menu.achievements = achievements::Parse(*text);
+    menu.achievements = *parsed_once::Parsed<std::vector<achievements::Category>>(
+        "achievements.json", *text, achievements::Parse);
   if (auto text = LoadData(engine, "settings.json", "the outside links open nothing"))
     menu.settings = ParseGameSettings(*text);
   if (eng::Resources* resources = engine.resources()) menu.hardLevels = LoadHardLevels(*resources);
@@ -81,7 +83,8 @@ std::optional<templates::MonsterTuning> LoadMonsterTuning(eng::Engine& engine) {
     eng::Log::Error("monsters.json: not found; the scenes will hold no monsters");
     return std::nullopt;
   }
-  return templates::ParseMonsterTuning(*text);
+  return *parsed_once::Parsed<std::optional<templates::MonsterTuning>>(
+      "monsters.json", *text, templates::ParseMonsterTuning);
 }
 
 void RegisterGameScenes(eng::Engine& engine) {

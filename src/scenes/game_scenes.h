@@ -11,7 +11,7 @@ class Engine;
 }
 
 // The monster tuning of the data file "monsters.json", or nothing (logged) when it is missing
-// or damaged.
+// or damaged. Its bytes are parsed once per process, as are those of "achievements.json".
 std::optional<templates::MonsterTuning> LoadMonsterTuning(eng::Engine& engine);
 
 // Without tuning the scenes still build, with no monsters to release.
