@@ -21,9 +21,8 @@ Table Kept(std::string_view file, std::type_index type, const std::string& text,
 // The table that `parse(text)` gives, parsed once for the same file and bytes.
 template <class T, class Parse>
 std::shared_ptr<const T> Parsed(std::string_view file, const std::string& text, Parse parse) {
-  return std::static_pointer_cast<const T>(Kept(file, typeid(T), text, [&]() -> Table {
-    return std::make_shared<const T>(parse(text));
-  }));
+  return std::static_pointer_cast<const T>(Kept(
+      file, typeid(T), text, [&]() -> Table { return std::make_shared<const T>(parse(text)); }));
 }
 
 }  // namespace parsed_once

@@ -62,11 +62,8 @@ class OwnMonsters : public eng::Resources {
 };
 
 std::optional<templates::MonsterTuning> TuningOf(eng::Resources& resources) {
-  eng::Engine engine(eng::EngineServices{.prefs = nullptr,
-                                         .audio = nullptr,
-                                         .device = nullptr,
-                                         .resources = &resources,
-                                         .seed = 1});
+  eng::Engine engine(eng::EngineServices{
+      .prefs = nullptr, .audio = nullptr, .device = nullptr, .resources = &resources, .seed = 1});
   RegisterGameScenes(engine);
   return LoadMonsterTuning(engine);
 }
