@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "common/autoplayer.h"
 #include "common/data_version.h"
@@ -68,30 +70,29 @@ class SdlSession {
   bool ok_ = false;
 };
 
-std::string PrefsPath(const Options& options) {
-  if (!options.prefsPath.empty()) return options.prefsPath;
+// A file kept with the save: beside a save named on the command line, else in the player's data
+// folder, else (no data folder) in the working directory, or nowhere where no_folder is empty.
+std::string BesideSave(const Options& options, std::string_view beside_prefs,
+                       std::string_view in_folder, std::string_view no_folder) {
+  if (!options.prefsPath.empty()) return options.prefsPath + std::string(beside_prefs);
   char* folder = SDL_GetPrefPath("tombthumper", "tombthumper");
-  std::string path = folder ? std::string(folder) + "prefs.txt" : "tombthumper-prefs.txt";
+  std::string path = folder ? std::string(folder) + std::string(in_folder) : std::string(no_folder);
   SDL_free(folder);
   return path;
+}
+
+std::string PrefsPath(const Options& options) {
+  return BesideSave(options, "", "prefs.txt", "tombthumper-prefs.txt");
 }
 
 // The window's place is kept beside the save.
 std::string WindowPlacePath(const Options& options) {
-  if (!options.prefsPath.empty()) return options.prefsPath + ".window";
-  char* folder = SDL_GetPrefPath("tombthumper", "tombthumper");
-  std::string path = folder ? std::string(folder) + "window.txt" : "tombthumper-window.txt";
-  SDL_free(folder);
-  return path;
+  return BesideSave(options, ".window", "window.txt", "tombthumper-window.txt");
 }
 
 // The synthesized clips are kept beside the save too.
 std::string SoundFolder(const Options& options) {
-  if (!options.prefsPath.empty()) return options.prefsPath + ".sounds";
-  char* folder = SDL_GetPrefPath("tombthumper", "tombthumper");
-  std::string path = folder ? std::string(folder) + "sounds" : "";
-  SDL_free(folder);
-  return path;
+  return BesideSave(options, ".sounds", "sounds", "");
 }
 
 // A size from the command line (the window centred), else where the window was last time.
